@@ -1,0 +1,89 @@
+#include "ConsoleView.h"
+
+#include <ostream>
+
+namespace {
+
+struct PaneInfo {
+    OutputPane pane;
+    std::string_view label;
+};
+
+// In the order the window shows them, left to right, then the results.
+constexpr std::array<PaneInfo, 5> PaneOrder{{
+    {OutputPane::Memo2, "Yatay İşlemler"},
+    {OutputPane::Memo3, "Düşey İşlemler"},
+    {OutputPane::Memo4, "Çözüm"},
+    {OutputPane::Memo6, "Matrisi Düzenle"},
+    {OutputPane::Memo5, "Sonuçlar"},
+}};
+
+std::size_t PaneIndex(OutputPane pane) { return static_cast<std::size_t>(pane); }
+
+} // namespace
+
+std::vector<std::string_view> SplitInputLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+ConsoleView::ConsoleView(std::string_view input, ObjectiveMode mode, bool trace, std::ostream& out)
+    : lines_(SplitInputLines(input)), mode_(mode), trace_(trace), out_(out)
+{
+}
+
+bool ConsoleView::MaximumChecked() { return mode_ == ObjectiveMode::Maximum; }
+
+bool ConsoleView::MinimumChecked() { return mode_ == ObjectiveMode::Minimum; }
+
+std::size_t ConsoleView::InputLineCount() { return lines_.size(); }
+
+std::string_view ConsoleView::InputLine(std::size_t index)
+{
+    return index < lines_.size() ? lines_[index] : std::string_view{};
+}
+
+void ConsoleView::ClearPane(OutputPane pane)
+{
+    if (trace_) {
+        out_ << "clear\t" << PaneName(pane) << '\n';
+        return;
+    }
+    panes_[PaneIndex(pane)].clear();
+}
+
+void ConsoleView::AddPaneLine(OutputPane pane, std::string_view text)
+{
+    if (trace_) {
+        out_ << "add\t" << PaneName(pane) << '\t' << text << '\n';
+        return;
+    }
+    panes_[PaneIndex(pane)].emplace_back(text);
+}
+
+void ConsoleView::ShowModalMessage(std::string_view text)
+{
+    if (trace_) {
+        out_ << "message\t" << text << '\n';
+        return;
+    }
+    out_ << "» " << text << std::endl;
+}
+
+void ConsoleView::PrintPanes() const
+{
+    for (const PaneInfo& info : PaneOrder) {
+        out_ << '\n' << info.label << " (" << PaneName(info.pane) << ")\n";
+        const std::vector<std::string>& lines = panes_[PaneIndex(info.pane)];
+        if (lines.empty()) out_ << "  (boş)\n";
+        for (const std::string& line : lines) out_ << "  " << line << '\n';
+    }
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the default preset (installing what the build needs).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build "$@"
+cmake --preset default >/dev/null
+cmake --build --preset default

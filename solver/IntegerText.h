@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The conversion error of an input cell. Its message quotes the cell text
+// exactly as it stood: "'<text>' is not a valid integer value".
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(std::string_view cellText);
+
+    // The whole message; unlike what(), it keeps a NUL that the cell held.
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// Reads an integer text: leading blanks (spaces only), then either a decimal
+// number with at most one sign, or one of the prefixes "$", "0x", "0X", "x",
+// "X" followed by hexadecimal digits (no sign, at most eight significant
+// digits, read as 32 bits two's complement). Nothing may follow the digits.
+// Throws EConvertError for anything else.
+std::int32_t StrToInt(std::string_view text);
+
+// The same rules without the exception: false when the text is not valid.
+bool TryStrToInt(std::string_view text, std::int32_t& value);
+
+// Decimal text: "-" for negatives, no "+", no leading zeros, "0" for zero.
+std::string IntToStr(std::int64_t value);
+
+// Writes the decimal text of value at out, which must have room for 20
+// characters, and returns the end of what was written.
+char* WriteIntText(char* out, std::int64_t value);
+
+// The text of an error as the error box shows it: a "." is appended when the
+// message is not empty and its last character's code is above that of ".".
+std::string ErrorDisplayText(std::string_view message);
