@@ -84,6 +84,12 @@ void ConsoleView::PrintPanes() const
         out_ << '\n' << info.label << " (" << PaneName(info.pane) << ")\n";
         const std::vector<std::string>& lines = panes_[PaneIndex(info.pane)];
         if (lines.empty()) out_ << "  (boş)\n";
-        for (const std::string& line : lines) out_ << "  " << line << '\n';
+        // Matrices come four lines at a time; a blank line between them keeps
+        // each one apart.
+        const bool holdsMatrices = info.pane != OutputPane::Memo5;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (holdsMatrices && i > 0 && i % 4 == 0) out_ << '\n';
+            out_ << "  " << lines[i] << '\n';
+        }
     }
 }
