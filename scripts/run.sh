@@ -13,4 +13,4 @@ or use the console tool, which needs no display:
 MESSAGE
   exit 1
 fi
-exec build/default/app/atama "$@"
+exec build/default/app/atama

@@ -466,8 +466,12 @@ private slots:
                 form_->close();
             }
         });
-        // Whatever else happens, the loop must not run on forever.
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+        // Whatever else happens, the loop must not run on forever; the guard
+        // dies with this test, so it cannot end a later test's dialogs.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(lastClosed.count(), 1);
         QVERIFY(!form_->isVisible());
