@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <exception>
 #include <string_view>
@@ -18,6 +20,8 @@ constexpr auto DesktopFileName = "io.github.atama.Atama";
 // A message longer than this is cut: a dialog that lays out megabytes of text
 // (a whole pasted file quoted as one cell) would freeze the window for minutes.
 constexpr qsizetype MaxShownMessageLength = 1000;
+
+constexpr int MinimumBoxWidth = 200;
 
 QString ShownText(const QString& text)
 {
@@ -39,6 +43,12 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A one-word message would make a box too narrow for its caption; a row
+    // below everything keeps it at a width where the title shows.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(MinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 

@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -78,6 +80,9 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& 
     auto* button = new QRadioButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
+    // The fallback font runs wider than "MS Sans Serif", and Qt's indicator is
+    // wider than the classic one: grow to show the whole caption, never shrink.
+    button->resize(std::max(place.width(), button->sizeHint().width()), place.height());
     return button;
 }
 

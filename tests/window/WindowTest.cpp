@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -178,7 +179,15 @@ private slots:
         for (const Place& place : places) {
             QWidget* control = Control<QWidget>(place.name);
             QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(place.parent));
-            QCOMPARE(control->geometry(), place.geometry);
+            if (qobject_cast<QRadioButton*>(control)) {
+                // A radio button may grow to show its whole caption in the fallback font.
+                QCOMPARE(control->pos(), place.geometry.topLeft());
+                QCOMPARE(control->height(), place.geometry.height());
+                QVERIFY(control->width() >= std::max(place.geometry.width(), control->sizeHint().width()));
+                QVERIFY(control->geometry().right() < form_->Panel1->contentsRect().right());
+            } else {
+                QCOMPARE(control->geometry(), place.geometry);
+            }
             if (auto* pane = qobject_cast<QPlainTextEdit*>(control)) QCOMPARE(pane->toPlainText(), place.text);
             if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), place.text);
         }
