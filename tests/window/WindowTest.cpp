@@ -246,6 +246,12 @@ private slots:
         QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
         QVERIFY(form_->RadioButton1->isChecked());
         QVERIFY(!form_->RadioButton2->isChecked());
+        // The arrow keys move the choice within the group.
+        form_->RadioButton1->setFocus();
+        QTest::keyClick(form_->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form_->RadioButton2);
+        QVERIFY(form_->RadioButton2->isChecked());
+        QVERIFY(!form_->RadioButton1->isChecked());
     }
 
     void runInEachMode_data()
