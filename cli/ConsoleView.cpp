@@ -22,19 +22,6 @@ std::size_t PaneIndex(OutputPane pane) { return static_cast<std::size_t>(pane); 
 
 } // namespace
 
-std::vector<std::string_view> SplitInputLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
-}
-
 ConsoleView::ConsoleView(std::string_view input, ObjectiveMode mode, bool trace, std::ostream& out)
     : lines_(SplitInputLines(input)), mode_(mode), trace_(trace), out_(out)
 {

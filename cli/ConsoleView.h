@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputLines.h"
 #include "IntMatrix.h"
 #include "SolveView.h"
 
@@ -8,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Splits text into the lines a pane holds: breaks are "\n" or "\r\n", an empty
-// last line after a final break is not counted, every other empty line is.
-std::vector<std::string_view> SplitInputLines(std::string_view text);
 
 // A SolveView over a text and an output stream. In trace mode every output
 // operation becomes one tab-separated line; otherwise messages are printed as

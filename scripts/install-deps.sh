@@ -7,6 +7,8 @@ set -euo pipefail
 declare -A packages=(
   [build]="cmake ninja-build g++"
   [test]="libgtest-dev"
+  [window]="qt6-base-dev"
+  [desktop]="appstream"
 )
 
 wanted=()

@@ -1,0 +1,565 @@
+// The main window driven as a user drives it: clicks, keys and dialogs.
+
+#include "Platform.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Sample = QStringLiteral("10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n");
+const QString TooLarge = QStringLiteral("en fazla 4 satır ve satır başına 4 değer girilebilir");
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    Qt::TextFormat format;
+};
+
+// Answers every modal dialog of a run the way a user does, in turn with the OK
+// button, Enter, Esc and the close box, and records what each one showed.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(std::function<void(QMessageBox*)> whileShown = {})
+        : whileShown_(std::move(whileShown))
+    {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::Poll);
+        timer_.start();
+    }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const ShownBox& box : boxes) texts << box.text;
+        return texts;
+    }
+
+    QList<ShownBox> boxes;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A box stays up until its exec() returns; answer each one once.
+        if (box == nullptr || box == answered_) return;
+        answered_ = box;
+        boxes.append({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
+        if (whileShown_) whileShown_(box);
+        switch (boxes.size() % 4) {
+        case 1: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+        case 2: QTest::keyClick(box, Qt::Key_Return); break;
+        case 3: QTest::keyClick(box, Qt::Key_Escape); break;
+        default: box->close(); break;
+        }
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> answered_;
+    std::function<void(QMessageBox*)> whileShown_;
+};
+
+QStringList PaneLines(const QPlainTextEdit* pane)
+{
+    QString text = pane->toPlainText();
+    if (text.endsWith(u'\n')) text.chop(1);
+    return text.isEmpty() ? QStringList{} : text.split(u'\n');
+}
+
+std::size_t ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0 : fields[1].toULongLong() * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T* Control(const char* name)
+    {
+        T* control = form_->findChild<T*>(QString::fromLatin1(name));
+        if (control == nullptr) qFatal("no control %s of the expected kind", name);
+        return control;
+    }
+
+    std::unique_ptr<TForm1> form_;
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup()
+    {
+        Form1 = nullptr;
+        form_.reset();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program") << "/usr/bin/atama" << "Atama";
+        QTest::newRow("upper case") << "C:/Programs/SOLVER.EXE" << "Solver";
+        QTest::newRow("cut at first dot") << "/opt/my.tool.bin" << "My";
+        QTest::newRow("mixed") << "aTaMa" << "Atama";
+        QTest::newRow("dot first") << "/tmp/.hidden" << "";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFor(file), title);
+    }
+
+    void startUpState()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+        // The offscreen platform reports a thin frame, as a window manager does:
+        // the outer rectangle is fixed, and the client area is what is left.
+        QCOMPARE(form_->frameGeometry(), QRect(227, 151, 600, 338));
+        QVERIFY(form_->frameGeometry().contains(form_->geometry()));
+        QVERIFY(form_->geometry() != form_->frameGeometry());
+
+        struct Place {
+            const char* name;
+            const char* parent;
+            QRect geometry;
+            QString text;
+        };
+        const Place places[] = {
+            {"Memo1", "Form1", {40, 88, 81, 73}, Sample},
+            {"Button1", "Form1", {112, 16, 65, 33}, QStringLiteral("İşle")},
+            {"Memo2", "Form1", {136, 88, 81, 73}, {}},
+            {"Memo3", "Form1", {232, 88, 81, 73}, {}},
+            {"Memo4", "Form1", {328, 88, 81, 73}, {}},
+            {"Memo5", "Form1", {152, 200, 257, 89}, {}},
+            {"Button2", "Form1", {184, 16, 57, 33}, QStringLiteral("Sonlandır")},
+            {"Panel1", "Form1", {312, 8, 97, 57}, {}},
+            {"RadioButton1", "Panel1", {8, 8, 65, 17}, QStringLiteral("Maximum")},
+            {"RadioButton2", "Panel1", {8, 32, 65, 17}, QStringLiteral("Minimum")},
+            {"Memo6", "Form1", {424, 88, 81, 73}, {}},
+        };
+        for (const Place& place : places) {
+            QWidget* control = Control<QWidget>(place.name);
+            QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(place.parent));
+            if (qobject_cast<QRadioButton*>(control)) {
+                // A radio button may grow to show its whole caption in the fallback font.
+                QCOMPARE(control->pos(), place.geometry.topLeft());
+                QCOMPARE(control->height(), place.geometry.height());
+                QVERIFY(control->width() >= std::max(place.geometry.width(), control->sizeHint().width()));
+                QVERIFY(control->geometry().right() < form_->Panel1->contentsRect().right());
+            } else {
+                QCOMPARE(control->geometry(), place.geometry);
+            }
+            if (auto* pane = qobject_cast<QPlainTextEdit*>(control)) QCOMPARE(pane->toPlainText(), place.text);
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), place.text);
+        }
+        const std::pair<const char*, QPoint> labels[] = {
+            {"Label1", {56, 72}}, {"Label2", {16, 112}}, {"Label3", {144, 72}}, {"Label4", {240, 72}},
+            {"Label5", {352, 72}}, {"Label6", {432, 72}}, {"Label7", {256, 176}},
+        };
+        QStringList labelTexts;
+        for (const auto& [name, place] : labels) {
+            auto* label = Control<QLabel>(name);
+            QCOMPARE(label->pos(), place);
+            labelTexts << label->text();
+        }
+        QCOMPARE(labelTexts, (QStringList{"Makinalar", "İşler", "Yatay İşlemler", "Düşey İşlemler", "Çözüm",
+                                          "Matrisi Düzenle", "Sonuçlar"}));
+
+        QVERIFY(form_->RadioButton2->isChecked());
+        QVERIFY(!form_->RadioButton1->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form_->Memo1);
+
+        // Controls stay where they are when the window grows.
+        form_->resize(900, 640);
+        QCOMPARE(form_->Memo5->geometry(), QRect(152, 200, 257, 89));
+        QCOMPARE(form_->Panel1->geometry(), QRect(312, 8, 97, 57));
+    }
+
+    void tabOrderReachesOnlyTheCheckedRadioButton()
+    {
+        const auto walk = [] {
+            QStringList order;
+            for (int i = 0; i < 9; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                order << QApplication::focusWidget()->objectName();
+            }
+            return order;
+        };
+        QCOMPARE(walk(), (QStringList{"Button1", "Memo2", "Memo3", "Memo4", "Memo5", "Button2", "RadioButton2",
+                                      "Memo6", "Memo1"}));
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QVERIFY(form_->RadioButton1->isChecked());
+        QVERIFY(!form_->RadioButton2->isChecked());
+        form_->Memo1->setFocus();
+        QCOMPARE(walk(), (QStringList{"Button1", "Memo2", "Memo3", "Memo4", "Memo5", "Button2", "RadioButton1",
+                                      "Memo6", "Memo1"}));
+        // Tab left every pane and typed nothing into it.
+        QCOMPARE(form_->Memo2->toPlainText(), QString());
+        QCOMPARE(form_->Memo1->toPlainText(), Sample);
+    }
+
+    void radioGroupKeepsOneChecked()
+    {
+        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+        QVERIFY(form_->RadioButton2->isChecked());
+        QVERIFY(!form_->RadioButton1->isChecked());
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QVERIFY(form_->RadioButton1->isChecked());
+        QVERIFY(!form_->RadioButton2->isChecked());
+        // The arrow keys move the choice within the group.
+        form_->RadioButton1->setFocus();
+        QTest::keyClick(form_->RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form_->RadioButton2);
+        QVERIFY(form_->RadioButton2->isChecked());
+        QVERIFY(!form_->RadioButton1->isChecked());
+    }
+
+    void runInEachMode_data()
+    {
+        QTest::addColumn<bool>("maximum");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("memo2");
+        QTest::addColumn<QStringList>("memo3");
+        QTest::addColumn<QStringList>("memo4");
+        QTest::addColumn<QStringList>("memo5");
+        QTest::addColumn<QStringList>("memo6");
+        QTest::newRow("Minimum") << false << QStringList{"minimum"}
+                                 << QStringList{"0;4;5;3;", "0;1;4;0;", "0;4;4;3;", "0;3;5;0;"}
+                                 << QStringList{"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"}
+                                 << QStringList{"-2;1;1;1;", "1;-2;2;2;", "1;2;-2;3;", "1;2;3;-2;"}
+                                 << QStringList{"1 numaralı iş  1 numaralı makina", "2 numaralı iş  2 numaralı makina",
+                                                "3 numaralı iş  3 numaralı makina", "4 numaralı iş  4 numaralı makina",
+                                                "4 tane eşleşme var. 48 toplam en kısa süre"}
+                                 << QStringList{};
+        const QStringList adjusted{"1;0;0;0;", "0;2;0;2;", "1;0;1;0;", "1;1;0;3;"};
+        QTest::newRow("Maximum") << true << QStringList{"maximum", "hatalı sonuç:)", "en küçük eleman= 1"}
+                                 << QStringList{"5;1;0;2;", "4;3;0;4;", "4;0;0;1;", "5;2;0;5;"}
+                                 << (QStringList{"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"} + adjusted)
+                                 << QStringList{"1;-2;1;1;", "-2;1;2;2;", "2;1;3;-2;", "2;1;-2;3;"}
+                                 << QStringList{"1 numaralı iş  2 numaralı makina", "2 numaralı iş  1 numaralı makina",
+                                                "3 numaralı iş  4 numaralı makina", "4 numaralı iş  3 numaralı makina",
+                                                "4 tane eşleşme var. 55 toplam en kısa süre"}
+                                 << adjusted;
+    }
+
+    void runInEachMode()
+    {
+        QFETCH(bool, maximum);
+        QFETCH(QStringList, messages);
+        if (maximum) QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+
+        // While a message is up the window takes no input: clicks on either
+        // button, sent as the window system sends them, do nothing, so no second
+        // run starts and the window does not close.
+        bool windowBlocked = true;
+        const auto clickInWindow = [this](QWidget* control) {
+            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control->mapTo(form_.get(), control->rect().center()));
+        };
+        DialogAnswerer answerer([&](QMessageBox*) {
+            clickInWindow(form_->Button2);
+            clickInWindow(form_->Button1);
+            windowBlocked = windowBlocked && form_->isVisible();
+        });
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QCOMPARE(answerer.Texts(), messages);
+        QVERIFY(windowBlocked);
+        for (const ShownBox& box : answerer.boxes) {
+            QCOMPARE(box.title, ApplicationTitle());
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+        }
+        QTEST(PaneLines(form_->Memo2), "memo2");
+        QTEST(PaneLines(form_->Memo3), "memo3");
+        QTEST(PaneLines(form_->Memo4), "memo4");
+        QTEST(PaneLines(form_->Memo5), "memo5");
+        QTEST(PaneLines(form_->Memo6), "memo6");
+        // Every line appended to an empty pane is followed by its line break.
+        QVERIFY(form_->Memo5->toPlainText().endsWith(u'\n'));
+        QCOMPARE(form_->Memo1->toPlainText(), Sample);
+        // The window keeps its focus on the button for when it is active again.
+        QCOMPARE(form_->focusWidget(), form_->Button1);
+    }
+
+    void memo6CollectsAcrossRuns()
+    {
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        const QStringList once = PaneLines(form_->Memo6);
+        QCOMPARE(once.size(), 4);
+        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(PaneLines(form_->Memo6), once);
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(PaneLines(form_->Memo6), once + once);
+        // The other panes hold only the last run.
+        QCOMPARE(PaneLines(form_->Memo3).size(), 8);
+        QCOMPARE(answerer.Texts(), (QStringList{"maximum", "hatalı sonuç:)", "en küçük eleman= 1", "minimum", "maximum",
+                                                "hatalı sonuç:)", "en küçük eleman= 1"}));
+    }
+
+    void appendRuleAfterUserText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("memo6");
+        const QString rows = QStringLiteral("1;0;0;0;\n0;2;0;2;\n1;0;1;0;\n1;1;0;3;");
+        QTest::newRow("nothing typed") << QString() << rows + u'\n';
+        QTest::newRow("typed line open") << QStringLiteral("elle") << QStringLiteral("elle\n") + rows;
+        QTest::newRow("typed line closed") << QStringLiteral("elle\n") << QStringLiteral("elle\n") + rows + u'\n';
+        QTest::newRow("typed empty lines") << QStringLiteral("\n\n") << QStringLiteral("\n\n") + rows + u'\n';
+    }
+
+    void appendRuleAfterUserText()
+    {
+        QFETCH(QString, typed);
+        form_->Memo6->setFocus();
+        for (const QChar c : typed) {
+            if (c == u'\n') {
+                QTest::keyClick(form_->Memo6, Qt::Key_Return);
+            } else {
+                QTest::keyClicks(form_->Memo6, QString(c));
+            }
+        }
+        QCOMPARE(form_->Memo6->toPlainText(), typed);
+        QTest::keyClicks(form_->Memo2, QStringLiteral("silinir"));
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTEST(form_->Memo6->toPlainText(), "memo6");
+        QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("5;1;0;2;\n4;3;0;4;\n4;0;0;1;\n5;2;0;5;\n"));
+    }
+
+    void conversionErrorShowsErrorBox_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter in a cell") << QStringLiteral("10;14;15;13;\n12;1x;16;12;\n")
+                                          << QStringLiteral("'1x' is not a valid integer value.");
+        QTest::newRow("markup stays text") << QStringLiteral("<b>7</b>;\n") << QStringLiteral("'<b>7</b>' is not a valid integer value.");
+        QTest::newRow("empty line between rows") << QStringLiteral("1;2;\n\n3;4;\n")
+                                                 << QStringLiteral("'' is not a valid integer value.");
+        QTest::newRow("no-break space kept") << QStringLiteral("\u00a05;\n")
+                                             << QStringLiteral("'\u00a05' is not a valid integer value.");
+    }
+
+    void conversionErrorShowsErrorBox()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton); // fills the panes
+        form_->Memo1->setPlainText(input);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QCOMPARE(answerer.Texts(), (QStringList{"minimum", "minimum", shown}));
+        const ShownBox& box = answerer.boxes.back();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.format, Qt::PlainText);
+        // The run emptied its panes before reading, and nothing is undone.
+        QCOMPARE(form_->Memo2->toPlainText(), QString());
+        QCOMPARE(form_->Memo5->toPlainText(), QString());
+        QCOMPARE(form_->Memo1->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), input);
+
+        // Idle again: the user mends the input and runs once more.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(form_->isVisible());
+        form_->Memo1->setPlainText(Sample);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(answerer.Texts().size(), 4);
+        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+    }
+
+    void inputLinesAreLogicalLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("one break") << QStringLiteral("\n") << QStringList{""};
+        QTest::newRow("no final break") << QStringLiteral("1;2;\n3;4;") << QStringList{"1;2;", "3;4;"};
+        QTest::newRow("final break") << QStringLiteral("1;2;\n3;4;\n") << QStringList{"1;2;", "3;4;"};
+        QTest::newRow("empty lines count") << QStringLiteral("\n1;\n\n2;\n\n") << QStringList{"", "1;", "", "2;", ""};
+        QTest::newRow("carriage returns") << QStringLiteral("1;\r\n2;\r\n") << QStringList{"1;", "2;"};
+        QTest::newRow("Turkish letters") << QStringLiteral("ğış;\n") << QStringList{"ğış;"};
+    }
+
+    void inputLinesAreLogicalLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        form_->Memo1->setPlainText(text);
+        SolveView& view = *form_;
+        QStringList read;
+        for (std::size_t i = 0; i < view.InputLineCount(); ++i) {
+            const std::string_view line = view.InputLine(i);
+            read << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        }
+        QCOMPARE(read, lines);
+        QVERIFY(view.InputLine(view.InputLineCount()).empty());
+        QVERIFY(view.InputLine(1000).empty());
+    }
+
+    void longRowWrapsOnScreenButStaysOneRow()
+    {
+        form_->Memo1->setPlainText(
+            QStringLiteral("10000000;20000000;30000000;40000000;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n"));
+        QApplication::processEvents();
+        const QTextBlock first = form_->Memo1->document()->firstBlock();
+        QVERIFY2(first.layout()->lineCount() >= 2, "the long row should wrap in the pane");
+
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(answerer.Texts().first(), QStringLiteral("minimum"));
+        QCOMPARE(PaneLines(form_->Memo2).first(), QStringLiteral("0;10000000;20000000;30000000;"));
+        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+    }
+
+    void sampleRowsFitOnOneLine()
+    {
+        QApplication::processEvents();
+        for (QTextBlock block = form_->Memo1->document()->firstBlock(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.layout()->lineCount(), 1);
+        }
+    }
+
+    void closingEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Sonlandır") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsTheProgram()
+    {
+        QFETCH(bool, byButton);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, form_.get(), [&] {
+            if (byButton) {
+                QTest::mouseClick(form_->Button2, Qt::LeftButton);
+            } else {
+                form_->close();
+            }
+        });
+        // Whatever else happens, the loop must not run on forever; the guard
+        // dies with this test, so it cannot end a later test's dialogs.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(20000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(lastClosed.count(), 1);
+        QVERIFY(!form_->isVisible());
+    }
+
+    void largePasteEndsWithMessage()
+    {
+        // A million valid rows: the fifth row's first cell is already beyond the
+        // matrix, so the run must stop there with the size message.
+        const QString row = QStringLiteral("1;2;3;45;\n");
+        QString text;
+        text.reserve(row.size() * 1'000'000);
+        for (int i = 0; i < 1'000'000; ++i) text += row;
+        QCOMPARE(text.size(), 10'000'000);
+
+        QElapsedTimer clock;
+        clock.start();
+        QApplication::clipboard()->setText(text);
+        form_->Memo1->setFocus();
+        form_->Memo1->selectAll();
+        form_->Memo1->paste();
+        QCOMPARE(form_->Memo1->document()->blockCount(), 1'000'001);
+        qInfo("pasting 10 MB took %lld ms", static_cast<long long>(clock.restart()));
+
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        qInfo("the run took %lld ms", static_cast<long long>(clock.restart()));
+        QCOMPARE(answerer.Texts(), (QStringList{"minimum", TooLarge}));
+        QCOMPARE(form_->Memo1->document()->blockCount(), 1'000'001);
+
+        // The window answers at once: typing works, and a normal run follows.
+        QTest::keyClicks(form_->Memo2, QStringLiteral("ok"));
+        QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("ok"));
+        form_->Memo1->setPlainText(Sample);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(answerer.Texts().size(), 3);
+        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+    }
+
+    void hugeCellIsShownCut()
+    {
+        // One cell of a million digits: the box quotes its start, not all of it.
+        form_->Memo1->setPlainText(QString(1'000'000, u'1') + u';');
+        DialogAnswerer answerer;
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(answerer.boxes.size(), 2);
+        const QString shown = answerer.boxes.back().text;
+        QVERIFY(shown.startsWith(QStringLiteral("'1111")));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(shown.size() <= 1001);
+    }
+
+    void thousandRunsKeepMemo6AndMemory()
+    {
+        const QString kept = QStringLiteral("elle yazıldı\n1;0;0;0;\n");
+        form_->Memo6->setPlainText(kept);
+        DialogAnswerer answerer;
+        const auto run = [&](int times) {
+            for (int i = 0; i < times; ++i) QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        };
+        run(50); // let allocators and caches settle
+        const std::size_t before = ResidentBytes();
+        run(1000);
+        const std::size_t after = ResidentBytes();
+        qInfo("resident memory %zu kB before, %zu kB after 1000 runs", before / 1024, after / 1024);
+
+        QCOMPARE(answerer.boxes.size(), 1050);
+        QCOMPARE(form_->Memo6->toPlainText(), kept);
+        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+        QVERIFY(before > 0);
+        QVERIFY2(after < before + 32 * 1024 * 1024, "memory grows with the number of runs");
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"

@@ -1,0 +1,102 @@
+#include "Platform.h"
+
+#include "IntegerText.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+
+#include <exception>
+#include <string_view>
+
+namespace {
+
+constexpr auto DesktopFileName = "io.github.atama.Atama";
+
+// A message longer than this is cut: a dialog that lays out megabytes of text
+// (a whole pasted file quoted as one cell) would freeze the window for minutes.
+constexpr qsizetype MaxShownMessageLength = 1000;
+
+constexpr int MinimumBoxWidth = 200;
+
+QString ShownText(const QString& text)
+{
+    if (text.size() <= MaxShownMessageLength) return text;
+    QString shown = text.left(MaxShownMessageLength);
+    // Never leave half of a surrogate pair behind.
+    if (shown.back().isHighSurrogate()) shown.chop(1);
+    return shown + QChar(0x2026);
+}
+
+void ShowModalBox(QMessageBox::Icon icon, const QString& text)
+{
+    // Owned by the active window, so that the window manager keeps the box above
+    // it and hands the focus back to it afterwards. As an application-modal
+    // dialog it keeps every window of the program from input while it is up.
+    QMessageBox box(icon, ApplicationTitle(), ShownText(text), QMessageBox::Ok, QApplication::activeWindow());
+    // What the user typed must show as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A one-word message would make a box too narrow for its caption; a row
+    // below everything keeps it at a width where the title shows.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(MinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    box.exec();
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString ApplicationTitleFor(const QString& programFile)
+{
+    const QString name = QFileInfo(programFile).fileName();
+    const QString stem = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+    static const QString title = ApplicationTitleFor(QCoreApplication::applicationFilePath());
+    return title;
+}
+
+QIcon MainIcon()
+{
+    return QIcon(QStringLiteral(":/atama/icons/io.github.atama.Atama.png"));
+}
+
+void InitializeApplication(QApplication& application)
+{
+    application.setWindowIcon(MainIcon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+}
+
+void ShowMessage(const QString& text) { ShowModalBox(QMessageBox::NoIcon, text); }
+
+void ShowErrorBox(const QString& text) { ShowModalBox(QMessageBox::Critical, text); }
+
+void DispatchEvent(const std::function<void()>& handler)
+{
+    // Qt's event loop must never see an exception: it cannot pass through it.
+    try {
+        handler();
+    } catch (const EConvertError& error) {
+        ShowErrorBox(FromUtf8(ErrorDisplayText(error.Message())));
+    } catch (const std::exception& error) {
+        ShowErrorBox(FromUtf8(ErrorDisplayText(error.what())));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Beklenmeyen bir hata oluştu."));
+    }
+}

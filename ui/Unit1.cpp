@@ -1,0 +1,272 @@
+#include "Unit1.h"
+
+#include "InputLines.h"
+#include "Platform.h"
+#include "SolveRun.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The window's outer rectangle, frame and caption bar included, in pixels at
+// 96 pixels per inch; Qt scales them for high-DPI screens.
+constexpr QRect OuterGeometry(227, 151, 600, 338);
+
+constexpr std::string_view SampleMatrix = "10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n";
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "MS Sans Serif" at 8 points, whose em is 11 pixels at 96 pixels per inch.
+// Linux has no such font; the style hint then picks the system's sans serif.
+QFont FormFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(place);
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+QPlainTextEdit* MakePane(QWidget* parent, const char* name, QRect place)
+{
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setGeometry(place);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setTabChangesFocus(true);
+    // Qt's default margin of 4 pixels would wrap the sample rows in the 81
+    // pixels wide panes; a classic edit box keeps about 1 pixel.
+    pane->document()->setDocumentMargin(1);
+    return pane;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text, QRect place)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    // The fallback font runs wider than "MS Sans Serif", and Qt's indicator is
+    // wider than the classic one: grow to show the whole caption, never shrink.
+    button->resize(std::max(place.width(), button->sizeHint().width()), place.height());
+    return button;
+}
+
+// Only the checked button of the group is reached by Tab; the arrow keys move
+// within the group, and a click still focuses either.
+void KeepCheckedAsTabStop(QRadioButton* button)
+{
+    const auto update = [button](bool checked) { button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); };
+    update(button->isChecked());
+    QObject::connect(button, &QRadioButton::toggled, button, update);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(FormFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The order of the form description; Qt stacks later siblings on top.
+    Memo1 = MakePane(this, "Memo1", {40, 88, 81, 73});
+    // Rows of numbers hold no blank to wrap at, and looking for one first costs
+    // Qt minutes on a long pasted line; the input pane wraps anywhere at once.
+    Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("İşle"), {112, 16, 65, 33});
+    Memo2 = MakePane(this, "Memo2", {136, 88, 81, 73});
+    Memo3 = MakePane(this, "Memo3", {232, 88, 81, 73});
+    Memo4 = MakePane(this, "Memo4", {328, 88, 81, 73});
+    Memo5 = MakePane(this, "Memo5", {152, 200, 257, 89});
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Sonlandır"), {184, 16, 57, 33});
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(312, 8, 97, 57);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    RadioButton1 = MakeRadioButton(Panel1, "RadioButton1", QStringLiteral("Maximum"), {8, 8, 65, 17});
+    RadioButton2 = MakeRadioButton(Panel1, "RadioButton2", QStringLiteral("Minimum"), {8, 32, 65, 17});
+    Memo6 = MakePane(this, "Memo6", {424, 88, 81, 73});
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Makinalar"), {56, 72});
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("İşler"), {16, 112});
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Yatay İşlemler"), {144, 72});
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Düşey İşlemler"), {240, 72});
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("Çözüm"), {352, 72});
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("Matrisi Düzenle"), {432, 72});
+    Label7 = MakeLabel(this, "Label7", QStringLiteral("Sonuçlar"), {256, 176});
+
+    RadioButton2->setChecked(true);
+    KeepCheckedAsTabStop(RadioButton1);
+    KeepCheckedAsTabStop(RadioButton2);
+    Memo1->setPlainText(FromUtf8(SampleMatrix));
+
+    setTabOrder(Memo1, Button1);
+    setTabOrder(Button1, Memo2);
+    setTabOrder(Memo2, Memo3);
+    setTabOrder(Memo3, Memo4);
+    setTabOrder(Memo4, Memo5);
+    setTabOrder(Memo5, Button2);
+    setTabOrder(Button2, RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, Memo6);
+    Memo1->setFocus();
+
+    // Place and client size; the outer size is fitted once the window system
+    // reports the frame (FitOuterSize).
+    move(OuterGeometry.topLeft());
+    resize(OuterGeometry.size());
+
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { inputLinesValid_ = false; });
+    connect(Button1, &QPushButton::clicked, this, [this] { DispatchEvent([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { DispatchEvent([this] { Button2Click(Button2); }); });
+}
+
+void TForm1::Button1Click(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    // Read Memo1 afresh for this run, and drop the copy afterwards on every way
+    // out: a pasted text may be large.
+    struct ReleaseInput {
+        TForm1& form;
+        ~ReleaseInput()
+        {
+            form.inputLinesValid_ = false;
+            form.inputLines_ = {};
+            form.inputText_ = {};
+        }
+    } release{*this};
+    inputLinesValid_ = false;
+    RunSolve(*this);
+}
+
+void TForm1::Button2Click(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    close();
+}
+
+bool TForm1::MaximumChecked() { return RadioButton1->isChecked(); }
+
+bool TForm1::MinimumChecked() { return RadioButton2->isChecked(); }
+
+const std::vector<std::string_view>& TForm1::InputLines()
+{
+    if (!inputLinesValid_) {
+        // The raw text keeps what the user typed (a no-break space stays one);
+        // only the paragraph and line separators become the line breaks they show as.
+        QString text = Memo1->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, u'\n');
+        text.replace(QChar::LineSeparator, u'\n');
+        inputText_ = text.toUtf8();
+        inputLines_ = SplitInputLines(std::string_view(inputText_.constData(), static_cast<std::size_t>(inputText_.size())));
+        inputLinesValid_ = true;
+    }
+    return inputLines_;
+}
+
+std::size_t TForm1::InputLineCount() { return InputLines().size(); }
+
+std::string_view TForm1::InputLine(std::size_t index)
+{
+    const std::vector<std::string_view>& lines = InputLines();
+    return index < lines.size() ? lines[index] : std::string_view{};
+}
+
+QPlainTextEdit* TForm1::Pane(OutputPane pane) const
+{
+    switch (pane) {
+    case OutputPane::Memo2: return Memo2;
+    case OutputPane::Memo3: return Memo3;
+    case OutputPane::Memo4: return Memo4;
+    case OutputPane::Memo5: return Memo5;
+    case OutputPane::Memo6: return Memo6;
+    }
+    return Memo6; // not reached: every pane is named above
+}
+
+void TForm1::ClearPane(OutputPane pane) { Pane(pane)->setPlainText(QString()); }
+
+void TForm1::AddPaneLine(OutputPane pane, std::string_view text)
+{
+    QTextDocument* document = Pane(pane)->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    // The text is empty or ends with a line break exactly when its last block is
+    // empty. Otherwise the user left a line open there, and the new line must
+    // not run on from it.
+    const QString line = FromUtf8(text);
+    if (document->lastBlock().text().isEmpty()) {
+        cursor.insertText(line + u'\n');
+    } else {
+        cursor.insertText(u'\n' + line);
+    }
+}
+
+void TForm1::ShowModalMessage(std::string_view text) { ShowMessage(FromUtf8(text)); }
+
+bool TForm1::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!outerSizeFitted_ && isVisible()) FitOuterSize();
+        break;
+    default: break;
+    }
+    return result;
+}
+
+void TForm1::FitOuterSize()
+{
+    // A window manager reports its frame only after it has framed the window,
+    // some time after the first show; without one there is no frame at all.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame.size() == client.size()) return;
+    outerSizeFitted_ = true;
+    if (windowState() != Qt::WindowNoState) return;
+    resize(OuterGeometry.width() - (frame.width() - client.width()),
+           OuterGeometry.height() - (frame.height() - client.height()));
+}
