@@ -98,6 +98,13 @@ std::int32_t StrToInt(std::string_view text)
 
 char* WriteIntText(char* out, std::int64_t value)
 {
+    // Nearly every value a run shows has one or two digits, and std::to_chars
+    // spends more on sizing a 64-bit value than on writing such a short one.
+    if (value >= 0 && value < 100) {
+        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        return out;
+    }
     return std::to_chars(out, out + 20, value).ptr;
 }
 
