@@ -7,6 +7,7 @@ set -euo pipefail
 declare -A packages=(
   [build]="cmake ninja-build g++"
   [test]="libgtest-dev"
+  [bench]="libbenchmark-dev hyperfine time xvfb xauth qt6-base-dev jq"
 )
 
 wanted=()
