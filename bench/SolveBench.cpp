@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr std::size_t MatrixCount = 10000;
@@ -483,6 +485,8 @@ std::string_view ModeName(ObjectiveMode mode) { return mode == ObjectiveMode::Ma
 // time per matrix divided by the floors of its mode.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -527,6 +531,17 @@ public:
                               steps, steps / brute, steps / floor);
                 out << line;
             }
+            // What the text alone must cost: a run shows every matrix it
+            // makes (Memo2, Memo3 before each search, Memo6 after each
+            // adjustment, Memo4), the floor only one.
+            const double matricesShown = cases.callsPerMatrix.at("AddMatrixLines") +
+                                         cases.callsPerMatrix.at("AdjustMatrix") + 1;
+            const double textOnly = matricesShown * (floor - brute);
+            std::snprintf(line, sizeof line,
+                          "A run shows %.2f matrices; their text alone, at the floor's rate, costs %.1f ns = %.2f x "
+                          "brute force with text\n",
+                          matricesShown, textOnly, textOnly / floor);
+            out << line;
             if (whole > 0) {
                 std::snprintf(line, sizeof line, "RunSolve / brute force with text = %.2f (target at most 3)\n",
                               whole / floor);
@@ -584,7 +599,8 @@ int main(int argc, char** argv)
     Register("AdjustMatrix", StepAdjust);
     Register("ReportAssignment", StepReport);
 
-    RatioReporter reporter;
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
