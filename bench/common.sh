@@ -11,7 +11,9 @@ bench_build() {
 
 # True when the default build defines the given target.
 bench_has_target() {
-  ninja -C build/default -t targets all 2>/dev/null | grep -q "^$1:"
+  local targets
+  targets=$(ninja -C build/default -t targets all 2>/dev/null) || return 1
+  grep -q "^$1:" <<<"$targets"
 }
 
 # Starts Xvfb on a free display, without resetting between clients (a reset
