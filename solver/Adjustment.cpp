@@ -118,7 +118,7 @@ void AdjustMatrix(IntMatrix& workMatrix, const IntMatrix& markMatrix, SolveView&
             found = true;
         }
     }
-    // Built on the stack: a run adjusts about once per matrix on average, and
+    // Built on the stack: a run adjusts one and a half times on average, and
     // the text is too long for a string's inline buffer.
     char message[SmallestMessage.size() + 20];
     char* end = std::copy(SmallestMessage.begin(), SmallestMessage.end(), message);
