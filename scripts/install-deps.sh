@@ -6,9 +6,10 @@ set -euo pipefail
 
 declare -A packages=(
   [build]="cmake ninja-build g++"
-  [test]="libgtest-dev"
+  [test]="libgtest-dev libbenchmark-dev"
   [window]="qt6-base-dev"
   [desktop]="appstream"
+  [bench]="libbenchmark-dev hyperfine time xvfb xauth qt6-base-dev jq"
 )
 
 wanted=()

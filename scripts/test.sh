@@ -2,5 +2,5 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh test desktop
+scripts/build.sh desktop
 ctest --preset default

@@ -3,10 +3,13 @@
 #include "IntegerText.h"
 #include "MatrixText.h"
 
+#include <algorithm>
 #include <bit>
-#include <string>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view SmallestMessage = "en küçük eleman= ";
 
 void CoverCell(MatrixCell& mark)
 {
@@ -115,9 +118,12 @@ void AdjustMatrix(IntMatrix& workMatrix, const IntMatrix& markMatrix, SolveView&
             found = true;
         }
     }
-    std::string message = "en küçük eleman= ";
-    message += IntToStr(smallest);
-    view.ShowModalMessage(message);
+    // Built on the stack: a run adjusts one and a half times on average, and
+    // the text is too long for a string's inline buffer.
+    char message[SmallestMessage.size() + 20];
+    char* end = std::copy(SmallestMessage.begin(), SmallestMessage.end(), message);
+    end = WriteIntText(end, smallest);
+    view.ShowModalMessage(std::string_view(message, static_cast<std::size_t>(end - message)));
     for (int row = 0; row < MatrixSize; ++row) {
         for (int column = 0; column < MatrixSize; ++column) {
             if (markMatrix[row][column] == MarkFree) {

@@ -98,6 +98,18 @@ std::int32_t StrToInt(std::string_view text)
 
 char* WriteIntText(char* out, std::int64_t value)
 {
+    // Nearly every value a run shows has one or two digits, and std::to_chars
+    // spends more on sizing a 64-bit value than on writing such a short one.
+    // Both digits are always stored (there is room for 20), so that which of
+    // the two lengths a value has costs no mispredicted branch.
+    if (value >= 0 && value < 100) {
+        const auto small = static_cast<unsigned>(value);
+        const bool twoDigits = small >= 10;
+        const char units = static_cast<char>('0' + small % 10);
+        out[0] = twoDigits ? static_cast<char>('0' + small / 10) : units;
+        out[1] = units;
+        return out + 1 + twoDigits;
+    }
     return std::to_chars(out, out + 20, value).ptr;
 }
 

@@ -3,6 +3,7 @@
 #include "IntegerText.h"
 #include "MatrixText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -14,8 +15,7 @@ constexpr std::string_view SummaryEnd = " toplam en kısa süre";
 
 char* Append(char* out, std::string_view text)
 {
-    for (char c : text) *out++ = c;
-    return out;
+    return std::copy(text.begin(), text.end(), out);
 }
 
 } // namespace

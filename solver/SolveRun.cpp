@@ -57,7 +57,9 @@ void RunSolve(SolveView& view)
     // the lower bound on the optimum by at least 1, so the run ends. Runs that
     // never stall see only the greedy steps.
     bool exact = false;
-    std::array<IntMatrix, GreedySearchCap> searched{};
+    // Left uninitialised on purpose: only the first failedSearches entries are
+    // ever read, each written first, and clearing 2 KiB would cost every run.
+    std::array<IntMatrix, GreedySearchCap> searched;
     int failedSearches = 0;
     auto switchToExact = [&] {
         view.ShowModalMessage(NoProgressMessage);

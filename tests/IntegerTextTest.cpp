@@ -76,6 +76,15 @@ TEST(IntToStr, WritesPlainDecimal)
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(IntToStr, WritesShortValuesLikeLongOnes)
+{
+    // One and two digits take a shorter road than the rest.
+    for (std::int64_t value = -1000; value <= 1000; ++value) {
+        ASSERT_EQ(IntToStr(value), std::to_string(value));
+    }
+    EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
+}
+
 TEST(IntToStr, RoundTripsThroughStrToIntAcrossThe32BitRange)
 {
     for (std::int64_t value = std::numeric_limits<std::int32_t>::min(); value <= std::numeric_limits<std::int32_t>::max();

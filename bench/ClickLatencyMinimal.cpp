@@ -1,0 +1,7 @@
+#include "ClickLatency.h"
+#include "MinimalWindow.h"
+
+std::unique_ptr<QWidget> CreateWindowUnderTest()
+{
+    return std::make_unique<TMinimalWindow>();
+}

@@ -1,0 +1,2 @@
+// The floor of every start-up measurement: a process that starts and ends.
+int main() {}
