@@ -7,6 +7,7 @@ set -euo pipefail
 declare -A packages=(
   [build]="cmake ninja-build g++"
   [test]="libgtest-dev"
+  [fuzz]="clang-14 libclang-rt-14-dev"
 )
 
 wanted=()
