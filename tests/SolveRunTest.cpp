@@ -305,7 +305,7 @@ TEST(RunSolve, ReportsTheBruteForceOptimum)
         int matrices;
     };
     const Range ranges[] = {
-        {"0 to 1", {0, 1}, 10000},
+        {"0 to 2", {0, 2}, 10000},
         {"0 to 3", {0, 3}, 15000},
         {"0 to 9", {0, 9}, 15000},
         {"0 to 99", {0, 99}, 10000},

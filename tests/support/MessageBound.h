@@ -48,9 +48,11 @@
 //    all of which hold a zero of M while M is maximum, grow by one: that can
 //    happen at most v times, so every v + 1 exact adjustments raise v.
 // 4. From v >= 1 to v = 4 that is at most (1 + 1) + (2 + 1) + (3 + 1) = 9
-//    adjustments. Measured: the exact cycles alone, started from every matrix
-//    of values 0 to 2 holding a zero, need at most 2; from random matrices
-//    with a single zero and values up to 20 or up to 2^32 - 1, 9 is reached.
+//    adjustments, and some matrices with a single zero need all 9 (see
+//    CoverZerosMinimally.ExactCyclesFinishWithinTheDerivedBound). Whole runs
+//    stay well below: over every matrix of values 0 to 2 in both modes and
+//    millions of random ones, at most 4 exhaustive searches failed and at most
+//    42 messages were shown.
 inline constexpr int MaxExactAdjustments = 9;
 
 inline constexpr int MaxGreedyFailures = GreedySearchCap;
