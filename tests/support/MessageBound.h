@@ -25,6 +25,9 @@
 //    uncovered cells lose m. The cell that held m becomes a zero, so the
 //    matrix always holds a zero: the largest number v of zeros with no two in
 //    one row or column (a maximum matching of the zeros) is at least 1.
+//    Nor can a cell overflow: an adjustment at most doubles the largest
+//    value, and from below 2^32 after at most 16 + 9 adjustments it stays
+//    below 2^57.
 // 2. The exhaustive search fails exactly when v < 4, and the minimal cover
 //    then has v lines. Fix a maximum matching M and call a column reachable
 //    when an alternating path leads to it from a row without a zero of M
