@@ -1,4 +1,8 @@
 # Warnings on, and treated as the faults they usually are.
 function(atama_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
+  # Clang's -Wconversion includes -Wsign-conversion (every signed index into a
+  # std::array), GCC's does not: the fuzzing build (clang) checks what the
+  # GCC builds check.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 endfunction()

@@ -10,6 +10,7 @@ declare -A packages=(
   [window]="qt6-base-dev"
   [desktop]="appstream"
   [bench]="libbenchmark-dev hyperfine time xvfb xauth qt6-base-dev jq"
+  [fuzz]="clang-14 libclang-rt-14-dev"
 )
 
 wanted=()

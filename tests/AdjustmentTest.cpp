@@ -1,9 +1,14 @@
 #include "Adjustment.h"
+#include "AssignmentSearch.h"
 #include "MatrixRows.h"
+#include "MessageBound.h"
 #include "RecordingView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +83,61 @@ TEST(CoverZerosMinimally, FewestLinesThenSmallestLineSet)
         IntMatrix marks{};
         CoverZerosMinimally(MatrixFromRows(c.work), marks);
         EXPECT_EQ(Rows(marks), c.marks);
+    }
+}
+
+// The largest number of zeros with no two in one row or column.
+int IndependentZeros(const IntMatrix& work)
+{
+    std::array<int, 4> columns{0, 1, 2, 3};
+    int best = 0;
+    do {
+        int zeros = 0;
+        for (int row = 0; row < 4; ++row) zeros += work[row][columns[row]] == 0;
+        best = std::max(best, zeros);
+    } while (std::next_permutation(columns.begin(), columns.end()));
+    return best;
+}
+
+// The exact cycles, as a stalled run makes them. Returns how many adjustments
+// they take to reach a full assignment, checking on the way that no
+// adjustment loses an independent zero.
+int ExactAdjustments(IntMatrix work)
+{
+    RecordingView view({}, ObjectiveMode::Minimum);
+    IntMatrix marks{};
+    int adjustments = 0;
+    while (!SearchAllAssignments(work, marks) && adjustments <= MaxExactAdjustments) {
+        const int before = IndependentZeros(work);
+        CoverZerosMinimally(work, marks);
+        AdjustMatrix(work, marks, view);
+        EXPECT_GE(IndependentZeros(work), before) << ::testing::PrintToString(Rows(work));
+        ++adjustments;
+    }
+    return adjustments;
+}
+
+// The run's message bound rests on this: from any matrix of values 0 or more
+// that holds a zero, adjustments by the minimal cover reach a full assignment
+// within MaxExactAdjustments, and the worst case needs all of them.
+TEST(CoverZerosMinimally, ExactCyclesFinishWithinTheDerivedBound)
+{
+    EXPECT_EQ(ExactAdjustments(MatrixFromRows({"6;13;9;19;", "7;14;11;19;", "0;5;4;18;", "15;19;14;20;"})),
+              MaxExactAdjustments);
+
+    std::mt19937_64 random(4);
+    for (const std::int64_t high : {2LL, 20LL, 1000LL, 4294967295LL}) {
+        std::uniform_int_distribution<std::int64_t> value(0, high);
+        std::uniform_int_distribution<int> cell(0, 15);
+        for (int i = 0; i < 5000; ++i) {
+            IntMatrix work{};
+            for (MatrixRow& row : work) {
+                for (MatrixCell& c : row) c = value(random);
+            }
+            const int zero = cell(random);
+            work[zero / 4][zero % 4] = 0;
+            ASSERT_LE(ExactAdjustments(work), MaxExactAdjustments) << ::testing::PrintToString(Rows(work));
+        }
     }
 }
 

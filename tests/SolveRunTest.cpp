@@ -1,11 +1,13 @@
 #include "BruteForce.h"
 #include "IntegerText.h"
 #include "MatrixRows.h"
+#include "MessageBound.h"
 #include "RecordingView.h"
 #include "SolveRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -218,40 +220,118 @@ TEST(RunSolve, StalledRunsSwitchToTheExactSearchAndFinish)
     }
 }
 
-// Every run that ends with a report reports the optimum, whatever the values.
+// A view for the property runs: it keeps only the messages' kinds and the
+// results, so that hundreds of thousands of runs stay fast (under the
+// sanitizers too), and it stops a run that shows more messages than any run
+// can, so that an endless run fails instead of hanging.
+class OutcomeView : public SolveView {
+public:
+    struct Runaway {};
+
+    OutcomeView(const IntMatrix& cost, ObjectiveMode mode) : lines_(Rows(cost)), mode_(mode) {}
+
+    bool MaximumChecked() override { return mode_ == ObjectiveMode::Maximum; }
+    bool MinimumChecked() override { return mode_ == ObjectiveMode::Minimum; }
+    std::size_t InputLineCount() override { return lines_.size(); }
+    std::string_view InputLine(std::size_t index) override
+    {
+        return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view{};
+    }
+    void ClearPane(OutputPane) override {}
+    void AddPaneLine(OutputPane pane, std::string_view text) override
+    {
+        if (pane == OutputPane::Memo5) results.emplace_back(text);
+    }
+    void ShowModalMessage(std::string_view text) override
+    {
+        if (++messages > MaxRunMessages) throw Runaway{};
+        if (text == "hatalı sonuç:)") ++(switched ? exactFailures : greedyFailures);
+        if (text == "ilerleme yok, kesin aramaya geçiliyor") switched = true;
+    }
+
+    int messages = 0;
+    int greedyFailures = 0;
+    int exactFailures = 0;
+    bool switched = false;
+    Lines results;
+
+private:
+    Lines lines_;
+    ObjectiveMode mode_;
+};
+
+// Runs the solver on the matrix and checks that the run ended within the
+// derived bounds and reported the brute-force optimum.
+void ExpectOptimalRun(const IntMatrix& cost, ObjectiveMode mode)
+{
+    OutcomeView view(cost, mode);
+    try {
+        RunSolve(view);
+    } catch (const OutcomeView::Runaway&) {
+        FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(Rows(cost));
+    }
+    ASSERT_LE(view.greedyFailures, MaxGreedyFailures) << ::testing::PrintToString(Rows(cost));
+    ASSERT_LE(view.exactFailures, MaxExactAdjustments) << ::testing::PrintToString(Rows(cost));
+    ASSERT_EQ(view.results.size(), 5U) << ::testing::PrintToString(Rows(cost));
+    ASSERT_EQ(view.results.back(),
+              "4 tane eşleşme var. " + IntToStr(BruteForceOptimum(cost, mode)) + " toplam en kısa süre")
+        << ::testing::PrintToString(Rows(cost));
+}
+
+// Small values stall the greedy steps most often: every 0/1 matrix, in both
+// modes, ends with the optimum.
+TEST(RunSolve, EveryZeroOneMatrixEndsWithTheOptimum)
+{
+    for (unsigned pattern = 0; pattern < 0x10000; ++pattern) {
+        IntMatrix cost{};
+        for (int cell = 0; cell < 16; ++cell) cost[cell / 4][cell % 4] = (pattern >> cell) & 1U;
+        for (ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
+            ExpectOptimalRun(cost, mode);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+// Every run that ends with a report reports the optimum, whatever the values:
+// many ties, negative values, the whole 32-bit range and its very ends, where
+// a 32-bit step would wrap.
 TEST(RunSolve, ReportsTheBruteForceOptimum)
 {
+    constexpr std::int64_t Low = -2147483648LL;
+    constexpr std::int64_t High = 2147483647LL;
     struct Range {
-        std::int64_t low;
-        std::int64_t high;
-        int runs;
+        std::string name;
+        std::vector<std::int64_t> bounds; // low and high, or the only values to take
+        int matrices;
     };
     const Range ranges[] = {
-        {0, 1, 3000}, {0, 3, 3000}, {0, 9, 3000}, {0, 99, 3000}, {-50, 50, 2000},
-        {-2147483648LL, 2147483647LL, 3000}, {2147483600LL, 2147483647LL, 1000},
+        {"0 to 2", {0, 2}, 10000},
+        {"0 to 3", {0, 3}, 15000},
+        {"0 to 9", {0, 9}, 15000},
+        {"0 to 99", {0, 99}, 10000},
+        {"-50 to 50", {-50, 50}, 15000},
+        {"32-bit", {Low, High}, 15000},
+        {"near the top", {High - 47, High}, 5000},
+        {"near the bottom", {Low, Low + 47}, 5000},
+        {"only extremes", {Low, Low + 1, -1, 0, 1, High - 1, High}, 10000},
     };
     std::mt19937_64 random(20261215);
-    int runs = 0;
     for (const Range& range : ranges) {
-        std::uniform_int_distribution<std::int64_t> value(range.low, range.high);
-        for (int i = 0; i < range.runs; ++i) {
+        SCOPED_TRACE(range.name);
+        const bool choice = range.bounds.size() > 2;
+        std::uniform_int_distribution<std::int64_t> value(range.bounds.front(), range.bounds.back());
+        std::uniform_int_distribution<std::size_t> pick(0, range.bounds.size() - 1);
+        for (int i = 0; i < range.matrices; ++i) {
+            IntMatrix cost{};
+            for (MatrixRow& row : cost) {
+                for (MatrixCell& cell : row) cell = choice ? range.bounds[pick(random)] : value(random);
+            }
             for (ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
-                IntMatrix cost{};
-                for (MatrixRow& row : cost) {
-                    for (MatrixCell& cell : row) cell = value(random);
-                }
-                RecordingView view(Rows(cost), mode);
-                RunSolve(view);
-                ++runs;
-                const Lines& results = view.Pane(OutputPane::Memo5);
-                ASSERT_EQ(results.size(), 5U);
-                ASSERT_EQ(results.back(), "4 tane eşleşme var. " + IntToStr(BruteForceOptimum(cost, mode)) +
-                                              " toplam en kısa süre")
-                    << ::testing::PrintToString(Rows(cost));
+                ExpectOptimalRun(cost, mode);
+                if (::testing::Test::HasFatalFailure()) return;
             }
         }
     }
-    EXPECT_GT(runs, 0);
 }
 
 } // namespace
