@@ -108,7 +108,7 @@ TForm1::TForm1(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // The order of the form description; Qt stacks later siblings on top.
+    // Created in the design's order; Qt stacks later siblings on top.
     Memo1 = MakePane(this, "Memo1", {40, 88, 81, 73});
     // Rows of numbers hold no blank to wrap at, and looking for one first costs
     // Qt minutes on a long pasted line; the input pane wraps anywhere at once.

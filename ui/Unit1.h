@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 
 // The main window: the input pane, the mode choice, the five output panes and
-// the two buttons, placed as the form description has them. It is the
+// the two buttons, at the places of the window's design. It is the
 // SolveView of every solve run.
 class TForm1 : public QWidget, public SolveView {
     Q_OBJECT
