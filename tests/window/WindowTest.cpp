@@ -557,7 +557,13 @@ private slots:
         QCOMPARE(form_->Memo6->toPlainText(), kept);
         QCOMPARE(PaneLines(form_->Memo5).size(), 5);
         QVERIFY(before > 0);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory back in its quarantine on purpose,
+        // so resident memory says nothing there; LeakSanitizer checks that build.
+        Q_UNUSED(after);
+#else
         QVERIFY2(after < before + 32 * 1024 * 1024, "memory grows with the number of runs");
+#endif
     }
 };
 
