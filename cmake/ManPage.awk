@@ -2,17 +2,17 @@
 # the page says what --help says. The help text has the usual shape:
 #
 #   Usage: prog [OPTION]... [FILE]        first line: a label, then the synopsis
-#                                         (further lines up to the first blank
-#   One line that says what prog does.     line: more synopses)
+#          prog --other                   (indented lines: more synopses)
+#   What prog does, in one sentence.      the description
 #   More description...
 #
-#     --opt     what it does              an item: two or more blanks between
-#               continued, indented       the term and its text
-#
 #   Heading:                              a heading alone on its line
-#   Exit status: 0 ...                    a short heading with its text
+#     --opt     what it does              an item: two or more blanks between
+#               continued, indented       the term and its text; continued
+#                                         from the column of the text on
+#   Limits: ...                           a short heading with its text
 #
-# The first line of the first paragraph becomes the NAME line. Run with
+# The first sentence of the description becomes the NAME line. Run with
 # LC_ALL=C: the text passes through byte for byte.
 #
 # Variables (-v): name (the program), lang (tr or en: the page's headings),
@@ -68,144 +68,142 @@ BEGIN {
         t_name = "Name"; t_synopsis = "Synopsis"; t_description = "Description"
         t_options = "Options"; t_see_also = "See also"; t_manual = "User Commands"
     }
-    part = "synopsis"
-    line_number = 0
 }
 
-{ sub(/\r$/, "") }
-
-# The synopsis: the first lines, up to the first blank line.
-part == "synopsis" {
-    line_number++
-    if ($0 == "") { part = "first"; next }
-    text = $0
-    if (line_number == 1) sub(/^[^ :]+( [^ :]+)?:[ \t]*/, "", text)
-    synopses[++synopsis_count] = trim(text)
-    next
+{
+    sub(/\r$/, "")
+    lines[++count] = $0
 }
 
-part == "first" && $0 == "" { next }
+# The column where an item's text starts (0 if the line is no item): an
+# indented term, two or more blanks, the text.
+function item_column(line) {
+    if (line !~ /^[ \t]+[^ \t]/) return 0
+    if (!match(line, /^[ \t]+[^ \t]+([ \t][^ \t]+)*[ \t][ \t]+[^ \t]/)) return 0
+    return RLENGTH
+}
 
-# The first paragraph: its first line names the program.
-part == "first" {
-    summary = trim($0)
-    sub(/\.$/, "", summary)
+function indent_of(line) {
+    match(line, /^[ \t]*/)
+    return RLENGTH
+}
+
+END {
+    # The synopsis: the first line without its label, and indented lines after it.
+    first = lines[1]
+    sub(/^[^ :]+( [^ :]+)?:[ \t]*/, "", first)
+    synopses[1] = trim(first)
+    synopsis_count = 1
+    i = 2
+    while (i <= count && lines[i] ~ /^[ \t]+[^ \t]/) synopses[++synopsis_count] = trim(lines[i++])
+    while (i <= count && lines[i] == "") i++
+
+    # The first sentence of the description names the program.
+    summary = ""
+    for (j = i; j <= count && lines[j] != ""; j++) {
+        summary = summary (summary == "" ? "" : " ") trim(lines[j])
+        if (match(summary, /\.( |$)/)) {
+            summary = substr(summary, 1, RSTART - 1)
+            break
+        }
+    }
+    # Asides in parentheses are left to the description.
+    while (sub(/ *\([^()]*\)/, "", summary)) {}
+
     printf ".TH \"%s\" \"1\" \"%s\" \"%s\" \"%s\"\n", toupper(name), date, version, t_manual
     # Turkish words broken by English hyphenation rules read wrongly.
     print ".nh"
     section(t_name)
     print escape(name) " \\- " escape(summary)
     section(t_synopsis)
-    for (i = 1; i <= synopsis_count; i++) {
-        if (i > 1) print ".br"
-        print escape(synopses[i])
+    for (k = 1; k <= synopsis_count; k++) {
+        if (k > 1) print ".br"
+        print escape(synopses[k])
     }
     section(t_description)
-    print escape(trim($0))
-    paragraph_open = 1
-    part = "body"
-    previous_blank = 0
-    next
-}
 
-$0 == "" {
-    flush_preformatted()
     previous_blank = 1
     item_open = 0
-    next
-}
-
-# A heading alone on its line, ending in ":".
-previous_blank && /^[^ \t-][^:]*:$/ && length($0) <= 40 {
-    title = $0
-    sub(/:$/, "", title)
-    section(title)
-    previous_blank = 0
-    next
-}
-
-# A short heading (up to three words) that starts a paragraph, with its text.
-previous_blank && /^[^ \t-][^:]*: / {
-    title = $0
-    sub(/:.*/, "", title)
-    if (split(title, words, " ") <= 3) {
-        text = $0
-        sub(/^[^:]*:[ \t]*/, "", text)
-        section(title)
-        print escape(text)
-        paragraph_open = 1
-        previous_blank = 0
-        next
-    }
-}
-
-# An item: an indented term, two or more blanks, its text.
-/^[ \t]+[^ \t]/ && (item_open == 0 || match($0, /^[ \t]+/) && RLENGTH <= item_indent) && /[^ \t]([ \t][ \t]+|$)/ {
-    match($0, /^[ \t]+/)
-    indent = RLENGTH
-    rest = substr($0, indent + 1)
-    if (rest ~ /[ \t][ \t]+/) {
-        term = rest
-        sub(/[ \t][ \t]+.*/, "", term)
-        text = rest
-        sub(/^[^ \t]+([ \t][^ \t]+)*[ \t][ \t]+/, "", text)
-        # Only where the term looks like one: an option or a NAME=value.
-        if (term ~ /^-/ || term ~ /^[A-Z_][A-Z0-9_]*(=|$)/) {
+    for (; i <= count; i++) {
+        line = lines[i]
+        if (line == "") {
             flush_preformatted()
+            previous_blank = 1
+            item_open = 0
+            continue
+        }
+        starts = previous_blank
+        previous_blank = 0
+
+        # A heading alone on its line, ending in ":".
+        if (starts && line ~ /^[^ \t-][^:]*:$/ && length(line) <= 40 && (i == count || lines[i + 1] ~ /^[ \t]/ || lines[i + 1] == "")) {
+            title = line
+            sub(/:$/, "", title)
+            section(title)
+            previous_blank = 1
+            continue
+        }
+        # A short heading (up to three words) that starts a paragraph, with its text.
+        if (starts && line ~ /^[^ \t-][^:]*: /) {
+            title = line
+            sub(/:.*/, "", title)
+            if (split(title, words, " ") <= 3) {
+                text = line
+                sub(/^[^:]*:[ \t]*/, "", text)
+                section(title)
+                print escape(text)
+                paragraph_open = 1
+                continue
+            }
+        }
+        # The text of an item, continued from the column where it started.
+        if (item_open && indent_of(line) >= item_text_column) {
+            print escape(trim(line))
+            continue
+        }
+        column = item_column(line)
+        if (column > 0) {
+            flush_preformatted()
+            term = trim(substr(line, 1, column - 1))
+            text = substr(line, column)
             if (term ~ /^-/ && current == t_description) section(t_options)
             print ".TP"
             print "\\fB" escape(term) "\\fR"
             print escape(text)
             item_open = 1
-            item_indent = indent
-            previous_blank = 0
-            next
+            item_text_column = column - 1
+            continue
         }
+        item_open = 0
+        # Other indented lines are shown as they stand (examples).
+        if (line ~ /^[ \t]/) {
+            if (!preformatted) {
+                print ".PP"
+                print ".RS"
+                print ".nf"
+                preformatted = 1
+            }
+            print escape(trim(line))
+            continue
+        }
+        # Running text.
+        flush_preformatted()
+        if (starts || !paragraph_open) print ".PP"
+        print escape(trim(line))
+        paragraph_open = 1
     }
-}
-
-# The text of an item, continued on a further, deeper line.
-item_open && /^[ \t]/ {
-    print escape(trim($0))
-    previous_blank = 0
-    next
-}
-
-# Other indented lines are shown as they stand (examples).
-/^[ \t]/ {
-    if (!preformatted) {
-        print ".PP"
-        print ".RS"
-        print ".nf"
-        preformatted = 1
-    }
-    print escape(trim($0))
-    previous_blank = 0
-    next
-}
-
-# Running text.
-{
     flush_preformatted()
-    if (previous_blank || !paragraph_open) print ".PP"
-    print escape(trim($0))
-    paragraph_open = 1
-    item_open = 0
-    previous_blank = 0
-}
 
-END {
-    flush_preformatted()
     count = split(see_also, pages, " ")
     if (count > 0) {
         section(t_see_also)
-        for (i = 1; i <= count; i++) {
-            page = pages[i]
+        for (k = 1; k <= count; k++) {
+            page = pages[k]
             sub(/\(.*/, "", page)
-            number = pages[i]
+            number = pages[k]
             sub(/^[^(]*\(/, "", number)
             sub(/\)$/, "", number)
-            printf ".BR %s (%s)%s\n", escape(page), number, i < count ? "," : ""
+            printf ".BR %s (%s)%s\n", escape(page), number, k < count ? "," : ""
         }
     }
 }

@@ -21,11 +21,15 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2
 set -- "$work"/atama_*.deb
 [ -f "$1" ] || { cat "$work/cpack.log"; echo "cpack made no package" >&2; exit 1; }
 echo "package: $1"
-# Tags of every level, pedantic ones included; overridden tags (shown as
-# "O:") do not fail.
+# Tags of every level, pedantic ones included. Overridden tags show as "O:",
+# with their reasons as "N:", and do not fail.
 status=0
-lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic "$1" >"$work/lintian.log" 2>&1 ||
-  status=$?
+lintian --pedantic --display-info --show-overrides "$1" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
-[ "$status" -eq 0 ] && echo "lintian: no tag beyond the overridden ones"
-exit "$status"
+# 2 is lintian's answer to an error tag, counted below with the rest.
+[ "$status" -eq 0 ] || [ "$status" -eq 2 ] || { echo "lintian failed ($status)" >&2; exit 1; }
+if grep -q '^[EWIPX]: ' "$work/lintian.log"; then
+  echo "lintian: the tags above (E, W, I, P) need a fix, or an override with its reason" >&2
+  exit 1
+fi
+echo "lintian: no tag beyond the overridden ones"
