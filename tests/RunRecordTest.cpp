@@ -4,6 +4,7 @@
 #include "RunChecks.h"
 #include "RunRecord.h"
 #include "SolveRun.h"
+#include "Traces.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+// The sample the window opens with.
+const Lines Sample = ReadSourceLines("examples/sample.txt");
 
 TEST(RecordRun, TheSampleInMaximumModeStepByStep)
 {

@@ -19,7 +19,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+// The sample the window opens with.
+const Lines Sample = ReadSourceLines("examples/sample.txt");
 
 // The report's lines for (job, machine) pairs and the total.
 Lines Pairs(const std::vector<std::pair<int, int>>& pairs, MatrixCell total)
