@@ -2,5 +2,5 @@
 # Builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh desktop
+scripts/build.sh desktop web webtest
 ctest --preset default
