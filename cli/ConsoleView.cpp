@@ -1,5 +1,7 @@
 #include "ConsoleView.h"
 
+#include "DisplayText.h"
+
 #include <ostream>
 
 namespace {
@@ -22,8 +24,8 @@ std::size_t PaneIndex(OutputPane pane) { return static_cast<std::size_t>(pane); 
 
 } // namespace
 
-ConsoleView::ConsoleView(std::string_view input, ObjectiveMode mode, bool trace, std::ostream& out)
-    : lines_(SplitInputLines(input)), mode_(mode), trace_(trace), out_(out)
+ConsoleView::ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, std::ostream& out)
+    : input_(input), mode_(mode), trace_(trace), out_(out)
 {
 }
 
@@ -31,12 +33,9 @@ bool ConsoleView::MaximumChecked() { return mode_ == ObjectiveMode::Maximum; }
 
 bool ConsoleView::MinimumChecked() { return mode_ == ObjectiveMode::Minimum; }
 
-std::size_t ConsoleView::InputLineCount() { return lines_.size(); }
+std::size_t ConsoleView::InputLineCount() { return input_.LineCount(); }
 
-std::string_view ConsoleView::InputLine(std::size_t index)
-{
-    return index < lines_.size() ? lines_[index] : std::string_view{};
-}
+std::string_view ConsoleView::InputLine(std::size_t index) { return input_.Line(index); }
 
 void ConsoleView::ClearPane(OutputPane pane)
 {
@@ -49,11 +48,14 @@ void ConsoleView::ClearPane(OutputPane pane)
 
 void ConsoleView::AddPaneLine(OutputPane pane, std::string_view text)
 {
+    // The report is the only writer of Memo5, and only a run that found its
+    // assignment reports.
+    if (pane == OutputPane::Memo5) reported_ = true;
     if (trace_) {
         out_ << "add\t" << PaneName(pane) << '\t' << text << '\n';
         return;
     }
-    panes_[PaneIndex(pane)].emplace_back(text);
+    panes_[PaneIndex(pane)].push_back(EscapeControlCharacters(text));
 }
 
 void ConsoleView::ShowModalMessage(std::string_view text)
@@ -62,7 +64,7 @@ void ConsoleView::ShowModalMessage(std::string_view text)
         out_ << "message\t" << text << '\n';
         return;
     }
-    out_ << "» " << text << std::endl;
+    out_ << "» " << EscapeControlCharacters(text) << std::endl;
 }
 
 void ConsoleView::PrintPanes() const

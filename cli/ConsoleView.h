@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputLines.h"
 #include "IntMatrix.h"
+#include "RunInput.h"
 #include "SolveView.h"
 
 #include <array>
@@ -10,16 +10,18 @@
 #include <string_view>
 #include <vector>
 
-// A SolveView over a text and an output stream. In trace mode every output
-// operation becomes one tab-separated line; otherwise messages are printed as
-// they come and the panes are kept for PrintPanes().
+// A SolveView over the run's input and an output stream. In trace mode every
+// output operation becomes one tab-separated line, with the exact data;
+// otherwise messages are printed as they come and the panes are kept for
+// PrintPanes(), both with control characters escaped (EscapeControlCharacters).
 class ConsoleView : public SolveView {
 public:
-    ConsoleView(std::string_view input, ObjectiveMode mode, bool trace, std::ostream& out);
+    ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, std::ostream& out);
 
     bool MaximumChecked() override;
     bool MinimumChecked() override;
     std::size_t InputLineCount() override;
+    // Throws CellTooLong for a line that holds an over-long cell.
     std::string_view InputLine(std::size_t index) override;
     void ClearPane(OutputPane pane) override;
     void AddPaneLine(OutputPane pane, std::string_view text) override;
@@ -28,10 +30,14 @@ public:
     // Prints the five panes under their labels.
     void PrintPanes() const;
 
+    // True once the run has written its result: an assignment was found.
+    bool Reported() const { return reported_; }
+
 private:
-    std::vector<std::string_view> lines_;
+    RunInput& input_;
     ObjectiveMode mode_;
     bool trace_;
     std::ostream& out_;
     std::array<std::vector<std::string>, 5> panes_;
+    bool reported_ = false;
 };

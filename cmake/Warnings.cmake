@@ -1,8 +1,13 @@
 # Warnings on, and treated as the faults they usually are.
+option(ATAMA_WARNINGS_AS_ERRORS "Stop the build at any compiler warning (on in the presets that CI builds)" OFF)
+
 function(atama_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
   # Clang's -Wconversion includes -Wsign-conversion (every signed index into a
   # std::array), GCC's does not: the fuzzing build (clang) checks what the
   # GCC builds check.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
+  if(ATAMA_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

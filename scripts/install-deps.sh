@@ -4,13 +4,26 @@
 #   scripts/install-deps.sh build test
 set -euo pipefail
 
+# Each purpose lists every package that its use needs, even where another
+# purpose lists it too.
 declare -A packages=(
+  # Compiling the programs (the manual pages are made with awk and gzip).
   [build]="cmake ninja-build g++"
-  [test]="libgtest-dev libbenchmark-dev"
+  # The window and its tests.
   [window]="qt6-base-dev"
+  # The tests: GoogleTest; the font the window tests measure captions with;
+  # Qt's own translations, which the window loads for a Turkish desktop.
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n"
+  # The check of the installed desktop entry and AppStream metainfo.
   [desktop]="appstream"
+  # The check of the Debian package: cpack's dependency scan and lintian.
+  [package]="dpkg-dev lintian"
   [bench]="libbenchmark-dev hyperfine time xvfb xauth qt6-base-dev jq"
   [fuzz]="clang-14 libclang-rt-14-dev"
+  # A look at the window's accessibility tree as a screen reader gets it.
+  [accessibility]="at-spi2-core python3-pyatspi dbus xvfb xauth"
+  # The page (em++) and its tests in a browser (Chromium; Node, npm and the
+  # npm packages of tests/web come with webtest, see below).
   [web]="emscripten"
   [webtest]="chromium"
 )

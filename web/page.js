@@ -14,7 +14,7 @@
 
   // Runs the console tool on the arguments and the input text; gives its exit
   // status, standard output and standard error.
-  function runTool(module, args, input) {
+  function runTool(module, args, input, english = false) {
     const blocks = [];
     const copy = (text) => {
       const bytes = encoder.encode(text);
@@ -30,7 +30,7 @@
       const pointers = args.map((arg) => copy(arg).at);
       module.HEAPU32.set(pointers, argv >> 2);
       const text = copy(input);
-      const status = module._AtamaRun(args.length, argv, text.at, text.size);
+      const status = module._AtamaRun(args.length, argv, text.at, text.size, english ? 1 : 0);
       // Read the heap only now: a run may have grown it.
       const read = (at, size) => decoder.decode(module.HEAPU8.subarray(at, at + size));
       return {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The console tool's own texts, in Turkish and in English: its help, its
+// usage, file and input errors, and its hint at a terminal. The texts of a run
+// (the messages, the pane lines, the conversion error) are not among them:
+// they are the solver's and stay as they are in every language.
+
+enum class Language { Turkish, English };
+
+// The language of the tool's own texts: English when the first non-empty of
+// LC_ALL, LC_MESSAGES and LANG starts with "en", otherwise Turkish.
+Language LanguageFromEnvironment();
+Language LanguageFromLocale(std::string_view locale);
+
+struct Bilingual {
+    std::string_view turkish;
+    std::string_view english;
+
+    std::string_view In(Language language) const { return language == Language::English ? english : turkish; }
+};
+
+// The name of the program in messages and in --version.
+inline constexpr std::string_view ProgramName = "atama-cli";
+
+// What an errno value means, in the language: the values a user of the tool
+// meets (no such file, permission denied, a folder, an input/output error, a
+// full disk, a closed descriptor, ...) by name, any other by its number.
+std::string ErrnoText(int error, Language language);
+
+// "atama-cli: cannot read <name>: <reason>"; name empty for standard input.
+std::string ReadErrorMessage(std::string_view name, int error, Language language);
+// "atama-cli: cannot write to standard output: <reason>".
+std::string WriteErrorMessage(int error, Language language);
+// A cell among those a run reads is over-long (line and cell from 0).
+std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t maxBytes, Language language);
+
+// Said at a terminal before the tool waits for the matrix to be typed.
+extern const Bilingual TerminalHint;
+// The second line of every usage error.
+extern const Bilingual UsageHint;

@@ -1,0 +1,292 @@
+// The console tool run in-process, on inputs in memory: what it reads, what it
+// says and with which status it ends. The program itself is checked end to
+// end by the CTest cases of this folder.
+
+#include "ConsoleTool.h"
+#include "InputLines.h"
+#include "RunInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Repeat(std::string_view piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+const std::string Sample = "10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n";
+
+// A source that repeats its pattern for ever and counts what was taken.
+class EndlessInput final : public InputSource {
+public:
+    explicit EndlessInput(std::string pattern) : pattern_(std::move(pattern)) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        for (std::size_t i = 0; i < size; ++i) buffer[i] = pattern_[(taken_ + i) % pattern_.size()];
+        taken_ += size;
+        return size;
+    }
+    std::size_t Taken() const { return taken_; }
+
+private:
+    std::string pattern_;
+    std::size_t taken_ = 0;
+};
+
+// A source that fails after giving its text.
+class FailingInput final : public InputSource {
+public:
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        if (!given_) {
+            given_ = true;
+            buffer[0] = '1';
+            return size > 0 ? 1 : 0;
+        }
+        throw IoError{EIO};
+    }
+
+private:
+    bool given_ = false;
+};
+
+// A source that gives one byte per read, as a slow pipe may.
+class TrickleInput final : public InputSource {
+public:
+    explicit TrickleInput(std::string text) : text_(std::move(text)) {}
+    std::size_t Read(char* buffer, std::size_t) override
+    {
+        if (position_ == text_.size()) return 0;
+        buffer[0] = text_[position_++];
+        return 1;
+    }
+
+private:
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunTool(std::vector<std::string_view> args, InputSource& input, Language language = Language::Turkish)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunConsoleTool(args, input, out, err, language);
+    return {status, out.str(), err.str()};
+}
+
+Outcome RunTool(std::vector<std::string_view> args, const std::string& input, Language language = Language::Turkish)
+{
+    StringInput source(input);
+    return RunTool(std::move(args), source, language);
+}
+
+struct ToolCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string input;
+    int status;
+    std::string outFragment; // empty: not checked
+    std::string errFragment; // empty: standard error stays empty
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolTest : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolTest, StatusAndMessages)
+{
+    const ToolCase& c = GetParam();
+    const Outcome outcome = RunTool(c.args, c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    if (!c.outFragment.empty()) {
+        EXPECT_NE(outcome.out.find(c.outFragment), std::string::npos) << outcome.out;
+    }
+    if (c.errFragment.empty()) {
+        EXPECT_EQ(outcome.err, "");
+    } else {
+        EXPECT_NE(outcome.err.find(c.errFragment), std::string::npos) << outcome.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToolTest,
+    testing::Values(
+        ToolCase{"Found", {}, Sample, ExitFound, "48 toplam en kısa süre", ""},
+        ToolCase{"FoundMaximum", {"--max", "--trace"}, Sample, ExitFound, "55 toplam", ""},
+        ToolCase{"ByteOrderMarkDropped", {"--trace"}, "\xef\xbb\xbf" + Sample, ExitFound, "48 toplam", ""},
+        ToolCase{"ByteOrderMarkOnlyAtTheStart", {"--trace"}, "1;\xef\xbb\xbf" "2;\n", ExitRefused,
+                 "error\t'\xef\xbb\xbf" "2' is not", ""},
+        ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitRefused, "", "'1x' is not a valid integer value.\n"},
+        ToolCase{"InvalidCellTraced", {"--trace"}, "1x;\n", ExitRefused, "\nerror\t'1x' is not a valid integer value\n", ""},
+        ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitRefused, "» en fazla 4 satır", ""},
+        ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitRefused, "message\ten fazla 4 satır", ""},
+        // The run ends at a line's fifth value: the rest of the line is never read.
+        ToolCase{"FifthValueEndsTheReading", {}, "1;2;3;4;5;" + Repeat(" ", 200000) + "\n", ExitRefused,
+                 "» en fazla 4 satır", ""},
+        ToolCase{"FifthLineReadToItsFirstValue", {}, Sample + "1;" + Repeat(" ", 200000), ExitRefused,
+                 "» en fazla 4 satır", ""},
+        ToolCase{"LongestCellAccepted", {"--trace"}, Repeat(" ", MaxCellBytes - 1) + "7;\n", ExitFound,
+                 "add\tMemo2\t7;0;0;0;", ""},
+        ToolCase{"OverLongCell", {}, Repeat(" ", MaxCellBytes) + "7;\n", ExitRefused, "",
+                 "atama-cli: 1. satırın 1. değeri çok uzun"},
+        ToolCase{"OverLongTextAfterTheLastValue", {}, "1;2;\n3;" + Repeat("0", MaxCellBytes + 1), ExitRefused, "",
+                 "2. satırın 2. değeri çok uzun"},
+        // The carriage return of a "\r\n" break is no part of the cell.
+        ToolCase{"LongestCellBeforeCrLf", {"--trace"}, Repeat("0", MaxCellBytes - 1) + "7;\r\n", ExitFound, "", ""},
+        // An earlier line's conversion error comes before a later over-long cell.
+        ToolCase{"ErrorBeforeTheOverLongLine", {}, "x;\n" + Repeat("1", MaxCellBytes + 1), ExitRefused, "",
+                 "'x' is not a valid integer value."},
+        ToolCase{"HugeBadCellShortened", {}, Repeat("9", 1000) + "x;\n", ExitRefused, "",
+                 "'" + Repeat("9", 40) + "…" + Repeat("9", 39) + "x' is not a valid integer value.\n"},
+        ToolCase{"HugeBadCellTracedExactly", {"--trace"}, Repeat("9", 1000) + "x;\n", ExitRefused,
+                 "error\t'" + Repeat("9", 1000) + "x' is not a valid integer value\n", ""},
+        ToolCase{"ControlCharactersEscaped", {}, "\x1b[2J\x1b[H4 tane;\n", ExitRefused, "",
+                 "'\\e[2J\\e[H4 tane' is not a valid integer value."},
+        ToolCase{"ControlCharactersTracedExactly", {"--trace"}, "\x1b[2J\t;\n", ExitRefused,
+                 "error\t'\x1b[2J\t' is not a valid integer value\n", ""},
+        ToolCase{"Help", {"--help"}, "", ExitFound, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
+        ToolCase{"ShortHelp", {"-h"}, "", ExitFound, "Çıkış durumu:", ""},
+        ToolCase{"Version", {"--version"}, "", ExitFound, VersionText(), ""},
+        ToolCase{"DashIsStandardInput", {"--trace", "-"}, Sample, ExitFound, "48 toplam", ""},
+        ToolCase{"OptionsEndAtDoubleDash", {"--", "--max"}, "", ExitFailed, "", "'--max' okunamadı"},
+        ToolCase{"UnknownOption", {"--maximum"}, Sample, ExitFailed, "", "bilinmeyen seçenek: --maximum\n'atama-cli --help'"},
+        ToolCase{"OptionWithValueThatTakesNone", {"--max=1"}, Sample, ExitFailed, "", "'--max' seçeneği değer almaz"},
+        ToolCase{"UnknownOptionEscaped", {"--\x1b[2J"}, Sample, ExitFailed, "", "bilinmeyen seçenek: --\\e[2J"},
+        ToolCase{"TwoFiles", {"a", "b"}, Sample, ExitFailed, "", "en fazla bir dosya verilebilir"},
+        ToolCase{"MissingFile", {"/nonexistent/atama"}, Sample, ExitFailed, "",
+                 "atama-cli: '/nonexistent/atama' okunamadı: böyle bir dosya ya da klasör yok\n"},
+        ToolCase{"Folder", {"/"}, Sample, ExitFailed, "", "atama-cli: '/' okunamadı: bu bir klasör, dosya değil\n"}),
+    [](const testing::TestParamInfo<ToolCase>& row) { return std::string(row.param.name); });
+
+TEST(ConsoleTool, SpeaksEnglishWhenAsked)
+{
+    EXPECT_NE(RunTool({"--help"}, "", Language::English).out.find("Usage: atama-cli [OPTION]... [FILE]\n"), std::string::npos);
+    EXPECT_EQ(RunTool({"/nonexistent/atama"}, "", Language::English).err,
+              "atama-cli: cannot read '/nonexistent/atama': no such file or folder\n");
+    EXPECT_EQ(RunTool({"--maximum"}, "", Language::English).err,
+              "atama-cli: unknown option: --maximum\n'atama-cli --help' shows the help.\n");
+    // The run's own texts stay as they are.
+    const Outcome refused = RunTool({}, "1x;\n", Language::English);
+    EXPECT_EQ(refused.out, "» minimum\n");
+    EXPECT_EQ(refused.err, "'1x' is not a valid integer value.\n");
+}
+
+TEST(ConsoleTool, VersionNamesTheProgram)
+{
+    EXPECT_TRUE(std::regex_match(VersionText(), std::regex("atama-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << VersionText();
+}
+
+TEST(ConsoleTool, LanguageFollowsTheLocale)
+{
+    EXPECT_EQ(LanguageFromLocale("en_US.UTF-8"), Language::English);
+    EXPECT_EQ(LanguageFromLocale("en"), Language::English);
+    EXPECT_EQ(LanguageFromLocale("tr_TR.UTF-8"), Language::Turkish);
+    EXPECT_EQ(LanguageFromLocale("C"), Language::Turkish);
+    EXPECT_EQ(LanguageFromLocale("de_DE"), Language::Turkish);
+}
+
+TEST(ConsoleTool, NamesTheErrorsAUserMeets)
+{
+    EXPECT_EQ(ErrnoText(EACCES, Language::Turkish), "erişim izni yok");
+    EXPECT_EQ(ErrnoText(EACCES, Language::English), "permission denied");
+    EXPECT_EQ(ErrnoText(EIO, Language::Turkish), "giriş/çıkış hatası");
+    EXPECT_EQ(ErrnoText(ENOSPC, Language::Turkish), "aygıtta yer kalmadı");
+    EXPECT_EQ(ErrnoText(9999, Language::Turkish), "sistem hatası 9999");
+    EXPECT_EQ(ErrnoText(9999, Language::English), "system error 9999");
+}
+
+TEST(ConsoleTool, ReadErrorEndsTheTool)
+{
+    FailingInput input;
+    const Outcome outcome = RunTool({}, input);
+    EXPECT_EQ(outcome.status, ExitFailed);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "atama-cli: standart girdi okunamadı: giriş/çıkış hatası\n");
+}
+
+// An output stream whose every write fails, as on a full disk.
+class FullBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(ConsoleTool, FailedWriteEndsWithAMessage)
+{
+    for (const std::vector<std::string_view>& args :
+         std::vector<std::vector<std::string_view>>{{}, {"--trace"}, {"--help"}, {"--version"}}) {
+        SCOPED_TRACE(args.empty() ? "(no arguments)" : std::string(args[0]));
+        FullBuffer buffer;
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        StringInput input(Sample);
+        EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::Turkish), ExitFailed);
+        EXPECT_EQ(err.str(), "atama-cli: standart çıktıya yazılamadı: giriş/çıkış hatası\n");
+    }
+}
+
+// However long the input, the tool reads no more than a run can use.
+TEST(ConsoleTool, EndlessInputIsReadOnlyAsFarAsARunGoes)
+{
+    struct Endless {
+        const char* pattern;
+        int status;
+    };
+    for (const Endless& c : {Endless{"\0", ExitRefused}, Endless{"0", ExitRefused}, Endless{" ", ExitRefused},
+                             Endless{"\n", ExitRefused}, Endless{"1;\n", ExitRefused}, Endless{"1;", ExitRefused},
+                             Endless{"1;1;\n", ExitRefused}, Endless{";", ExitRefused}, Endless{"\r", ExitRefused}}) {
+        const std::string pattern = c.pattern[0] == '\0' ? std::string(1, '\0') : std::string(c.pattern);
+        SCOPED_TRACE(testing::PrintToString(pattern));
+        EndlessInput input(pattern);
+        const Outcome outcome = RunTool({"--trace"}, input);
+        EXPECT_EQ(outcome.status, c.status);
+        // One chunk of reading past the longest text a run can need.
+        EXPECT_LE(input.Taken(), LinesRead * CellsReadPerLine * (MaxCellBytes + 1) + 65536);
+    }
+}
+
+// Within the limits the tool sees the lines the window's pane would hold.
+TEST(RunInput, SplitsLinesAsThePaneDoes)
+{
+    for (const std::string text :
+         {"", "\n", "\n\n", "1;", "1;\n", "1;\n\n", "1;\r\n2;\r\n", "1;\r", "1;\r\r\n", "\r\n", "a\rb;\n", "1;\n2;\n3;\n4;",
+          "1;\n2;\n3;\n4;\n", "1;\n2;\n3;\n4;\n\n", "1;2;3;4;\n;;\n", "1;2;3;4"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::vector<std::string_view> expected = SplitInputLines(text);
+        for (bool trickle : {false, true}) {
+            StringInput whole(text);
+            TrickleInput pieces(text);
+            RunInput input(trickle ? static_cast<InputSource&>(pieces) : whole);
+            ASSERT_EQ(input.LineCount(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(input.Line(i), expected[i]);
+            EXPECT_EQ(input.Line(expected.size()), "");
+        }
+    }
+}
+
+TEST(RunInput, DropsAByteOrderMarkThatArrivesInPieces)
+{
+    TrickleInput input("\xef\xbb\xbf" "1;\n");
+    RunInput lines(input);
+    ASSERT_EQ(lines.LineCount(), 1u);
+    EXPECT_EQ(lines.Line(0), "1;");
+    StringInput partial("\xef\xbb" "1;\n");
+    RunInput notAMark(partial);
+    EXPECT_EQ(notAMark.Line(0), "\xef\xbb" "1;");
+}
+
+} // namespace
