@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IntMatrix.h"
+#include "ObjectiveMode.h"
 #include "RunInput.h"
 #include "SolveView.h"
 
