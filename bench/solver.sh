@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The solver benchmark: a whole RunSolve and each step against the brute-force
-# floors, in one run, five interleaved repetitions, medians and ratios at the
-# end. Further arguments go to Google Benchmark (e.g. --benchmark_filter=RunSolve).
+# The solver benchmark: whole RunSolve runs against the brute-force floor, in
+# one run, five interleaved repetitions, medians and their ratio printed at the
+# end. Further arguments go to Google Benchmark (e.g. --benchmark_filter=max).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh

@@ -2,7 +2,7 @@
 
 #include "ConsoleIo.h"
 #include "ConsoleTexts.h"
-#include "IntMatrix.h"
+#include "ObjectiveMode.h"
 
 #include <iosfwd>
 #include <span>

@@ -23,6 +23,10 @@ declare -A packages=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   # A look at the window's accessibility tree as a screen reader gets it.
   [accessibility]="at-spi2-core python3-pyatspi dbus xvfb xauth"
+  # The page (em++) and its tests in a browser (Chromium; Node, npm and the
+  # npm packages of tests/web come with webtest, see below).
+  [web]="emscripten"
+  [webtest]="chromium"
 )
 
 wanted=()
@@ -38,17 +42,32 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-  command -v sudo >/dev/null || { echo "install-deps: as root, install: ${missing[*]}" >&2; exit 1; }
-  sudo=(sudo)
+# The page's tests also need Node and npm, from whichever source the machine
+# has them, and then the npm packages pinned in tests/web (see the end).
+web=false
+[[ " $* " == *" webtest "* ]] && web=true
+if $web; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
 fi
-echo "install-deps: installing ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-# Another install may hold the package lock (a second script, unattended
-# upgrades): wait for it rather than fail.
-lock=(-o DPkg::Lock::Timeout=600)
-"${sudo[@]}" apt-get "${lock[@]}" update -qq
-"${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "install-deps: as root, install: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  echo "install-deps: installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  # Another install may hold the package lock (a second script, unattended
+  # upgrades): wait for it rather than fail.
+  lock=(-o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" apt-get "${lock[@]}" update -qq
+  "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+web_tests="$(dirname "$0")/../tests/web"
+if $web && ! npm ls --prefix "$web_tests" >/dev/null 2>&1; then
+  echo "install-deps: npm ci in tests/web" >&2
+  npm ci --prefix "$web_tests" --no-audit --no-fund >/dev/null
+fi

@@ -1,44 +1,53 @@
 #include "Adjustment.h"
 
-#include "IntegerText.h"
-#include "MatrixText.h"
-
-#include <algorithm>
 #include <bit>
-#include <string_view>
 
 namespace {
 
-constexpr std::string_view SmallestMessage = "en küçük eleman= ";
-
-void CoverCell(MatrixCell& mark)
+int UncoveredZerosInRow(const IntMatrix& workMatrix, const Cover& cover, int row)
 {
-    mark = (mark == CoveredOnce || mark == CoveredTwice) ? CoveredTwice : CoveredOnce;
+    int zeros = 0;
+    for (int column = 0; column < MatrixSize; ++column) zeros += workMatrix[row][column] == 0 && !cover.Covers(row, column);
+    return zeros;
 }
 
-void CoverRow(IntMatrix& markMatrix, int row)
+int UncoveredZerosInColumn(const IntMatrix& workMatrix, const Cover& cover, int column)
 {
-    for (MatrixCell& mark : markMatrix[row]) CoverCell(mark);
+    int zeros = 0;
+    for (int row = 0; row < MatrixSize; ++row) zeros += workMatrix[row][column] == 0 && !cover.Covers(row, column);
+    return zeros;
 }
 
-void CoverColumn(IntMatrix& markMatrix, int column)
+int UncoveredCellsInRow(const Cover& cover, int row)
 {
-    for (MatrixRow& markRow : markMatrix) CoverCell(markRow[column]);
+    int cells = 0;
+    for (int column = 0; column < MatrixSize; ++column) cells += !cover.Covers(row, column);
+    return cells;
 }
 
-// A set of covering lines: bit r for row r, bit 4 + c for column c.
-using LineSet = unsigned;
+int UncoveredCellsInColumn(const Cover& cover, int column)
+{
+    int cells = 0;
+    for (int row = 0; row < MatrixSize; ++row) cells += !cover.Covers(row, column);
+    return cells;
+}
 
-bool RowInSet(LineSet lines, int row) { return (lines >> row) & 1U; }
-bool ColumnInSet(LineSet lines, int column) { return (lines >> (4 + column)) & 1U; }
+// A set of lines as bits: bit r for row r, bit 4 + c for column c.
+Cover CoverOfLineSet(unsigned lines)
+{
+    Cover cover;
+    for (int i = 0; i < MatrixSize; ++i) {
+        cover.rows[i] = ((lines >> i) & 1U) != 0;
+        cover.columns[i] = ((lines >> (MatrixSize + i)) & 1U) != 0;
+    }
+    return cover;
+}
 
-bool CoversAllZeros(const IntMatrix& workMatrix, LineSet lines)
+bool CoversAllZeros(const IntMatrix& workMatrix, const Cover& cover)
 {
     for (int row = 0; row < MatrixSize; ++row) {
         for (int column = 0; column < MatrixSize; ++column) {
-            if (workMatrix[row][column] == 0 && !RowInSet(lines, row) && !ColumnInSet(lines, column)) {
-                return false;
-            }
+            if (workMatrix[row][column] == 0 && !cover.Covers(row, column)) return false;
         }
     }
     return true;
@@ -46,92 +55,81 @@ bool CoversAllZeros(const IntMatrix& workMatrix, LineSet lines)
 
 } // namespace
 
-void CoverZeros(const IntMatrix& workMatrix, IntMatrix& markMatrix)
+bool Cover::LeavesCellUncovered() const
 {
-    for (MatrixRow& row : markMatrix) row.fill(MarkFree);
     for (int row = 0; row < MatrixSize; ++row) {
         for (int column = 0; column < MatrixSize; ++column) {
-            if (workMatrix[row][column] != 0) continue;
-            int rowZeros = 0;
-            int columnZeros = 0;
-            for (int i = 0; i < MatrixSize; ++i) {
-                rowZeros += workMatrix[row][i] == 0 && markMatrix[row][i] == MarkFree;
-                columnZeros += workMatrix[i][column] == 0 && markMatrix[i][column] == MarkFree;
-            }
-            if (columnZeros > rowZeros) {
-                CoverColumn(markMatrix, column);
-            } else if (columnZeros < rowZeros) {
-                CoverRow(markMatrix, row);
-            } else if (columnZeros != 0) {
-                // A tie goes to the line with fewer uncovered cells, so that
-                // as many cells as possible stay uncovered for the adjustment;
-                // when both have as many, the row is covered, as on paper.
-                int rowFree = 0;
-                int columnFree = 0;
-                for (int i = 0; i < MatrixSize; ++i) {
-                    rowFree += markMatrix[row][i] == MarkFree;
-                    columnFree += markMatrix[i][column] == MarkFree;
-                }
-                if (columnFree >= rowFree) {
-                    CoverRow(markMatrix, row);
-                } else {
-                    CoverColumn(markMatrix, column);
-                }
-            }
-        }
-    }
-}
-
-void CoverZerosMinimally(const IntMatrix& workMatrix, IntMatrix& markMatrix)
-{
-    LineSet best = 0xFF;
-    for (LineSet lines = 0; lines < 0x100; ++lines) {
-        if (std::popcount(lines) < std::popcount(best) && CoversAllZeros(workMatrix, lines)) best = lines;
-    }
-    // 0xFF covers everything, so `best` is always a cover; scanning upwards and
-    // replacing only on strictly fewer lines keeps the smallest set of its size.
-    for (int row = 0; row < MatrixSize; ++row) {
-        for (int column = 0; column < MatrixSize; ++column) {
-            markMatrix[row][column] = MatrixCell{RowInSet(best, row)} + MatrixCell{ColumnInSet(best, column)};
-        }
-    }
-}
-
-bool HasUncoveredCell(const IntMatrix& markMatrix)
-{
-    for (const MatrixRow& row : markMatrix) {
-        for (MatrixCell mark : row) {
-            if (mark == MarkFree) return true;
+            if (!Covers(row, column)) return true;
         }
     }
     return false;
 }
 
-void AdjustMatrix(IntMatrix& workMatrix, const IntMatrix& markMatrix, SolveView& view)
+int Cover::LineCount() const
+{
+    int lines = 0;
+    for (int i = 0; i < MatrixSize; ++i) lines += rows[i] + columns[i];
+    return lines;
+}
+
+Cover CoverZeros(const IntMatrix& workMatrix)
+{
+    Cover cover;
+    for (int row = 0; row < MatrixSize; ++row) {
+        for (int column = 0; column < MatrixSize; ++column) {
+            if (workMatrix[row][column] != 0) continue;
+            const int rowZeros = UncoveredZerosInRow(workMatrix, cover, row);
+            const int columnZeros = UncoveredZerosInColumn(workMatrix, cover, column);
+            if (columnZeros > rowZeros) {
+                cover.columns[column] = true;
+            } else if (columnZeros < rowZeros) {
+                cover.rows[row] = true;
+            } else if (columnZeros != 0) {
+                // A tie goes to the line with fewer uncovered cells, so that
+                // as many cells as possible stay uncovered for the adjustment;
+                // when both have as many, the row is covered, as on paper.
+                if (UncoveredCellsInColumn(cover, column) >= UncoveredCellsInRow(cover, row)) {
+                    cover.rows[row] = true;
+                } else {
+                    cover.columns[column] = true;
+                }
+            }
+        }
+    }
+    return cover;
+}
+
+Cover CoverZerosMinimally(const IntMatrix& workMatrix)
+{
+    // All eight lines cover everything, so `best` is always a cover; scanning
+    // upwards and replacing only on strictly fewer lines keeps the smallest
+    // set of its size.
+    unsigned best = 0xFF;
+    for (unsigned lines = 0; lines < 0x100; ++lines) {
+        if (std::popcount(lines) < std::popcount(best) && CoversAllZeros(workMatrix, CoverOfLineSet(lines))) best = lines;
+    }
+    return CoverOfLineSet(best);
+}
+
+MatrixCell AdjustMatrix(IntMatrix& workMatrix, const Cover& cover)
 {
     bool found = false;
     MatrixCell smallest = 0;
     for (int row = 0; row < MatrixSize; ++row) {
         for (int column = 0; column < MatrixSize; ++column) {
-            if (markMatrix[row][column] != MarkFree) continue;
+            if (cover.Covers(row, column)) continue;
             if (!found || workMatrix[row][column] < smallest) smallest = workMatrix[row][column];
             found = true;
         }
     }
-    // Built on the stack: a run adjusts one and a half times on average, and
-    // the text is too long for a string's inline buffer.
-    char message[SmallestMessage.size() + 20];
-    char* end = std::copy(SmallestMessage.begin(), SmallestMessage.end(), message);
-    end = WriteIntText(end, smallest);
-    view.ShowModalMessage(std::string_view(message, static_cast<std::size_t>(end - message)));
     for (int row = 0; row < MatrixSize; ++row) {
         for (int column = 0; column < MatrixSize; ++column) {
-            if (markMatrix[row][column] == MarkFree) {
+            if (!cover.Covers(row, column)) {
                 workMatrix[row][column] -= smallest;
-            } else if (markMatrix[row][column] == CoveredTwice) {
+            } else if (cover.CoversTwice(row, column)) {
                 workMatrix[row][column] += smallest;
             }
         }
     }
-    AddMatrixLines(view, OutputPane::Memo6, workMatrix);
+    return smallest;
 }

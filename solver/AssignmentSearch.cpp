@@ -2,85 +2,76 @@
 
 namespace {
 
-void FillMarks(IntMatrix& markMatrix, MatrixCell mark)
-{
-    for (MatrixRow& row : markMatrix) row.fill(mark);
-}
-
 // Chooses cell (row, column) and blocks the free cells of its row and column.
-void Choose(IntMatrix& markMatrix, int row, int column)
+void Choose(SearchMarks& marks, int row, int column)
 {
-    const MatrixCell blocking = row + 1;
-    markMatrix[row][column] = MarkAssigned;
-    for (MatrixCell& mark : markMatrix[row]) {
-        if (mark == MarkFree) mark = blocking;
+    marks[row][column] = SearchMark::Assigned();
+    for (SearchMark& mark : marks[row]) {
+        if (mark == SearchMark()) mark = SearchMark::BlockedBy(row);
     }
-    for (MatrixRow& markRow : markMatrix) {
-        if (markRow[column] == MarkFree) markRow[column] = blocking;
+    for (auto& markRow : marks) {
+        if (markRow[column] == SearchMark()) markRow[column] = SearchMark::BlockedBy(row);
     }
 }
 
-// Withdraws the choice of row `row`: its blocking marks disappear from its
-// row and column, and the chosen cell becomes MarkRejected.
-void Withdraw(IntMatrix& markMatrix, int row)
+// Withdraws the choice of row `row`: its blocks disappear from its row and
+// column, and the chosen cell becomes Rejected.
+void Withdraw(SearchMarks& marks, int row)
 {
-    const MatrixCell blocking = row + 1;
     int column = 0;
-    while (markMatrix[row][column] != MarkAssigned) ++column;
-    for (MatrixCell& mark : markMatrix[row]) {
-        if (mark == blocking) mark = MarkFree;
+    while (marks[row][column] != SearchMark::Assigned()) ++column;
+    for (SearchMark& mark : marks[row]) {
+        if (mark == SearchMark::BlockedBy(row)) mark = SearchMark();
     }
-    for (MatrixRow& markRow : markMatrix) {
-        if (markRow[column] == blocking) markRow[column] = MarkFree;
+    for (auto& markRow : marks) {
+        if (markRow[column] == SearchMark::BlockedBy(row)) markRow[column] = SearchMark();
     }
-    markMatrix[row][column] = MarkRejected;
+    marks[row][column] = SearchMark::Rejected();
 }
 
-bool Search(const IntMatrix& workMatrix, IntMatrix& markMatrix, bool exhaustive, SearchStats* stats)
+SearchResult Search(const IntMatrix& workMatrix, bool exhaustive)
 {
-    SearchStats counts;
-    FillMarks(markMatrix, MarkFree);
+    SearchResult result;
+    SearchMarks& marks = result.marks;
     int row = 0;
-    bool success = false;
     for (;;) {
-        ++counts.rowScans;
         int column = 0;
-        while (column < MatrixSize && !(workMatrix[row][column] == 0 && markMatrix[row][column] == MarkFree)) {
+        while (column < MatrixSize && !(workMatrix[row][column] == 0 && marks[row][column] == SearchMark())) {
             ++column;
         }
         if (column < MatrixSize) {
-            Choose(markMatrix, row, column);
+            Choose(marks, row, column);
             if (row == MatrixSize - 1) {
-                success = true;
-                break;
+                result.success = true;
+                return result;
             }
             ++row;
             continue;
         }
-        if (row == 0) break;
-        ++counts.withdrawals;
-        Withdraw(markMatrix, row - 1);
+        if (row == 0) return result;
+        Withdraw(marks, row - 1);
         if (exhaustive) {
             for (int below = row; below < MatrixSize; ++below) {
-                for (MatrixCell& mark : markMatrix[below]) {
-                    if (mark == MarkRejected) mark = MarkFree;
+                for (SearchMark& mark : marks[below]) {
+                    if (mark == SearchMark::Rejected()) mark = SearchMark();
                 }
             }
         }
         --row;
     }
-    if (stats != nullptr) *stats = counts;
-    return success;
 }
 
 } // namespace
 
-bool SearchAssignment(const IntMatrix& workMatrix, IntMatrix& markMatrix, SearchStats* stats)
+IntMatrix MarkNumbers(const SearchMarks& marks)
 {
-    return Search(workMatrix, markMatrix, false, stats);
+    IntMatrix numbers{};
+    for (int row = 0; row < MatrixSize; ++row) {
+        for (int column = 0; column < MatrixSize; ++column) numbers[row][column] = marks[row][column].Number();
+    }
+    return numbers;
 }
 
-bool SearchAllAssignments(const IntMatrix& workMatrix, IntMatrix& markMatrix, SearchStats* stats)
-{
-    return Search(workMatrix, markMatrix, true, stats);
-}
+SearchResult SearchAssignment(const IntMatrix& workMatrix) { return Search(workMatrix, false); }
+
+SearchResult SearchAllAssignments(const IntMatrix& workMatrix) { return Search(workMatrix, true); }

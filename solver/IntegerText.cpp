@@ -1,19 +1,10 @@
 #include "IntegerText.h"
 
-#include <charconv>
+#include "Texts.h"
+
 #include <cstddef>
 
 namespace {
-
-std::string ConvertErrorMessage(std::string_view cellText)
-{
-    std::string message;
-    message.reserve(cellText.size() + 32);
-    message += '\'';
-    message += cellText;
-    message += "' is not a valid integer value";
-    return message;
-}
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -96,27 +87,9 @@ std::int32_t StrToInt(std::string_view text)
     return value;
 }
 
-char* WriteIntText(char* out, std::int64_t value)
-{
-    // Nearly every value a run shows has one or two digits, and std::to_chars
-    // spends more on sizing a 64-bit value than on writing such a short one.
-    // Both digits are always stored (there is room for 20), so that which of
-    // the two lengths a value has costs no mispredicted branch.
-    if (value >= 0 && value < 100) {
-        const auto small = static_cast<unsigned>(value);
-        const bool twoDigits = small >= 10;
-        const char units = static_cast<char>('0' + small % 10);
-        out[0] = twoDigits ? static_cast<char>('0' + small / 10) : units;
-        out[1] = units;
-        return out + 1 + twoDigits;
-    }
-    return std::to_chars(out, out + 20, value).ptr;
-}
-
 std::string IntToStr(std::int64_t value)
 {
-    char buffer[20];
-    return std::string(buffer, WriteIntText(buffer, value));
+    return std::to_string(value);
 }
 
 std::string ErrorDisplayText(std::string_view message)

@@ -31,10 +31,6 @@ bool TryStrToInt(std::string_view text, std::int32_t& value);
 // Decimal text: "-" for negatives, no "+", no leading zeros, "0" for zero.
 std::string IntToStr(std::int64_t value);
 
-// Writes the decimal text of value at out, which must have room for 20
-// characters, and returns the end of what was written.
-char* WriteIntText(char* out, std::int64_t value);
-
 // The text of an error as the error box shows it: a "." is appended when the
 // message is not empty and its last character's code is above that of ".".
 std::string ErrorDisplayText(std::string_view message);

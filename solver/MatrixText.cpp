@@ -4,48 +4,43 @@
 
 #include <cstdint>
 
-ParseOutcome ParseMatrixLines(SolveView& view, IntMatrix& workMatrix, IntMatrix& costMatrix)
+ParsedMatrix ParseMatrixLines(std::size_t lineCount, const InputLineReader& readLine)
 {
-    const std::size_t lineCount = view.InputLineCount();
+    ParsedMatrix parsed;
     // Line 0 is read even from an empty pane, where it is the empty text.
-    for (std::size_t row = 0; row == 0 || row < lineCount; ++row) {
-        std::string_view rest = view.InputLine(row);
-        std::size_t column = 0;
+    for (std::size_t line = 0; line == 0 || line < lineCount; ++line) {
+        std::string_view rest = readLine(line);
+        std::size_t cell = 0;
         do {
             const std::size_t end = rest.find(';');
             // Text after the last ";" is no cell of its own: the cell is then empty.
             const std::string_view cellText = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
-            const std::int32_t value = StrToInt(cellText);
-            if (row >= MatrixSize || column >= MatrixSize) return ParseOutcome::TooLarge;
-            workMatrix[row][column] = value;
-            costMatrix[row][column] = value;
+            std::int32_t value = 0;
+            if (!TryStrToInt(cellText, value)) {
+                parsed.status = ParseStatus::InvalidCell;
+                parsed.cellText = cellText;
+            } else if (line >= MatrixSize || cell >= MatrixSize) {
+                parsed.status = ParseStatus::TooLarge;
+            }
+            if (parsed.status != ParseStatus::Filled) {
+                parsed.line = line;
+                parsed.cell = cell;
+                return parsed;
+            }
+            parsed.matrix[line][cell] = value;
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            ++column;
+            ++cell;
         } while (!rest.empty());
     }
-    return ParseOutcome::Filled;
-}
-
-std::size_t WriteMatrixRow(char* out, const MatrixRow& row)
-{
-    char* end = out;
-    for (MatrixCell value : row) {
-        end = WriteIntText(end, value);
-        *end++ = ';';
-    }
-    return static_cast<std::size_t>(end - out);
+    return parsed;
 }
 
 std::string FormatMatrixRow(const MatrixRow& row)
 {
-    char buffer[MaxMatrixRowTextLength];
-    return std::string(buffer, WriteMatrixRow(buffer, row));
-}
-
-void AddMatrixLines(SolveView& view, OutputPane pane, const IntMatrix& matrix)
-{
-    char buffer[MaxMatrixRowTextLength];
-    for (const MatrixRow& row : matrix) {
-        view.AddPaneLine(pane, std::string_view(buffer, WriteMatrixRow(buffer, row)));
+    std::string text;
+    for (MatrixCell value : row) {
+        text += IntToStr(value);
+        text += ';';
     }
+    return text;
 }

@@ -1,33 +1,41 @@
 #pragma once
 
 #include "IntMatrix.h"
-#include "SolveView.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
-// The longest matrix row text: four 64-bit values with their ";".
-inline constexpr std::size_t MaxMatrixRowTextLength = 4 * 21;
+// Gives input line k (from 0). The text need only stay valid until the next call.
+using InputLineReader = std::function<std::string_view(std::size_t)>;
 
-enum class ParseOutcome {
-    Filled,   // every cell the input gives is in the matrices
-    TooLarge, // a valid cell stands beyond the fourth line or the fourth column
+enum class ParseStatus {
+    Filled,      // every cell the input gives is in the matrix
+    InvalidCell, // a cell text is not an integer text
+    TooLarge,    // a valid cell stands beyond the fourth line or the fourth column
 };
 
-// Reads the view's input lines into both matrices (which start all 0): line k
-// fills row k, the cell before the j-th ";" fills column j. Every line yields
-// at least one cell; an empty line, or whatever follows a line's last ";",
-// gives the empty cell text. Throws EConvertError at the first invalid cell
-// text, and stops at the first valid cell that lies outside four by four.
-ParseOutcome ParseMatrixLines(SolveView& view, IntMatrix& workMatrix, IntMatrix& costMatrix);
+struct ParsedMatrix {
+    ParseStatus status = ParseStatus::Filled;
+    // The cells read; every cell the input does not fill is 0. When the parse
+    // stopped early, only the cells before the stop are filled.
+    IntMatrix matrix{};
+    // Where the parse stopped (InvalidCell, TooLarge): the line index and the
+    // index of the cell within that line, both from 0.
+    std::size_t line = 0;
+    std::size_t cell = 0;
+    // InvalidCell: the cell text exactly as it stood.
+    std::string cellText;
+};
 
-// "a;b;c;d;" for one row.
+// Reads lineCount input lines, fetched one by one as needed: line k fills row
+// k, the cell before the j-th ";" of the line fills column j. Every line
+// yields at least one cell; an empty line, or whatever follows a line's last
+// ";", gives the empty cell text. Line 0 is read even when lineCount is 0. The
+// parse stops at the first invalid cell text, and at the first valid cell
+// that lies outside four by four; lines after the stop are never fetched.
+ParsedMatrix ParseMatrixLines(std::size_t lineCount, const InputLineReader& readLine);
+
+// "a;b;c;d;" for one row: each value in decimal followed by ";".
 std::string FormatMatrixRow(const MatrixRow& row);
-
-// Writes FormatMatrixRow's text at out (room for MaxMatrixRowTextLength
-// characters) and returns its length.
-std::size_t WriteMatrixRow(char* out, const MatrixRow& row);
-
-// Appends the four row texts of the matrix to the pane, row 0 first.
-void AddMatrixLines(SolveView& view, OutputPane pane, const IntMatrix& matrix);

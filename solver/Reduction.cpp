@@ -1,8 +1,10 @@
 #include "Reduction.h"
 
-void ReduceRows(IntMatrix& workMatrix, ObjectiveMode mode)
+MatrixRow ReduceRows(IntMatrix& workMatrix, ObjectiveMode mode)
 {
-    for (MatrixRow& row : workMatrix) {
+    MatrixRow extremes{};
+    for (int index = 0; index < MatrixSize; ++index) {
+        MatrixRow& row = workMatrix[index];
         MatrixCell extreme = row[0];
         for (MatrixCell value : row) {
             if (mode == ObjectiveMode::Maximum ? value > extreme : value < extreme) extreme = value;
@@ -10,16 +12,20 @@ void ReduceRows(IntMatrix& workMatrix, ObjectiveMode mode)
         for (MatrixCell& value : row) {
             value = mode == ObjectiveMode::Maximum ? extreme - value : value - extreme;
         }
+        extremes[index] = extreme;
     }
+    return extremes;
 }
 
-void ReduceColumns(IntMatrix& workMatrix)
+MatrixRow ReduceColumns(IntMatrix& workMatrix)
 {
+    MatrixRow smallest{};
     for (int column = 0; column < MatrixSize; ++column) {
-        MatrixCell smallest = workMatrix[0][column];
+        smallest[column] = workMatrix[0][column];
         for (const MatrixRow& row : workMatrix) {
-            if (row[column] < smallest) smallest = row[column];
+            if (row[column] < smallest[column]) smallest[column] = row[column];
         }
-        for (MatrixRow& row : workMatrix) row[column] -= smallest;
+        for (MatrixRow& row : workMatrix) row[column] -= smallest[column];
     }
+    return smallest;
 }

@@ -3,29 +3,99 @@
 #include "Adjustment.h"
 #include "AssignmentSearch.h"
 #include "IntMatrix.h"
+#include "IntegerText.h"
 #include "MatrixText.h"
+#include "ObjectiveMode.h"
 #include "Reduction.h"
 #include "Report.h"
+#include "RunRecord.h"
+#include "Texts.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
+
+// Why every run ends, and how many messages it can show.
+//
+// A run shows its mode message, and then one of:
+// - the message for input beyond four by four, and nothing more;
+// - nothing more, when a cell is not an integer (the error leaves the run);
+// - the messages of its cycles, described below.
+//
+// Greedy cycles. The greedy search can miss an assignment that exists, and
+// the greedy cover can draw more lines than needed, even every line; then the
+// plain cycle may repeat a matrix, or find nothing to adjust by, forever. So a
+// run switches to the exhaustive search and the minimal cover when the cover
+// leaves no cell uncovered, when an adjustment gives back a matrix that a
+// greedy search already failed on, and at the latest once GreedySearchCap
+// greedy searches have failed. Each failed greedy search shows
+// FailedSearchMessage, then either the switch message or the adjustment's
+// message (after which the run may also switch). So the greedy cycles show at
+// most 2 * GreedySearchCap messages plus one switch message. Runs that never
+// stall see only the greedy steps.
+//
+// Exact cycles. Each failed exhaustive search shows FailedSearchMessage and
+// the adjustment's message. At most MaxExactAdjustments (9) of them fail:
+//
+// 1. No cell is ever negative. The row and column steps leave every cell at 0
+//    or more (cells are 64-bit, so no difference wraps). Every cover covers
+//    every zero, so the smallest uncovered value m is at least 1, and only
+//    uncovered cells lose m. The cell that held m becomes a zero, so the
+//    matrix always holds a zero: the largest number v of zeros with no two in
+//    one row or column (a maximum matching of the zeros) is at least 1.
+//    Nor can a cell overflow: an adjustment at most doubles the largest
+//    value, and from below 2^32 after at most 16 + 9 adjustments it stays
+//    below 2^57.
+// 2. The exhaustive search fails exactly when v < 4, and the minimal cover
+//    then has v lines. Fix a maximum matching M and call a column reachable
+//    when an alternating path leads to it from a row without a zero of M
+//    (row to column over any zero, column to row over the zero of M in that
+//    column). A minimum cover holds exactly one line of each zero of M and no
+//    other line, so it holds every reachable column: the path's first row is
+//    not covered, so the column of its zero is; then the row of M's zero in
+//    that column is not, and so on. The reachable columns with the rows not
+//    reachable form a minimum cover, so it is the one with the fewest columns,
+//    and that is the one CoverZerosMinimally takes: columns are the high
+//    bits of its line set, fewer columns (a subset) give a smaller number,
+//    and the same columns force the same rows.
+// 3. With that cover, the uncovered cells are (reachable row, unreachable
+//    column) and hold at least 1; the cells that gain m are (unreachable row,
+//    reachable column), which no alternating path uses; M's zeros lie under
+//    one line each and stay zeros. So after the adjustment M is still a
+//    matching of zeros (v never falls), every reachable column stays
+//    reachable, and the new zero in an unreachable column makes one more
+//    column reachable. When that column holds no zero of M, an augmenting
+//    path exists and v grows. Otherwise v stays and the reachable columns,
+//    all of which hold a zero of M while M is maximum, grow by one: that can
+//    happen at most v times, so every v + 1 exact adjustments raise v.
+// 4. From v >= 1 to v = 4 that is at most (1 + 1) + (2 + 1) + (3 + 1) = 9
+//    adjustments, and some matrices with a single zero need all 9 (the test
+//    CoverZerosMinimally.ExactCyclesFinishWithinTheDerivedBound shows one).
+//
+// So a run shows at most 1 + 2 * 16 + 1 + 2 * 9 = 52 messages. Whole runs stay
+// well below: over every matrix of values 0 to 2 in both modes and millions
+// of random ones, at most 4 exhaustive searches failed and at most 42
+// messages were shown.
 
 namespace {
 
-constexpr std::string_view MaximumMessage = "maximum";
-constexpr std::string_view MinimumMessage = "minimum";
-constexpr std::string_view FailedSearchMessage = "hatalı sonuç:)";
-constexpr std::string_view NoProgressMessage = "ilerleme yok, kesin aramaya geçiliyor";
-constexpr std::string_view TooLargeMessage = "en fazla 4 satır ve satır başına 4 değer girilebilir";
+void AddMatrixLines(SolveView& view, OutputPane pane, const IntMatrix& matrix)
+{
+    for (const MatrixRow& row : matrix) view.AddPaneLine(pane, FormatMatrixRow(row));
+}
+
+std::vector<std::string> ReadAllLines(SolveView& view)
+{
+    std::vector<std::string> lines;
+    const std::size_t count = view.InputLineCount();
+    lines.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) lines.emplace_back(view.InputLine(index));
+    return lines;
+}
 
 } // namespace
 
-void RunSolve(SolveView& view)
+void RunSolve(SolveView& view, RunRecord* record)
 {
-    IntMatrix workMatrix{};
-    IntMatrix costMatrix{};
-    IntMatrix markMatrix{};
-
     ObjectiveMode mode = ObjectiveMode::Minimum;
     if (view.MaximumChecked()) {
         mode = ObjectiveMode::Maximum;
@@ -35,63 +105,102 @@ void RunSolve(SolveView& view)
         mode = ObjectiveMode::Minimum;
         view.ShowModalMessage(MinimumMessage);
     }
+    if (record != nullptr) {
+        record->mode = mode;
+        record->inputLines = ReadAllLines(view);
+    }
 
     for (OutputPane pane : {OutputPane::Memo2, OutputPane::Memo3, OutputPane::Memo4, OutputPane::Memo5}) {
         view.ClearPane(pane);
     }
 
-    if (ParseMatrixLines(view, workMatrix, costMatrix) == ParseOutcome::TooLarge) {
+    const ParsedMatrix parsed =
+        ParseMatrixLines(view.InputLineCount(), [&view](std::size_t index) { return view.InputLine(index); });
+    if (parsed.status != ParseStatus::Filled) {
+        if (record != nullptr) {
+            record->outcome = parsed.status == ParseStatus::InvalidCell ? RunOutcome::InvalidCell : RunOutcome::TooLarge;
+            record->stopLine = parsed.line;
+            record->stopCell = parsed.cell;
+            record->invalidCellText = parsed.cellText;
+        }
+        if (parsed.status == ParseStatus::InvalidCell) throw EConvertError(parsed.cellText);
         view.ShowModalMessage(TooLargeMessage);
         return;
     }
 
-    ReduceRows(workMatrix, mode);
+    const IntMatrix costMatrix = parsed.matrix;
+    IntMatrix workMatrix = parsed.matrix;
+    const MatrixRow rowValues = ReduceRows(workMatrix, mode);
     AddMatrixLines(view, OutputPane::Memo2, workMatrix);
-    ReduceColumns(workMatrix);
+    if (record != nullptr) {
+        record->costMatrix = costMatrix;
+        record->afterRows = workMatrix;
+        record->rowValues = rowValues;
+    }
+    const MatrixRow columnValues = ReduceColumns(workMatrix);
+    if (record != nullptr) {
+        record->afterColumns = workMatrix;
+        record->columnValues = columnValues;
+    }
 
-    // The greedy search can miss an assignment that exists, and the greedy
-    // cover can draw more lines than needed, even every line; then the plain
-    // cycle may repeat a matrix, or find nothing to adjust by, forever. A run
-    // that stalls so switches to the exhaustive search and the minimal cover.
-    // With those, every failed search is followed by an adjustment that raises
-    // the lower bound on the optimum by at least 1, so the run ends. Runs that
-    // never stall see only the greedy steps.
-    bool exact = false;
-    // Left uninitialised on purpose: only the first failedSearches entries are
-    // ever read, each written first, and clearing 2 KiB would cost every run.
-    std::array<IntMatrix, GreedySearchCap> searched;
-    int failedSearches = 0;
-    auto switchToExact = [&] {
+    // The cycles; why they end is written at the top of this file.
+    bool exhaustive = false;
+    std::vector<IntMatrix> greedyFailures; // every matrix a greedy search failed on
+    SearchRecord* step = nullptr;
+    auto adjust = [&](const Cover& cover) {
+        const MatrixCell smallest = AdjustMatrix(workMatrix, cover);
+        view.ShowModalMessage(SmallestUncoveredMessage(smallest));
+        AddMatrixLines(view, OutputPane::Memo6, workMatrix);
+        if (step != nullptr) step->adjustment = AdjustmentRecord{smallest, workMatrix};
+    };
+    auto switchToExhaustive = [&](SwitchReason reason) {
         view.ShowModalMessage(NoProgressMessage);
-        exact = true;
+        exhaustive = true;
+        if (step != nullptr) step->switchAfter = reason;
     };
 
+    SearchResult search;
     for (;;) {
         AddMatrixLines(view, OutputPane::Memo3, workMatrix);
-        const bool found = exact ? SearchAllAssignments(workMatrix, markMatrix)
-                                 : SearchAssignment(workMatrix, markMatrix);
-        if (found) break;
+        search = exhaustive ? SearchAllAssignments(workMatrix) : SearchAssignment(workMatrix);
+        if (record != nullptr) {
+            step = &record->searches.emplace_back();
+            step->matrix = workMatrix;
+            step->exhaustive = exhaustive;
+            step->success = search.success;
+            step->marks = search.marks;
+        }
+        if (search.success) break;
         view.ShowModalMessage(FailedSearchMessage);
 
-        if (exact) {
-            CoverZerosMinimally(workMatrix, markMatrix);
-            AdjustMatrix(workMatrix, markMatrix, view);
+        const Cover cover = exhaustive ? CoverZerosMinimally(workMatrix) : CoverZeros(workMatrix);
+        if (step != nullptr) {
+            step->cover = cover;
+            step->minimalCover = exhaustive;
+        }
+        if (exhaustive) {
+            adjust(cover);
             continue;
         }
 
-        // Below the cap, so there is room for this matrix.
-        searched[static_cast<std::size_t>(failedSearches++)] = workMatrix;
-        CoverZeros(workMatrix, markMatrix);
-        if (!HasUncoveredCell(markMatrix)) {
-            switchToExact(); // and search the same matrix again, exhaustively
+        greedyFailures.push_back(workMatrix);
+        if (!cover.LeavesCellUncovered()) {
+            switchToExhaustive(SwitchReason::FullCover); // and search the same matrix again
             continue;
         }
-        AdjustMatrix(workMatrix, markMatrix, view);
-        const auto searchedEnd = searched.begin() + failedSearches;
-        if (failedSearches >= GreedySearchCap || std::find(searched.begin(), searchedEnd, workMatrix) != searchedEnd) {
-            switchToExact();
+        adjust(cover);
+        if (std::find(greedyFailures.begin(), greedyFailures.end(), workMatrix) != greedyFailures.end()) {
+            switchToExhaustive(SwitchReason::RepeatedMatrix);
+        } else if (greedyFailures.size() >= GreedySearchCap) {
+            switchToExhaustive(SwitchReason::SearchCap);
         }
     }
 
-    ReportAssignment(markMatrix, costMatrix, view);
+    const Assignment assignment = ReportAssignment(search.marks, costMatrix);
+    for (const AssignedPair& pair : assignment.pairs) {
+        view.AddPaneLine(OutputPane::Memo5, PairLine(pair.column + 1, pair.row + 1));
+    }
+    view.AddPaneLine(OutputPane::Memo5, SummaryLine(assignment.pairs.size(), assignment.total));
+    AddMatrixLines(view, OutputPane::Memo4, MarkNumbers(search.marks));
+    if (record != nullptr) record->assignment = assignment;
 }

@@ -1,88 +1,101 @@
 #include "Adjustment.h"
 #include "AssignmentSearch.h"
 #include "MatrixRows.h"
-#include "MessageBound.h"
-#include "RecordingView.h"
+#include "SolveRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+// Shown when a cover differs: "rows {0, 2} columns {1}".
+void PrintTo(const Cover& cover, std::ostream* out)
+{
+    auto list = [out](const std::array<bool, 4>& lines) {
+        *out << "{";
+        const char* separator = "";
+        for (int i = 0; i < 4; ++i) {
+            if (!lines[static_cast<std::size_t>(i)]) continue;
+            *out << separator << i;
+            separator = ", ";
+        }
+        *out << "}";
+    };
+    *out << "rows ";
+    list(cover.rows);
+    *out << " columns ";
+    list(cover.columns);
+}
+
 namespace {
+
+Cover Lines(std::vector<int> rows, std::vector<int> columns)
+{
+    Cover cover;
+    for (int row : rows) cover.rows[static_cast<std::size_t>(row)] = true;
+    for (int column : columns) cover.columns[static_cast<std::size_t>(column)] = true;
+    return cover;
+}
 
 struct CoverCase {
     std::string name;
     std::vector<std::string> work;
-    std::vector<std::string> marks;
-    std::string message;
+    Cover cover;
+    MatrixCell smallest;
     std::vector<std::string> adjusted;
 };
 
 TEST(CoverZerosAndAdjustMatrix, GreedyCoverThenAdjustment)
 {
     const CoverCase cases[] = {
-        {"covered zero still covers its row", {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"},
-         {"1;0;1;0;", "1;0;1;0;", "2;1;2;1;", "1;0;1;0;"}, "en küçük eleman= 1",
+        {"covered zero still covers its row", {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"}, Lines({2}, {0, 2}), 1,
          {"1;0;0;0;", "0;2;0;2;", "1;0;1;0;", "1;1;0;3;"}},
-        {"tie covers the row", {"0;7;7;3;", "2;0;4;0;", "5;4;0;1;", "0;5;5;3;"},
-         {"1;0;0;0;", "2;1;1;1;", "2;1;1;1;", "1;0;0;0;"}, "en küçük eleman= 3",
+        {"tie covers the row", {"0;7;7;3;", "2;0;4;0;", "5;4;0;1;", "0;5;5;3;"}, Lines({1, 2}, {0}), 3,
          {"0;4;4;0;", "5;0;4;0;", "8;4;0;1;", "0;2;2;0;"}},
-        {"tie covers the column", {"2;0;1;0;", "5;3;0;2;", "0;2;8;2;", "0;1;6;1;"},
-         {"2;1;2;1;", "1;0;1;0;", "1;0;1;0;", "1;0;1;0;"}, "en küçük eleman= 1",
+        {"tie covers the column", {"2;0;1;0;", "5;3;0;2;", "0;2;8;2;", "0;1;6;1;"}, Lines({0}, {0, 2}), 1,
          {"3;0;2;0;", "5;2;0;1;", "0;1;8;1;", "0;0;6;0;"}},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.name);
         IntMatrix work = MatrixFromRows(c.work);
-        IntMatrix marks{{{-1, -1, -1, -1}, {-2, 3, 2, 1}, {}, {}}}; // left over from a search
-        CoverZeros(work, marks);
-        EXPECT_EQ(Rows(marks), c.marks);
-
-        RecordingView view({}, ObjectiveMode::Minimum);
-        view.AddPaneLine(OutputPane::Memo6, "earlier");
-        view.events.clear();
-        AdjustMatrix(work, marks, view);
-        std::vector<std::string> expectedEvents{"message\t" + c.message};
-        for (const std::string& row : c.adjusted) expectedEvents.push_back("add\tMemo6\t" + row);
-        EXPECT_EQ(view.events, expectedEvents);
+        const Cover cover = CoverZeros(work);
+        EXPECT_EQ(cover, c.cover);
+        EXPECT_EQ(AdjustMatrix(work, cover), c.smallest);
         EXPECT_EQ(Rows(work), c.adjusted);
     }
 }
 
 TEST(CoverZeros, CanCoverEveryCell)
 {
-    IntMatrix marks{};
-    CoverZeros(MatrixFromRows({"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"}), marks);
-    EXPECT_FALSE(HasUncoveredCell(marks));
-    EXPECT_EQ(Rows(marks), (std::vector<std::string>{"2;2;2;2;", "1;1;1;1;", "1;1;1;1;", "1;1;1;1;"}));
+    const Cover cover = CoverZeros(MatrixFromRows({"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"}));
+    EXPECT_FALSE(cover.LeavesCellUncovered());
+    EXPECT_EQ(cover, Lines({0}, {0, 1, 2, 3}));
 }
 
 TEST(CoverZerosMinimally, FewestLinesThenSmallestLineSet)
 {
     struct Case {
+        std::string name;
         std::vector<std::string> work;
-        std::vector<std::string> marks;
+        Cover cover;
     };
     const Case cases[] = {
-        // Where the greedy cover takes every line, three suffice: rows 0 and 2, column 0.
-        {{"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"}, {"2;1;1;1;", "1;0;0;0;", "2;1;1;1;", "1;0;0;0;"}},
-        // Two lines either way (rows 0 and 1, or columns 0 and 1): rows have the smaller bits.
-        {{"0;0;5;5;", "0;0;5;5;", "5;5;5;5;", "5;5;5;5;"}, {"1;1;1;1;", "1;1;1;1;", "0;0;0;0;", "0;0;0;0;"}},
-        // A single zero: its row (bit 1) before its column (bit 6).
-        {{"5;5;5;5;", "5;5;0;5;", "5;5;5;5;", "5;5;5;5;"}, {"0;0;0;0;", "1;1;1;1;", "0;0;0;0;", "0;0;0;0;"}},
-        {{"1;1;1;1;", "1;1;1;1;", "1;1;1;1;", "1;1;1;1;"}, {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}},
-        // The sample in maximum mode: rows 1 and 2 and column 2 (bits 1, 2, 6)
-        // before rows 2 and columns 0 and 2 (bits 2, 4, 6).
-        {{"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"}, {"0;0;1;0;", "1;1;2;1;", "1;1;2;1;", "0;0;1;0;"}},
+        {"three lines where the greedy cover takes every line", {"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"},
+         Lines({0, 2}, {0})},
+        {"two rows before two columns", {"0;0;5;5;", "0;0;5;5;", "5;5;5;5;", "5;5;5;5;"}, Lines({0, 1}, {})},
+        {"a single zero: its row before its column", {"5;5;5;5;", "5;5;0;5;", "5;5;5;5;", "5;5;5;5;"}, Lines({1}, {})},
+        {"no zero, no line", {"1;1;1;1;", "1;1;1;1;", "1;1;1;1;", "1;1;1;1;"}, Lines({}, {})},
+        // Rows 1 and 2 and column 2 (bits 1, 2, 6) before row 2 and columns 0
+        // and 2 (bits 2, 4, 6).
+        {"the sample in maximum mode", {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"}, Lines({1, 2}, {2})},
     };
     for (const Case& c : cases) {
-        IntMatrix marks{};
-        CoverZerosMinimally(MatrixFromRows(c.work), marks);
-        EXPECT_EQ(Rows(marks), c.marks);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CoverZerosMinimally(MatrixFromRows(c.work)), c.cover);
     }
 }
 
@@ -104,13 +117,10 @@ int IndependentZeros(const IntMatrix& work)
 // adjustment loses an independent zero.
 int ExactAdjustments(IntMatrix work)
 {
-    RecordingView view({}, ObjectiveMode::Minimum);
-    IntMatrix marks{};
     int adjustments = 0;
-    while (!SearchAllAssignments(work, marks) && adjustments <= MaxExactAdjustments) {
+    while (!SearchAllAssignments(work).success && adjustments <= MaxExactAdjustments) {
         const int before = IndependentZeros(work);
-        CoverZerosMinimally(work, marks);
-        AdjustMatrix(work, marks, view);
+        AdjustMatrix(work, CoverZerosMinimally(work));
         EXPECT_GE(IndependentZeros(work), before) << ::testing::PrintToString(Rows(work));
         ++adjustments;
     }

@@ -10,59 +10,81 @@
 
 namespace {
 
+using Lines = std::vector<std::string>;
+
 struct SearchCase {
     std::string name;
-    std::vector<std::string> work;
+    Lines work;
     bool success;
-    int rowScans;
-    int withdrawals;
-    std::vector<std::string> marks;
+    Lines marks; // as the final-marks pane shows them
 };
 
 TEST(SearchAssignment, ChoosesWithdrawsAndRejectsAsTaught)
 {
-    const std::vector<std::string> zeros{"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"};
-    const std::vector<std::string> diagonal{"-2;1;1;1;", "1;-2;2;2;", "1;2;-2;3;", "1;2;3;-2;"};
+    const Lines zeros{"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"};
+    const Lines diagonal{"-2;1;1;1;", "1;-2;2;2;", "1;2;-2;3;", "1;2;3;-2;"};
+    const Lines untouched{"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"};
     const SearchCase cases[] = {
-        {"sample, minimum", {"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"}, true, 4, 0, diagonal},
-        {"sixteen zeros", zeros, true, 4, 0, diagonal},
-        {"sample, maximum: no full assignment", {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"}, false, 9, 4,
+        {"sample, minimum", {"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"}, true, diagonal},
+        {"sixteen zeros", zeros, true, diagonal},
+        {"sample, maximum: no full assignment", {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"}, false,
          {"0;0;-1;0;", "-1;0;0;0;", "0;-1;0;-1;", "0;0;0;0;"}},
-        {"backtracking, then success", {"1;1;0;0;", "1;1;0;1;", "1;0;1;1;", "0;1;1;1;"}, true, 6, 1,
+        {"backtracking, then success", {"1;1;0;0;", "1;1;0;1;", "1;0;1;1;", "0;1;1;1;"}, true,
          {"1;1;-1;-2;", "2;2;-2;1;", "3;-2;2;1;", "-2;3;2;1;"}},
-        {"fails although an assignment exists", {"1;0;0;1;", "0;1;1;1;", "1;1;1;0;", "1;0;1;1;"}, false, 9, 4,
+        {"fails although an assignment exists", {"1;0;0;1;", "0;1;1;1;", "1;1;1;0;", "1;0;1;1;"}, false,
          {"0;-1;-1;0;", "-1;0;0;0;", "0;0;0;-1;", "0;0;0;0;"}},
-        {"backtracking on a cost matrix", {"5;0;4;0;", "6;0;3;1;", "0;5;3;1;", "5;3;0;0;"}, true, 6, 1,
+        {"backtracking on a cost matrix", {"5;0;4;0;", "6;0;3;1;", "0;5;3;1;", "5;3;0;0;"}, true,
          {"1;-1;1;-2;", "2;-2;2;1;", "-2;2;3;1;", "3;2;-2;1;"}},
-        {"a negative value is not a zero", {"-1;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}, true, 4, 0,
+        {"a negative value is not a zero", {"-1;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}, true,
          {"1;-2;1;1;", "-2;1;2;2;", "2;1;-2;3;", "2;1;3;-2;"}},
-        {"first row without a zero", {"1;1;1;1;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}, false, 1, 0,
-         {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}},
-        {"three rows of zeros above a row without", {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "1;1;1;1;"}, false, 23, 11,
+        {"first row without a zero", {"1;1;1;1;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}, false, untouched},
+        // Every choice of the rows above is tried and rejected in turn.
+        {"three rows of zeros above a row without", {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "1;1;1;1;"}, false,
          {"-1;-1;-1;-1;", "-1;-1;-1;-1;", "0;-1;-1;-1;", "0;0;0;0;"}},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        IntMatrix marks{};
-        SearchStats stats;
-        EXPECT_EQ(SearchAssignment(MatrixFromRows(c.work), marks, &stats), c.success);
-        EXPECT_EQ(stats.rowScans, c.rowScans);
-        EXPECT_EQ(stats.withdrawals, c.withdrawals);
-        EXPECT_EQ(Rows(marks), c.marks);
+        const SearchResult result = SearchAssignment(MatrixFromRows(c.work));
+        EXPECT_EQ(result.success, c.success);
+        EXPECT_EQ(Rows(MarkNumbers(result.marks)), c.marks);
     }
+}
+
+TEST(SearchAssignment, MarksAreTypedAndNumberedOnlyForThePane)
+{
+    const SearchResult result = SearchAssignment(MatrixFromRows({"1;1;0;0;", "1;1;0;1;", "1;0;1;1;", "0;1;1;1;"}));
+    ASSERT_TRUE(result.success);
+    EXPECT_EQ(result.marks[0][2], SearchMark::Rejected());
+    EXPECT_EQ(result.marks[0][3], SearchMark::Assigned());
+    EXPECT_EQ(result.marks[0][0], SearchMark::BlockedBy(0));
+    EXPECT_EQ(result.marks[2][0], SearchMark::BlockedBy(2));
+    EXPECT_EQ(result.marks[2][0].Kind(), SearchMarkKind::Blocked);
+    EXPECT_EQ(result.marks[2][0].BlockingRow(), 2);
+    EXPECT_EQ(SearchMark().Number(), 0);
+    EXPECT_EQ(SearchMark::Assigned().Number(), -2);
+    EXPECT_EQ(SearchMark::Rejected().Number(), -1);
+    EXPECT_EQ(SearchMark::BlockedBy(2).Number(), 3);
 }
 
 TEST(SearchAllAssignments, FindsTheAssignmentThatTheGreedySearchMisses)
 {
-    IntMatrix marks{};
-    EXPECT_TRUE(SearchAllAssignments(MatrixFromRows({"1;0;0;1;", "0;1;1;1;", "1;1;1;0;", "1;0;1;1;"}), marks));
+    const SearchResult result = SearchAllAssignments(MatrixFromRows({"1;0;0;1;", "0;1;1;1;", "1;1;1;0;", "1;0;1;1;"}));
+    EXPECT_TRUE(result.success);
     // Row 0 moves on to column 2 once column 1 is exhausted, and the rows
     // below it then choose afresh, (1, 0) and (2, 3) included.
-    EXPECT_EQ(Rows(marks), (std::vector<std::string>{"1;-1;-2;1;", "-2;2;1;2;", "2;3;1;-2;", "2;-2;1;3;"}));
+    EXPECT_EQ(Rows(MarkNumbers(result.marks)), (Lines{"1;-1;-2;1;", "-2;2;1;2;", "2;3;1;-2;", "2;-2;1;3;"}));
 }
 
-// Whether the zero cells of a pattern (bit 4 * row + column set) admit a full
-// assignment, by trying all 24 permutations.
+// A work matrix whose zeros are the cells of the pattern (bit 4 * row + column).
+IntMatrix ZeroPattern(unsigned pattern)
+{
+    IntMatrix work{};
+    for (int cell = 0; cell < 16; ++cell) work[cell / 4][cell % 4] = ((pattern >> cell) & 1U) ? 0 : 1;
+    return work;
+}
+
+// Whether the zero cells of a pattern admit a full assignment, by trying all
+// 24 permutations.
 bool AdmitsFullAssignment(unsigned pattern)
 {
     std::array<int, 4> columns{0, 1, 2, 3};
@@ -74,22 +96,13 @@ bool AdmitsFullAssignment(unsigned pattern)
     return false;
 }
 
-bool ZeroInEveryRowAndColumn(unsigned pattern)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (((pattern >> (4 * i)) & 0xFU) == 0) return false;
-        if ((pattern & (0x1111U << i)) == 0) return false;
-    }
-    return true;
-}
-
-bool IsFullAssignmentOnZeros(const IntMatrix& work, const IntMatrix& marks)
+bool IsFullAssignmentOnZeros(const IntMatrix& work, const SearchMarks& marks)
 {
     std::array<int, 4> perColumn{};
     for (int row = 0; row < 4; ++row) {
         int chosen = 0;
         for (int column = 0; column < 4; ++column) {
-            if (marks[row][column] != MarkAssigned) continue;
+            if (marks[row][column] != SearchMark::Assigned()) continue;
             if (work[row][column] != 0) return false;
             ++chosen;
             ++perColumn[static_cast<std::size_t>(column)];
@@ -99,49 +112,58 @@ bool IsFullAssignmentOnZeros(const IntMatrix& work, const IntMatrix& marks)
     return perColumn == std::array<int, 4>{1, 1, 1, 1};
 }
 
+// Over every pattern of zeros: the exhaustive search succeeds exactly where
+// an assignment exists, and whatever either search reports as success is a
+// full assignment on zeros.
 TEST(SearchAssignment, OverAllZeroPatterns)
 {
-    int covering = 0;
-    int admitting = 0;
-    int greedySuccesses = 0;
-    int greedyFailuresWithAssignment = 0;
-    int maxRowScans = 0;
-    int maxWithdrawals = 0;
     for (unsigned pattern = 0; pattern < 0x10000; ++pattern) {
-        IntMatrix work{};
-        for (int cell = 0; cell < 16; ++cell) work[cell / 4][cell % 4] = ((pattern >> cell) & 1U) ? 0 : 1;
+        const IntMatrix work = ZeroPattern(pattern);
         const bool admits = AdmitsFullAssignment(pattern);
-        const bool covers = ZeroInEveryRowAndColumn(pattern);
 
-        IntMatrix marks{};
-        SearchStats stats;
-        const bool greedy = SearchAssignment(work, marks, &stats);
-        maxRowScans = std::max(maxRowScans, stats.rowScans);
-        maxWithdrawals = std::max(maxWithdrawals, stats.withdrawals);
-        if (greedy) {
-            ASSERT_TRUE(IsFullAssignmentOnZeros(work, marks)) << pattern;
+        const SearchResult greedy = SearchAssignment(work);
+        if (greedy.success) {
+            ASSERT_TRUE(admits) << pattern;
+            ASSERT_TRUE(IsFullAssignmentOnZeros(work, greedy.marks)) << pattern;
         }
-
-        IntMatrix allMarks{};
-        const bool exhaustive = SearchAllAssignments(work, allMarks);
-        ASSERT_EQ(exhaustive, admits) << pattern;
-        if (exhaustive) {
-            ASSERT_TRUE(IsFullAssignmentOnZeros(work, allMarks)) << pattern;
-        }
-
-        covering += covers;
-        if (covers && admits) {
-            ++admitting;
-            greedySuccesses += greedy;
-            greedyFailuresWithAssignment += !greedy;
+        const SearchResult exhaustive = SearchAllAssignments(work);
+        ASSERT_EQ(exhaustive.success, admits) << pattern;
+        if (exhaustive.success) {
+            ASSERT_TRUE(IsFullAssignmentOnZeros(work, exhaustive.marks)) << pattern;
         }
     }
-    EXPECT_EQ(covering, 41503);
-    EXPECT_EQ(admitting, 37823);
-    EXPECT_EQ(greedySuccesses, 28160);
-    EXPECT_EQ(greedyFailuresWithAssignment, 9663);
-    EXPECT_EQ(maxWithdrawals, 11);
-    EXPECT_EQ(maxRowScans, 23);
+}
+
+// Patterns that show where the two searches part, named by what they are.
+TEST(SearchAssignment, NamedZeroPatterns)
+{
+    struct PatternCase {
+        std::string name;
+        Lines work;
+        bool admits; // an assignment exists
+        bool greedy; // the greedy search finds one
+    };
+    const PatternCase cases[] = {
+        {"the diagonal", {"0;1;1;1;", "1;0;1;1;", "1;1;0;1;", "1;1;1;0;"}, true, true},
+        {"the anti-diagonal", {"1;1;1;0;", "1;1;0;1;", "1;0;1;1;", "0;1;1;1;"}, true, true},
+        // A zero in every row and column, yet rows 0 and 1 share their only
+        // column: an assignment needs four independent zeros, not four lines.
+        {"zeros in every line but no assignment", {"0;1;1;1;", "0;1;1;1;", "1;0;0;0;", "1;0;0;0;"}, false, false},
+        {"a row without a zero", {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "1;1;1;1;"}, false, false},
+        // Row 0 takes column 1, rejected when row 3 has nothing left; the
+        // rejection outlives the change of row 0's choice, which hides the
+        // assignment (0,2) (1,0) (2,3) (3,1).
+        {"a rejection hides the only assignment", {"1;0;0;1;", "0;1;1;1;", "1;1;1;0;", "1;0;1;1;"}, true, false},
+        {"withdrawing once finds it", {"1;1;0;0;", "1;1;0;1;", "1;0;1;1;", "0;1;1;1;"}, true, true},
+        {"every cell a zero", {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"}, true, true},
+        {"no zero", {"1;1;1;1;", "1;1;1;1;", "1;1;1;1;", "1;1;1;1;"}, false, false},
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IntMatrix work = MatrixFromRows(c.work);
+        EXPECT_EQ(SearchAllAssignments(work).success, c.admits);
+        EXPECT_EQ(SearchAssignment(work).success, c.greedy);
+    }
 }
 
 } // namespace

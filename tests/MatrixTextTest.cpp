@@ -1,6 +1,5 @@
-#include "IntegerText.h"
 #include "MatrixText.h"
-#include "RecordingView.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +8,18 @@
 
 namespace {
 
-IntMatrix Parse(const std::vector<std::string>& lines, ParseOutcome expected = ParseOutcome::Filled)
+ParsedMatrix ParseLines(const std::vector<std::string>& lines)
 {
-    RecordingView view(lines, ObjectiveMode::Minimum);
-    IntMatrix work{};
-    IntMatrix cost{};
-    EXPECT_EQ(ParseMatrixLines(view, work, cost), expected);
-    EXPECT_EQ(work, cost);
-    EXPECT_TRUE(view.events.empty()) << "parsing shows nothing";
-    return work;
+    return ParseMatrixLines(lines.size(), [&lines](std::size_t index) {
+        return index < lines.size() ? std::string_view(lines[index]) : std::string_view{};
+    });
+}
+
+IntMatrix Parse(const std::vector<std::string>& lines, ParseStatus expected = ParseStatus::Filled)
+{
+    const ParsedMatrix parsed = ParseLines(lines);
+    EXPECT_EQ(parsed.status, expected);
+    return parsed.matrix;
 }
 
 struct ParseCase {
@@ -49,55 +51,87 @@ TEST(ParseMatrixLines, FillsBothMatricesCellByCell)
 struct ErrorCase {
     std::vector<std::string> lines;
     std::string cellText;
+    std::size_t line = 0;
+    std::size_t cell = 0;
 };
 
-TEST(ParseMatrixLines, RaisesTheConversionErrorAtTheFirstInvalidCell)
+TEST(ParseMatrixLines, StopsAtTheFirstInvalidCellAndSaysWhere)
 {
     const ErrorCase cases[] = {
-        {{"10;14;15;13"}, ""},
-        {{"10;14;15;13; "}, ""},
+        {{"10;14;15;13"}, "", 0, 3},
+        {{"10;14;15;13; "}, "", 0, 4},
         {{"10 ;14;15;13;"}, "10 "},
         {{"1,5;2;3;4;"}, "1,5"},
         {{"-$A;2;3;4;"}, "-$A"},
         {{"2147483648;1;1;1;"}, "2147483648"},
         {{"$100000000;1;1;1;"}, "$100000000"},
-        {{"1;2;a;4;"}, "a"},
+        {{"1;2;a;4;"}, "a", 0, 2},
         {{"\t1;2;3;4;"}, "\t1"},
         {{";1;2;3;"}, ""},
-        {{"1;;2;3;"}, ""},
+        {{"1;;2;3;"}, "", 0, 1},
         {{}, ""},
         {{""}, ""},
-        {{"1;2;3;4;", "", "1;2;3;4;"}, ""},
-        {{"1;2;3;4;", "x;y;"}, "x"},
+        {{"1;2;3;4;", "", "1;2;3;4;"}, "", 1, 0},
+        {{"1;2;3;4;", "x;y;"}, "x", 1, 0},
         // Conversion comes first, even beyond the fourth line or column.
-        {{"1;2;3;4;x;"}, "x"},
-        {{"1;2;3;4;5"}, ""},
-        {{"1;", "2;", "3;", "4;", "?;"}, "?"},
+        {{"1;2;3;4;x;"}, "x", 0, 4},
+        {{"1;2;3;4;5"}, "", 0, 4},
+        {{"1;", "2;", "3;", "4;", "?;"}, "?", 4, 0},
     };
     for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(c.cellText);
-        RecordingView view(c.lines, ObjectiveMode::Minimum);
-        IntMatrix work{};
-        IntMatrix cost{};
-        try {
-            ParseMatrixLines(view, work, cost);
-            ADD_FAILURE() << "no error";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), "'" + c.cellText + "' is not a valid integer value");
-        }
+        SCOPED_TRACE(::testing::PrintToString(c.lines));
+        const ParsedMatrix parsed = ParseLines(c.lines);
+        EXPECT_EQ(parsed.status, ParseStatus::InvalidCell);
+        EXPECT_EQ(parsed.cellText, c.cellText);
+        EXPECT_EQ(parsed.line, c.line);
+        EXPECT_EQ(parsed.cell, c.cell);
+    }
+}
+
+TEST(ParseMatrixLines, FetchesNoLineAfterItStops)
+{
+    // A pasted text of a million lines is refused at its fifth line, and the
+    // lines after it are never asked for.
+    std::size_t fetched = 0;
+    const ParsedMatrix parsed = ParseMatrixLines(1000000, [&fetched](std::size_t) {
+        ++fetched;
+        return std::string_view("1;2;3;4;");
+    });
+    EXPECT_EQ(parsed.status, ParseStatus::TooLarge);
+    EXPECT_EQ(fetched, 5U);
+}
+
+TEST(ConvertErrorMessage, QuotesTheCellTextAsItStood)
+{
+    for (const std::string& text : {std::string(), std::string(" 1x\t"), std::string("1\0", 2), std::string("\xC2\xA0")}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const std::string message = ConvertErrorMessage(text);
+        EXPECT_EQ(message.substr(0, text.size() + 2), "'" + text + "'");
+        EXPECT_EQ(message.size(), text.size() + ConvertErrorMessage("").size());
     }
 }
 
 TEST(ParseMatrixLines, StopsAtAValidCellBeyondFourByFour)
 {
-    const std::vector<std::string> fifthColumn[] = {
-        {"1;2;3;4;5;"},
-        {"1;2;3;4;5;6"},
-        {"1;2;3;4;", "1;2;3;4;0;x;"},
+    struct TooLargeCase {
+        std::vector<std::string> lines;
+        std::size_t line;
+        std::size_t cell;
     };
-    for (const auto& lines : fifthColumn) Parse(lines, ParseOutcome::TooLarge);
-    Parse({"1;", "2;", "3;", "4;", "5;"}, ParseOutcome::TooLarge);
-    Parse({"1;", "2;", "3;", "4;", "0;", "x"}, ParseOutcome::TooLarge);
+    const TooLargeCase cases[] = {
+        {{"1;2;3;4;5;"}, 0, 4},
+        {{"1;2;3;4;5;6"}, 0, 4},
+        {{"1;2;3;4;", "1;2;3;4;0;x;"}, 1, 4},
+        {{"1;", "2;", "3;", "4;", "5;"}, 4, 0},
+        {{"1;", "2;", "3;", "4;", "0;", "x"}, 4, 0},
+    };
+    for (const TooLargeCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.lines));
+        const ParsedMatrix parsed = ParseLines(c.lines);
+        EXPECT_EQ(parsed.status, ParseStatus::TooLarge);
+        EXPECT_EQ(parsed.line, c.line);
+        EXPECT_EQ(parsed.cell, c.cell);
+    }
 }
 
 TEST(FormatMatrixRow, WritesEachValueFollowedBySemicolon)
@@ -111,17 +145,9 @@ TEST(FormatMatrixRow, EveryRowTextReadsBackAsTheSameValues)
 {
     const MatrixRow rows[] = {{0, -1, 2147483647, -2147483648LL}, {10, 14, 15, 13}, {0, 0, 0, 0}, {-7, 99, 100000, -5}};
     for (const MatrixRow& row : rows) {
+        SCOPED_TRACE(FormatMatrixRow(row));
         EXPECT_EQ(Parse({FormatMatrixRow(row)})[0], row);
     }
-}
-
-TEST(AddMatrixLines, AppendsFourRowsAndKeepsWhatThePaneHeld)
-{
-    RecordingView view({}, ObjectiveMode::Minimum);
-    view.AddPaneLine(OutputPane::Memo6, "typed");
-    AddMatrixLines(view, OutputPane::Memo6, {{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}});
-    EXPECT_EQ(view.Pane(OutputPane::Memo6),
-              (std::vector<std::string>{"typed", "1;2;3;4;", "5;6;7;8;", "9;10;11;12;", "13;14;15;16;"}));
 }
 
 } // namespace

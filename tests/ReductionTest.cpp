@@ -58,4 +58,21 @@ TEST(Reduction, RowThenColumnStep)
     }
 }
 
+TEST(Reduction, ReturnsTheValueTakenFromEachLine)
+{
+    const IntMatrix sample{{{10, 14, 15, 13}, {12, 13, 16, 12}, {8, 12, 12, 11}, {13, 16, 18, 13}}};
+    {
+        SCOPED_TRACE("minimum: each row's smallest value");
+        IntMatrix work = sample;
+        EXPECT_EQ(ReduceRows(work, ObjectiveMode::Minimum), (MatrixRow{10, 12, 8, 13}));
+        EXPECT_EQ(ReduceColumns(work), (MatrixRow{0, 1, 4, 0}));
+    }
+    {
+        SCOPED_TRACE("maximum: each row's largest value");
+        IntMatrix work = sample;
+        EXPECT_EQ(ReduceRows(work, ObjectiveMode::Maximum), (MatrixRow{15, 16, 12, 18}));
+        EXPECT_EQ(ReduceColumns(work), (MatrixRow{4, 0, 0, 1}));
+    }
+}
+
 } // namespace

@@ -1,9 +1,12 @@
-#include "BruteForce.h"
 #include "IntegerText.h"
 #include "MatrixRows.h"
-#include "MessageBound.h"
+#include "RecordEvents.h"
 #include "RecordingView.h"
+#include "RunChecks.h"
+#include "RunRecord.h"
 #include "SolveRun.h"
+#include "Texts.h"
+#include "Traces.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +19,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+// The sample the window opens with.
+const Lines Sample = ReadSourceLines("examples/sample.txt");
 
-Lines Pairs(const std::vector<std::pair<int, int>>& pairs, const std::string& total)
+// The report's lines for (job, machine) pairs and the total.
+Lines Pairs(const std::vector<std::pair<int, int>>& pairs, MatrixCell total)
 {
     Lines lines;
-    for (auto [job, machine] : pairs) {
-        lines.push_back(std::to_string(job) + " numaralı iş  " + std::to_string(machine) + " numaralı makina");
-    }
-    lines.push_back("4 tane eşleşme var. " + total + " toplam en kısa süre");
+    for (auto [job, machine] : pairs) lines.push_back(PairLine(job, machine));
+    lines.push_back(SummaryLine(pairs.size(), total));
     return lines;
 }
+
+const std::string Minimum(MinimumMessage);
+const std::string Maximum(MaximumMessage);
+const std::string Failed(FailedSearchMessage);
+const std::string NoProgress(NoProgressMessage);
+std::string Smallest(MatrixCell value) { return SmallestUncoveredMessage(value); }
 
 const std::vector<std::pair<int, int>> Diagonal{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
 const Lines DiagonalMarks{"-2;1;1;1;", "1;-2;2;2;", "1;2;-2;3;", "1;2;3;-2;"};
@@ -49,17 +58,17 @@ void ExpectRun(RecordingView& view, const RunCase& c)
     EXPECT_EQ(view.Pane(OutputPane::Memo6), c.memo6);
 }
 
-const RunCase SampleMinimum{"sample, minimum", Sample, ObjectiveMode::Minimum, {"minimum"},
+const RunCase SampleMinimum{"sample, minimum", Sample, ObjectiveMode::Minimum, {Minimum},
     {"0;4;5;3;", "0;1;4;0;", "0;4;4;3;", "0;3;5;0;"},
     {"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"},
-    DiagonalMarks, Pairs(Diagonal, "48"), {}};
+    DiagonalMarks, Pairs(Diagonal, 48), {}};
 
 const RunCase SampleMaximum{"sample, maximum: one adjustment", Sample, ObjectiveMode::Maximum,
-    {"maximum", "hatalı sonuç:)", "en küçük eleman= 1"},
+    {Maximum, Failed, Smallest(1)},
     {"5;1;0;2;", "4;3;0;4;", "4;0;0;1;", "5;2;0;5;"},
     {"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;", "1;0;0;0;", "0;2;0;2;", "1;0;1;0;", "1;1;0;3;"},
     {"1;-2;1;1;", "-2;1;2;2;", "2;1;3;-2;", "2;1;-2;3;"},
-    Pairs({{1, 2}, {2, 1}, {3, 4}, {4, 3}}, "55"),
+    Pairs({{1, 2}, {2, 1}, {3, 4}, {4, 3}}, 55),
     {"1;0;0;0;", "0;2;0;2;", "1;0;1;0;", "1;1;0;3;"}};
 
 TEST(RunSolve, WorkedCases)
@@ -68,48 +77,50 @@ TEST(RunSolve, WorkedCases)
         SampleMinimum,
         SampleMaximum,
         {"two adjustments", {"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum,
-         {"minimum", "hatalı sonuç:)", "en küçük eleman= 1", "hatalı sonuç:)", "en küçük eleman= 1"},
+         {Minimum, Failed, Smallest(1), Failed, Smallest(1)},
          {"2;0;5;6;", "4;8;0;8;", "3;0;1;3;", "0;0;7;1;"},
          {"2;0;5;5;", "4;8;0;7;", "3;0;1;2;", "0;0;7;0;", "1;0;4;4;", "4;9;0;7;", "2;0;0;1;", "0;1;7;0;",
           "0;0;4;3;", "3;9;0;6;", "1;0;0;0;", "0;2;8;0;"},
          {"-2;1;1;1;", "1;2;-2;2;", "1;-2;2;3;", "1;3;2;-2;"},
-         Pairs({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, "11"),
+         Pairs({{1, 1}, {2, 3}, {3, 2}, {4, 4}}, 11),
          {"1;0;4;4;", "4;9;0;7;", "2;0;0;1;", "0;1;7;0;", "0;0;4;3;", "3;9;0;6;", "1;0;0;0;", "0;2;8;0;"}},
-        {"a single input line", {"1;2;3;4;"}, ObjectiveMode::Minimum, {"minimum"},
+        {"a single input line", {"1;2;3;4;"}, ObjectiveMode::Minimum, {Minimum},
          {"0;1;2;3;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"},
          {"0;1;2;3;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"},
-         DiagonalMarks, Pairs(Diagonal, "1"), {}},
+         DiagonalMarks, Pairs(Diagonal, 1), {}},
         {"search withdraws its first choice", {"9;4;8;5;", "8;2;5;4;", "2;7;5;4;", "8;6;3;4;"}, ObjectiveMode::Minimum,
-         {"minimum"},
+         {Minimum},
          {"5;0;4;1;", "6;0;3;2;", "0;5;3;2;", "5;3;0;1;"},
          {"5;0;4;0;", "6;0;3;1;", "0;5;3;1;", "5;3;0;0;"},
          {"1;-1;1;-2;", "2;-2;2;1;", "-2;2;3;1;", "3;2;-2;1;"},
-         Pairs({{1, 3}, {2, 2}, {3, 4}, {4, 1}}, "12"), {}},
+         Pairs({{1, 3}, {2, 2}, {3, 4}, {4, 1}}, 12), {}},
         {"negated sample, maximum", {"-10;-14;-15;-13;", "-12;-13;-16;-12;", "-8;-12;-12;-11;", "-13;-16;-18;-13;"},
-         ObjectiveMode::Maximum, {"maximum"},
+         ObjectiveMode::Maximum, {Maximum},
          {"0;4;5;3;", "0;1;4;0;", "0;4;4;3;", "0;3;5;0;"},
          {"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"},
-         DiagonalMarks, Pairs(Diagonal, "-48"), {}},
+         DiagonalMarks, Pairs(Diagonal, -48), {}},
         {"adjustment, tie covers the row", {"1;8;8;7;", "5;3;7;6;", "7;6;2;6;", "1;6;6;7;"}, ObjectiveMode::Minimum,
-         {"minimum", "hatalı sonuç:)", "en küçük eleman= 3"},
+         {Minimum, Failed, Smallest(3)},
          {"0;7;7;6;", "2;0;4;3;", "5;4;0;4;", "0;5;5;6;"},
          {"0;7;7;3;", "2;0;4;0;", "5;4;0;1;", "0;5;5;3;", "0;4;4;0;", "5;0;4;0;", "8;4;0;1;", "0;2;2;0;"},
-         DiagonalMarks, Pairs(Diagonal, "13"), {"0;4;4;0;", "5;0;4;0;", "8;4;0;1;", "0;2;2;0;"}},
+         DiagonalMarks, Pairs(Diagonal, 13), {"0;4;4;0;", "5;0;4;0;", "8;4;0;1;", "0;2;2;0;"}},
         {"adjustment, tie covers the column", {"3;4;2;1;", "7;8;2;4;", "1;6;9;3;", "2;6;8;3;"},
-         ObjectiveMode::Minimum, {"minimum", "hatalı sonuç:)", "en küçük eleman= 1"},
+         ObjectiveMode::Minimum, {Minimum, Failed, Smallest(1)},
          {"2;3;1;0;", "5;6;0;2;", "0;5;8;2;", "0;4;6;1;"},
          {"2;0;1;0;", "5;3;0;2;", "0;2;8;2;", "0;1;6;1;", "3;0;2;0;", "5;2;0;1;", "0;1;8;1;", "0;0;6;0;"},
          {"1;-2;1;1;", "2;1;-2;2;", "-2;1;2;3;", "3;1;2;-2;"},
-         Pairs({{1, 3}, {2, 1}, {3, 2}, {4, 4}}, "10"), {"3;0;2;0;", "5;2;0;1;", "0;1;8;1;", "0;0;6;0;"}},
-        // Exact arithmetic: four costs of 10^9 total 4 * 10^9, beyond 32 bits.
-        {"total beyond 32 bits", {"1000000000;1000000000;1000000000;1000000000;"}, ObjectiveMode::Maximum, {"maximum"},
+         Pairs({{1, 3}, {2, 1}, {3, 2}, {4, 4}}, 10), {"3;0;2;0;", "5;2;0;1;", "0;1;8;1;", "0;0;6;0;"}},
+        // Exact arithmetic: the four largest 32-bit values total 8589934588,
+        // which neither 32 bits nor their unsigned reading can hold.
+        {"total beyond 32 bits", Lines(4, "2147483647;2147483647;2147483647;2147483647;"), ObjectiveMode::Maximum,
+         {Maximum},
          {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"},
          {"0;0;0;0;", "0;0;0;0;", "0;0;0;0;", "0;0;0;0;"},
-         DiagonalMarks, Pairs(Diagonal, "1000000000"), {}},
+         DiagonalMarks, Pairs(Diagonal, 8589934588LL), {}},
         {"too many values in a line", {"1;2;3;4;", "1;2;3;4;5;"}, ObjectiveMode::Minimum,
-         {"minimum", "en fazla 4 satır ve satır başına 4 değer girilebilir"}, {}, {}, {}, {}, {}},
+         {Minimum, std::string(TooLargeMessage)}, {}, {}, {}, {}, {}},
         {"too many lines", {"1;", "2;", "3;", "4;", "5;"}, ObjectiveMode::Maximum,
-         {"maximum", "en fazla 4 satır ve satır başına 4 değer girilebilir"}, {}, {}, {}, {}, {}},
+         {Maximum, std::string(TooLargeMessage)}, {}, {}, {}, {}, {}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,36 +130,43 @@ TEST(RunSolve, WorkedCases)
     }
 }
 
-TEST(RunSolve, ShowsEachStepBeforeTheMessageThatFollowsIt)
+// The console tool's expected traces are the one written-out copy of what the
+// sample and an invalid cell show; the solver must show exactly that.
+TEST(RunSolve, ShowsWhatTheExpectedTracesShow)
 {
-    RecordingView view(Sample, ObjectiveMode::Maximum);
-    RunSolve(view);
-    const Lines expected{
-        "message\tmaximum",
-        "clear\tMemo2", "clear\tMemo3", "clear\tMemo4", "clear\tMemo5",
-        "add\tMemo2\t5;1;0;2;", "add\tMemo2\t4;3;0;4;", "add\tMemo2\t4;0;0;1;", "add\tMemo2\t5;2;0;5;",
-        "add\tMemo3\t1;1;0;1;", "add\tMemo3\t0;3;0;3;", "add\tMemo3\t0;0;0;0;", "add\tMemo3\t1;2;0;4;",
-        "message\thatalı sonuç:)",
-        "message\ten küçük eleman= 1",
-        "add\tMemo6\t1;0;0;0;", "add\tMemo6\t0;2;0;2;", "add\tMemo6\t1;0;1;0;", "add\tMemo6\t1;1;0;3;",
-        "add\tMemo3\t1;0;0;0;", "add\tMemo3\t0;2;0;2;", "add\tMemo3\t1;0;1;0;", "add\tMemo3\t1;1;0;3;",
-        "add\tMemo5\t1 numaralı iş  2 numaralı makina", "add\tMemo5\t2 numaralı iş  1 numaralı makina",
-        "add\tMemo5\t3 numaralı iş  4 numaralı makina", "add\tMemo5\t4 numaralı iş  3 numaralı makina",
-        "add\tMemo5\t4 tane eşleşme var. 55 toplam en kısa süre",
-        "add\tMemo4\t1;-2;1;1;", "add\tMemo4\t-2;1;2;2;", "add\tMemo4\t2;1;3;-2;", "add\tMemo4\t2;1;-2;3;",
+    struct TraceCase {
+        std::string input;
+        ObjectiveMode mode;
+        std::string trace;
     };
-    EXPECT_EQ(view.events, expected);
+    const TraceCase cases[] = {
+        {"examples/sample.txt", ObjectiveMode::Minimum, "tests/cli/expected/sample-min.trace"},
+        {"examples/sample.txt", ObjectiveMode::Maximum, "tests/cli/expected/sample-max.trace"},
+        {"tests/cli/inputs/invalid-cell.txt", ObjectiveMode::Minimum, "tests/cli/expected/invalid-cell.trace"},
+    };
+    for (const TraceCase& c : cases) {
+        SCOPED_TRACE(c.trace);
+        const Lines expected = ReadSourceLines(c.trace);
+        ASSERT_FALSE(expected.empty()) << "cannot read " << c.trace;
+        RecordingView view(ReadSourceLines(c.input), c.mode);
+        try {
+            RunSolve(view);
+        } catch (const EConvertError& error) {
+            view.events.push_back("error\t" + error.Message());
+        }
+        EXPECT_EQ(view.events, expected);
+    }
 }
 
 TEST(RunSolve, ConversionErrorEndsTheRunAfterEmptyingThePanes)
 {
     const std::pair<Lines, std::string> cases[] = {
-        {{"10;14;15;13", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"}, "''"},
-        {{}, "''"},
-        {{"1;2;3;4;", "1x;"}, "'1x'"},
+        {{"10;14;15;13", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"}, ""},
+        {{}, ""},
+        {{"1;2;3;4;", "1x;"}, "1x"},
     };
-    for (const auto& [lines, quoted] : cases) {
-        SCOPED_TRACE(quoted);
+    for (const auto& [lines, cellText] : cases) {
+        SCOPED_TRACE(cellText);
         RecordingView view(lines, ObjectiveMode::Minimum);
         view.AddPaneLine(OutputPane::Memo2, "old");
         view.AddPaneLine(OutputPane::Memo6, "kept");
@@ -157,10 +175,10 @@ TEST(RunSolve, ConversionErrorEndsTheRunAfterEmptyingThePanes)
             RunSolve(view);
             ADD_FAILURE() << "no error";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), quoted + " is not a valid integer value");
+            EXPECT_EQ(error.Message(), ConvertErrorMessage(cellText));
         }
         EXPECT_EQ(view.events,
-                  (Lines{"message\tminimum", "clear\tMemo2", "clear\tMemo3", "clear\tMemo4", "clear\tMemo5"}));
+                  (Lines{"message\t" + Minimum, "clear\tMemo2", "clear\tMemo3", "clear\tMemo4", "clear\tMemo5"}));
         EXPECT_EQ(view.Pane(OutputPane::Memo6), Lines{"kept"});
     }
 }
@@ -183,9 +201,65 @@ TEST(RunSolve, ConsecutiveRunsKeepOnlyMemo6)
     ExpectRun(view, expected);
 }
 
-TEST(RunSolve, StalledRunsSwitchToTheExactSearchAndFinish)
+// Each way a run can stall, with the messages before and after its switch.
+TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
 {
-    const std::string noProgress = "ilerleme yok, kesin aramaya geçiliyor";
+    struct StallCase {
+        std::string name;
+        Lines input;
+        ObjectiveMode mode;
+        Lines messages;
+        SwitchReason reason;
+        std::size_t searches;
+        Lines report;
+    };
+    // The sixteenth greedy failure and its adjustment, then the switch.
+    Lines capMessages{Maximum};
+    for (MatrixCell smallest : {1, 3, 1, 1, 1, 1, 1, 1, 5, 1, 4, 2, 1, 2, 1, 1}) {
+        capMessages.push_back(Failed);
+        capMessages.push_back(Smallest(smallest));
+    }
+    capMessages.push_back(NoProgress);
+    const StallCase cases[] = {
+        // The same matrix is searched again, exhaustively, before any
+        // adjustment; that search fails too, and the minimal cover (rows 0
+        // and 2, column 0) leaves six cells to adjust by.
+        {"the cover leaves no cell uncovered", {"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum,
+         {Minimum, Failed, NoProgress, Failed, Smallest(1)}, SwitchReason::FullCover, 3,
+         Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 5)},
+        // The second adjustment gives back the matrix of the first search.
+        {"an adjustment gives back the first searched matrix", {"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"},
+         ObjectiveMode::Maximum, {Maximum, Failed, Smallest(2), Failed, Smallest(2), NoProgress, Failed, Smallest(1)},
+         SwitchReason::RepeatedMatrix, 4, Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 16)},
+        // The third adjustment gives back the matrix of the second search, not
+        // of the first.
+        {"an adjustment gives back the second searched matrix", {"6;0;5;7;", "6;9;3;5;", "0;0;8;3;", "5;4;5;9;"},
+         ObjectiveMode::Minimum, {Minimum, Failed, Smallest(1), Failed, Smallest(1), Failed, Smallest(1), NoProgress},
+         SwitchReason::RepeatedMatrix, 4, Pairs({{1, 3}, {2, 1}, {3, 4}, {4, 2}}, 10)},
+        // Sixteen greedy searches fail without a repeat; the first
+        // exhaustive search succeeds.
+        {"the switch right after the sixteenth failed search", {"5;7;3;3;", "3;2;7;4;", "2;6;0;1;", "5;3;4;0;"},
+         ObjectiveMode::Maximum, capMessages, SwitchReason::SearchCap, 17, Pairs({{1, 4}, {2, 3}, {3, 2}, {4, 1}}, 21)},
+    };
+    for (const StallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingView view(c.input, c.mode);
+        try {
+            RunSolve(view);
+        } catch (const RecordingView::RunawayRun&) {
+            FAIL() << "the run did not end within " << MaxRunMessages << " messages";
+        }
+        EXPECT_EQ(view.messages, c.messages);
+        EXPECT_EQ(view.Pane(OutputPane::Memo3).size(), 4 * c.searches);
+        EXPECT_EQ(view.Pane(OutputPane::Memo5), c.report);
+        const RunRecord record = RecordRun(c.input, c.mode);
+        EXPECT_EQ(record.Switch(), c.reason);
+        EXPECT_EQ(RunFault(record), "");
+    }
+}
+
+TEST(RunSolve, StalledRunsShowEachMatrixTheySearch)
+{
     {
         SCOPED_TRACE("the cover leaves no cell uncovered");
         RecordingView view({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
@@ -196,13 +270,13 @@ TEST(RunSolve, StalledRunsSwitchToTheExactSearchAndFinish)
         const Lines stalled{"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"};
         const Lines adjusted{"1;0;0;0;", "0;2;0;1;", "3;0;0;0;", "0;0;0;0;"};
         EXPECT_EQ(view.messages,
-                  (Lines{"minimum", "hatalı sonuç:)", noProgress, "hatalı sonuç:)", "en küçük eleman= 1"}));
+                  (Lines{Minimum, Failed, NoProgress, Failed, Smallest(1)}));
         Lines memo3 = stalled;
         memo3.insert(memo3.end(), stalled.begin(), stalled.end());
         memo3.insert(memo3.end(), adjusted.begin(), adjusted.end());
         EXPECT_EQ(view.Pane(OutputPane::Memo3), memo3);
         EXPECT_EQ(view.Pane(OutputPane::Memo6), adjusted);
-        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, "5"));
+        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 5));
     }
     {
         SCOPED_TRACE("an adjustment brings back a searched matrix");
@@ -211,82 +285,41 @@ TEST(RunSolve, StalledRunsSwitchToTheExactSearchAndFinish)
         // The second adjustment restores the matrix of the first search: the
         // run switches, searches it exhaustively, fails, and one adjustment by
         // the minimal cover leads to the optimum.
-        EXPECT_EQ(view.messages, (Lines{"maximum", "hatalı sonuç:)", "en küçük eleman= 2", "hatalı sonuç:)",
-                                        "en küçük eleman= 2", noProgress, "hatalı sonuç:)", "en küçük eleman= 1"}));
+        EXPECT_EQ(view.messages, (Lines{Maximum, Failed, Smallest(2), Failed, Smallest(2), NoProgress, Failed, Smallest(1)}));
         const Lines& memo3 = view.Pane(OutputPane::Memo3);
         ASSERT_EQ(memo3.size(), 16U);
         EXPECT_EQ(Lines(memo3.begin() + 8, memo3.begin() + 12), Lines(memo3.begin(), memo3.begin() + 4));
-        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, "16"));
+        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 16));
     }
 }
 
-// A view for the property runs: it keeps only the messages' kinds and the
-// results, so that hundreds of thousands of runs stay fast (under the
-// sanitizers too), and it stops a run that shows more messages than any run
-// can, so that an endless run fails instead of hanging.
-class OutcomeView : public SolveView {
-public:
-    struct Runaway {};
-
-    OutcomeView(const IntMatrix& cost, ObjectiveMode mode) : lines_(Rows(cost)), mode_(mode) {}
-
-    bool MaximumChecked() override { return mode_ == ObjectiveMode::Maximum; }
-    bool MinimumChecked() override { return mode_ == ObjectiveMode::Minimum; }
-    std::size_t InputLineCount() override { return lines_.size(); }
-    std::string_view InputLine(std::size_t index) override
-    {
-        return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view{};
-    }
-    void ClearPane(OutputPane) override {}
-    void AddPaneLine(OutputPane pane, std::string_view text) override
-    {
-        if (pane == OutputPane::Memo5) results.emplace_back(text);
-    }
-    void ShowModalMessage(std::string_view text) override
-    {
-        if (++messages > MaxRunMessages) throw Runaway{};
-        if (text == "hatalı sonuç:)") ++(switched ? exactFailures : greedyFailures);
-        if (text == "ilerleme yok, kesin aramaya geçiliyor") switched = true;
-    }
-
-    int messages = 0;
-    int greedyFailures = 0;
-    int exactFailures = 0;
-    bool switched = false;
-    Lines results;
-
-private:
-    Lines lines_;
-    ObjectiveMode mode_;
-};
-
-// Runs the solver on the matrix and checks that the run ended within the
-// derived bounds and reported the brute-force optimum.
-void ExpectOptimalRun(const IntMatrix& cost, ObjectiveMode mode)
+// Runs the solver on the matrix twice, once on the recording view and once
+// for its record, and checks that the record is what the panes show and that
+// the run ended optimal within the derived bounds.
+void ExpectSoundRun(const IntMatrix& cost, ObjectiveMode mode, bool comparePanes)
 {
-    OutcomeView view(cost, mode);
+    const Lines lines = Rows(cost);
+    const RunRecord record = RecordRun(lines, mode);
+    ASSERT_EQ(RunFault(record), "") << ::testing::PrintToString(lines) << (mode == ObjectiveMode::Maximum ? " max" : " min");
+    if (!comparePanes) return;
+    RecordingView view(lines, mode);
     try {
         RunSolve(view);
-    } catch (const OutcomeView::Runaway&) {
-        FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(Rows(cost));
+    } catch (const RecordingView::RunawayRun&) {
+        FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(lines);
     }
-    ASSERT_LE(view.greedyFailures, MaxGreedyFailures) << ::testing::PrintToString(Rows(cost));
-    ASSERT_LE(view.exactFailures, MaxExactAdjustments) << ::testing::PrintToString(Rows(cost));
-    ASSERT_EQ(view.results.size(), 5U) << ::testing::PrintToString(Rows(cost));
-    ASSERT_EQ(view.results.back(),
-              "4 tane eşleşme var. " + IntToStr(BruteForceOptimum(cost, mode)) + " toplam en kısa süre")
-        << ::testing::PrintToString(Rows(cost));
+    ASSERT_EQ(view.events, RecordEvents(record)) << ::testing::PrintToString(lines);
 }
 
 // Small values stall the greedy steps most often: every 0/1 matrix, in both
-// modes, ends with the optimum.
+// modes, ends with the optimum, and its record is what the panes show.
 TEST(RunSolve, EveryZeroOneMatrixEndsWithTheOptimum)
 {
     for (unsigned pattern = 0; pattern < 0x10000; ++pattern) {
         IntMatrix cost{};
         for (int cell = 0; cell < 16; ++cell) cost[cell / 4][cell % 4] = (pattern >> cell) & 1U;
         for (ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
-            ExpectOptimalRun(cost, mode);
+            ExpectSoundRun(cost, mode, true);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
@@ -294,7 +327,8 @@ TEST(RunSolve, EveryZeroOneMatrixEndsWithTheOptimum)
 
 // Every run that ends with a report reports the optimum, whatever the values:
 // many ties, negative values, the whole 32-bit range and its very ends, where
-// a 32-bit step would wrap.
+// a 32-bit step would wrap. One matrix in five also has its record compared
+// with the panes.
 TEST(RunSolve, ReportsTheBruteForceOptimum)
 {
     constexpr std::int64_t Low = -2147483648LL;
@@ -327,7 +361,7 @@ TEST(RunSolve, ReportsTheBruteForceOptimum)
                 for (MatrixCell& cell : row) cell = choice ? range.bounds[pick(random)] : value(random);
             }
             for (ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
-                ExpectOptimalRun(cost, mode);
+                ExpectSoundRun(cost, mode, i % 5 == 0);
                 if (::testing::Test::HasFatalFailure()) return;
             }
         }

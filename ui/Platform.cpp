@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr auto DesktopFileName = "io.github.atama.Atama";
+constexpr auto DesktopFileName = "io.github.atama.atama";
 
 // A message longer than this is cut: a dialog that lays out megabytes of text
 // (a whole pasted file quoted as one cell) would freeze the window for minutes.
@@ -74,7 +74,7 @@ QString ApplicationTitle()
 
 QIcon MainIcon()
 {
-    return QIcon(QStringLiteral(":/atama/icons/io.github.atama.Atama.png"));
+    return QIcon(QStringLiteral(":/atama/icons/io.github.atama.atama.png"));
 }
 
 void InitializeApplication(QApplication& application)

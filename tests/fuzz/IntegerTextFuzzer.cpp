@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 #include "IntegerText.h"
 #include "ReferenceInteger.h"
+#include "Texts.h"
 
 #include <cinttypes>
 #include <cstdint>
@@ -28,7 +29,7 @@ void CheckReading(std::string_view text)
     } catch (const EConvertError& error) {
         FuzzCheck(!valid, "StrToInt accepts exactly what TryStrToInt accepts");
         // Message(), not what(): the text may hold a NUL.
-        FuzzCheck(error.Message() == "'" + std::string(text) + "' is not a valid integer value",
+        FuzzCheck(error.Message() == ConvertErrorMessage(text),
                   "the conversion error quotes the whole text");
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IntMatrix.h"
+#include "ObjectiveMode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,29 +1,23 @@
 #pragma once
 
-#include "IntMatrix.h"
-#include "SolveView.h"
+#include "MessageBound.h"
+#include "StoredInputView.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 // A SolveView for tests: it serves fixed input lines and records what a run
-// shows, both as pane contents and as one event line per output operation
-// ("message\t...", "clear\tMemoN", "add\tMemoN\t...").
-class RecordingView : public SolveView {
+// shows, both as pane contents and as one event line per output operation, in
+// the console tool's trace form ("message\t...", "clear\tMemoN",
+// "add\tMemoN\t..."). Once it has shown as many messages as one run can, the
+// next one throws RunawayRun, so that an endless run fails instead of hanging.
+class RecordingView : public StoredInputView {
 public:
-    RecordingView(std::vector<std::string> lines, ObjectiveMode mode)
-        : lines_(std::move(lines)), mode_(mode)
-    {
-    }
+    struct RunawayRun {};
 
-    bool MaximumChecked() override { return mode_ == ObjectiveMode::Maximum; }
-    bool MinimumChecked() override { return mode_ == ObjectiveMode::Minimum; }
-    std::size_t InputLineCount() override { return lines_.size(); }
-    std::string_view InputLine(std::size_t index) override
-    {
-        return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view{};
-    }
+    using StoredInputView::StoredInputView;
+
     void ClearPane(OutputPane pane) override
     {
         Pane(pane).clear();
@@ -36,23 +30,13 @@ public:
     }
     void ShowModalMessage(std::string_view text) override
     {
+        if (messages.size() >= MaxRunMessages) throw RunawayRun{};
         messages.emplace_back(text);
         events.push_back("message\t" + std::string(text));
     }
-
-    void SetInput(std::vector<std::string> lines, ObjectiveMode mode)
-    {
-        lines_ = std::move(lines);
-        mode_ = mode;
-    }
-
     std::vector<std::string>& Pane(OutputPane pane) { return panes[static_cast<std::size_t>(pane)]; }
 
     std::vector<std::string> messages;
     std::array<std::vector<std::string>, 5> panes;
     std::vector<std::string> events;
-
-private:
-    std::vector<std::string> lines_;
-    ObjectiveMode mode_;
 };

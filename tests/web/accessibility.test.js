@@ -1,0 +1,62 @@
+// axe-core over each view of the page, and over a message dialog and the
+// error box: no violation of any rule axe runs by default.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { launch, openPage } = require('./support');
+
+const axeScript = path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js');
+
+let browser;
+test.before(async () => { browser = await launch(); });
+test.after(async () => { await browser?.close(); });
+
+async function violations(page) {
+  await page.addScriptTag({ path: axeScript });
+  const result = await page.evaluate(async () => {
+    const found = await window.axe.run(document, { resultTypes: ['violations'] });
+    return found.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  });
+  return result;
+}
+
+test('window view', async () => {
+  const { page } = await openPage(browser.context);
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});
+
+test('window view with a message up', async () => {
+  const { page } = await openPage(browser.context);
+  await page.click('#Button1');
+  await page.waitForSelector('#messageDialog[open]');
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});
+
+test('window view with the error box up', async () => {
+  const { page } = await openPage(browser.context);
+  await page.fill('#Memo1', '1x;\n');
+  await page.click('#Button1');
+  await page.waitForSelector('#messageDialog[open]');
+  await page.click('#messageOk');
+  await page.waitForFunction(() => document.getElementById('messageText').textContent.includes('1x'));
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});
+
+test('window closed by "Sonlandır"', async () => {
+  const { page } = await openPage(browser.context);
+  await page.click('#Button2');
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});
+
+test('worksheet view', async () => {
+  const { page } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});

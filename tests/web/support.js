@@ -1,0 +1,101 @@
+// Shared by the page's tests and benchmarks: Debian's Chromium started the
+// way this machine needs it, the built page, and atama-cli's trace as the
+// oracle of what the page shows.
+'use strict';
+
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+
+const site = process.env.ATAMA_WEB_SITE;
+const cli = process.env.ATAMA_CLI;
+if (!site || !cli) throw new Error('ATAMA_WEB_SITE and ATAMA_CLI must be set (CTest sets them)');
+
+const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
+
+// A fresh, empty profile each time, and none of Chromium's own network traffic.
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.ATAMA_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    acceptDownloads: true,
+    viewport: { width: 1100, height: 760 },
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, close };
+}
+
+// Opens the page and waits until "İşle" works; fails on any error the page
+// reports and on any request that leaves the page's folder.
+async function openPage(context, url = pageUrl) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('request', (request) => {
+    const address = request.url();
+    if (!address.startsWith('file:') && !address.startsWith('data:') && !address.startsWith('blob:')
+        && !address.startsWith(new URL('.', url).href)) {
+      problems.push(`request outside the page: ${address}`);
+    }
+  });
+  await page.goto(url);
+  await page.waitForSelector('html[data-state="ready"]');
+  return { page, problems };
+}
+
+// atama-cli's standard output, exit status and standard error for the input.
+function runCli(args, input) {
+  try {
+    return { status: 0, out: execFileSync(cli, args, { input, encoding: 'utf8', stdio: 'pipe' }), err: '' };
+  } catch (error) {
+    if (typeof error.status !== 'number') throw error;
+    return { status: error.status, out: error.stdout, err: error.stderr };
+  }
+}
+
+const paneIds = ['Memo2', 'Memo3', 'Memo4', 'Memo5', 'Memo6'];
+
+// What a user sees at each message of a run, and after it, as the trace
+// says: the text of each dialog and of each pane at that moment. Panes start
+// from `before` (Memo6 keeps what earlier runs left).
+function expectedSteps(trace, before = {}) {
+  const panes = Object.fromEntries(paneIds.map((id) => [id, before[id] ?? '']));
+  const steps = [];
+  for (const line of trace.split('\n').filter((l) => l !== '')) {
+    const [kind, ...fields] = line.split('\t');
+    if (kind === 'clear') panes[fields[0]] = '';
+    else if (kind === 'add') panes[fields[0]] = appendLine(panes[fields[0]], fields.slice(1).join('\t'));
+    else if (kind === 'message') steps.push({ text: fields.join('\t'), error: false, panes: { ...panes } });
+    else if (kind === 'error') steps.push({ text: errorDisplayText(fields.join('\t')), error: true, panes: { ...panes } });
+    else throw new Error(`unknown trace line: ${line}`);
+  }
+  return { steps, panes };
+}
+
+// The window's rule: a line added to a pane that is empty or ends with a line
+// break is followed by one; otherwise a line break goes before it.
+function appendLine(text, line) {
+  return text === '' || text.endsWith('\n') ? `${text}${line}\n` : `${text}\n${line}`;
+}
+
+function errorDisplayText(message) {
+  return message !== '' && message.charCodeAt(message.length - 1) > 46 ? `${message}.` : message;
+}
+
+async function readPanes(page) {
+  return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), paneIds);
+}
+
+module.exports = { launch, openPage, runCli, expectedSteps, readPanes, paneIds, pageUrl, site };

@@ -1,0 +1,170 @@
+// The window view as a user works it: the input typed or pasted, the mode
+// picked, "İşle" clicked, every message read and dismissed. At every message
+// and after the run, the dialog and the panes must be what atama-cli --trace
+// gives for the same input.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openPage, runCli, expectedSteps, readPanes } = require('./support');
+
+const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
+
+// how: 'as loaded' keeps the sample the page starts with; 'type' types the
+// text key by key (Enter for each line break); 'paste' pastes it from the clipboard.
+const cases = [
+  { name: 'sample, Minimum', how: 'as loaded', input: sample, mode: 'Minimum' },
+  { name: 'sample, Maximum', how: 'as loaded', input: sample, mode: 'Maximum' },
+  { name: 'two adjustments', how: 'type', input: '5;3;8;9;\n5;9;1;9;\n5;2;3;5;\n2;2;9;3;\n', mode: 'Minimum' },
+  { name: 'switch to the exhaustive search', how: 'type', input: '2;2;2;3;\n0;3;1;3;\n2;0;0;1;\n1;2;2;3;\n', mode: 'Minimum' },
+  { name: 'conversion error', how: 'type', input: '10;14;15;13;\n12;1x;16;12;\n8;12;12;11;\n13;16;18;13;\n', mode: 'Minimum' },
+  { name: 'no final ";"', how: 'paste', input: '10;14;15;13\n12;13;16;12;\n', mode: 'Maximum' },
+  { name: 'beyond four by four', how: 'paste', input: '1;2;3;4;5;\n1;2;3;4;\n', mode: 'Minimum' },
+  { name: 'five lines', how: 'paste', input: '1;\n2;\n3;\n4;\n5;\n', mode: 'Maximum' },
+  { name: 'CRLF line breaks', how: 'paste', input: sample.replaceAll('\n', '\r\n'), mode: 'Maximum' },
+  { name: 'a long row', how: 'paste', input: '10000000;20000000;30000000;40000000;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n', mode: 'Minimum' },
+  { name: 'empty lines and blanks', how: 'paste', input: '\n  7;  8;\n\n', mode: 'Minimum' },
+];
+
+// Each dialog in turn is dismissed another way: its button, Enter, Esc.
+const dismissals = ['click', 'Enter', 'Escape'];
+
+let browser;
+test.before(async () => { browser = await launch(); });
+test.after(async () => { await browser?.close(); });
+
+async function enterInput(page, how, input) {
+  if (how === 'as loaded') return;
+  await page.click('#Memo1');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Delete');
+  if (how === 'type') {
+    await page.keyboard.type(input);
+  } else {
+    await page.evaluate((text) => navigator.clipboard.writeText(text), input);
+    await page.keyboard.press('Control+V');
+  }
+}
+
+// Counts the dialogs the page opens, so that two messages with the same text
+// in a row are told apart.
+async function countDialogs(page) {
+  await page.evaluate(() => {
+    window.dialogsShown = 0;
+    new MutationObserver(() => {
+      if (document.getElementById('messageDialog').open) window.dialogsShown += 1;
+    }).observe(document.getElementById('messageDialog'), { attributes: true, attributeFilter: ['open'] });
+  });
+}
+
+// Clicks "İşle" and goes through the run's dialogs; compares each with the
+// expected step, then the panes after the run.
+async function runAndCheck(page, mode, expected) {
+  await page.click(`text=${mode}`);
+  await page.click('#Button1');
+  for (const [index, step] of expected.steps.entries()) {
+    await page.waitForFunction((n) => window.dialogsShown >= n && document.getElementById('messageDialog').open,
+      index + 1, { timeout: 5000 });
+    const seen = await page.evaluate(() => ({
+      caption: document.getElementById('messageCaption').textContent,
+      text: document.getElementById('messageText').textContent,
+      error: !document.getElementById('messageIcon').hidden,
+      focus: document.activeElement.id,
+    }));
+    assert.deepEqual(seen, { caption: 'Atama', text: step.text, error: step.error, focus: 'messageOk' },
+      `dialog ${index + 1}`);
+    assert.deepEqual(await readPanes(page), step.panes, `panes while dialog ${index + 1} ("${step.text}") is up`);
+    const how = dismissals[index % dismissals.length];
+    if (how === 'click') await page.click('#messageOk');
+    else await page.keyboard.press(how);
+  }
+  await page.waitForFunction(
+    (want) => Object.entries(want).every(([id, text]) => document.getElementById(id).value === text),
+    expected.panes, { timeout: 5000 }).catch(() => {});
+  assert.deepEqual(await readPanes(page), expected.panes, 'panes after the run');
+  assert.equal(await page.evaluate(() => window.dialogsShown), expected.steps.length, 'number of dialogs');
+  assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+}
+
+for (const c of cases) {
+  test(c.name, async () => {
+    const { page, problems } = await openPage(browser.context);
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await countDialogs(page);
+    await enterInput(page, c.how, c.input);
+    const typed = await page.inputValue('#Memo1');
+    assert.equal(typed, c.input.replaceAll('\r\n', '\n'), 'the input pane holds the input');
+    const mode = c.mode === 'Maximum' ? '--max' : '--min';
+    const expected = expectedSteps(runCli([mode, '--trace'], c.input).out);
+    await runAndCheck(page, c.mode, expected);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+test('runs one after another: Memo6 keeps every adjustment, the other panes the latest run', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await countDialogs(page);
+  let before = {};
+  let shown = 0;
+  for (const mode of ['Maximum', 'Maximum', 'Minimum']) {
+    const expected = expectedSteps(runCli([mode === 'Maximum' ? '--max' : '--min', '--trace'], sample).out, before);
+    await page.evaluate((n) => { window.dialogsShown = n; }, 0);
+    await runAndCheck(page, mode, expected);
+    before = expected.panes;
+    shown += expected.steps.length;
+  }
+  assert.equal(shown, 7);
+  assert.equal((await page.inputValue('#Memo6')).split('\n').length - 1, 8);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('typed text in a pane stays, and the next line starts below it', async () => {
+  const { page } = await openPage(browser.context);
+  await countDialogs(page);
+  await page.fill('#Memo6', 'not');
+  const expected = expectedSteps(runCli(['--max', '--trace'], sample).out, { Memo6: 'not' });
+  assert.equal(expected.panes.Memo6, 'not\n1;0;0;0;\n0;2;0;2;\n1;0;1;0;\n1;1;0;3;');
+  await runAndCheck(page, 'Maximum', expected);
+  await page.close();
+});
+
+test('start: the sample, "Minimum", focus in the input pane; Tab goes in the window\'s order', async () => {
+  const { page } = await openPage(browser.context);
+  assert.equal(await page.inputValue('#Memo1'), sample);
+  assert.equal(await page.isChecked('#RadioButton2'), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
+  const order = [];
+  for (let i = 0; i < 8; i += 1) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['Button1', 'Memo2', 'Memo3', 'Memo4', 'Memo5', 'Button2', 'RadioButton2', 'Memo6']);
+  // The arrow keys move the choice within the group; Enter and Esc press no button.
+  await page.focus('#RadioButton2');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.isChecked('#RadioButton1'), true);
+  await page.focus('#Memo2');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  await page.close();
+});
+
+test('"Sonlandır" closes the window; "Yeniden başlat" opens it as at the start', async () => {
+  const { page } = await openPage(browser.context);
+  await page.fill('#Memo1', '1;2;3;4;\n');
+  await page.fill('#Memo6', 'x');
+  await page.click('text=Maximum');
+  await page.click('#Button2');
+  assert.equal(await page.isVisible('#Form1'), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'restartButton');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.isVisible('#Form1'), true);
+  assert.equal(await page.inputValue('#Memo1'), sample);
+  assert.equal(await page.inputValue('#Memo6'), '');
+  assert.equal(await page.isChecked('#RadioButton2'), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
+  await page.close();
+});

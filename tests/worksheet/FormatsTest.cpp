@@ -1,0 +1,152 @@
+#include "Formats.h"
+#include "Utf8Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A small matrix with every kind of mark: covered row 1 and column 2, a boxed
+// and a struck zero, a lost and a gained value, both margins.
+MatrixBlock MarkedMatrix()
+{
+    MatrixBlock block;
+    const char* values[4][4] = {{"10", "0", "0", "3"}, {"0", "-2147483648", "7", "1"}, {"5", "6", "0", "8"}, {"1", "2", "3", "4"}};
+    for (int i = 0; i < 4; ++i) {
+        block.columnLabels[i] = "İş " + std::to_string(i + 1);
+        block.rowLabels[i] = "Makina " + std::to_string(i + 1);
+        block.rowMargin[i] = std::to_string(i);
+        block.columnMargin[i] = std::to_string(10 + i);
+        for (int j = 0; j < 4; ++j) block.cells[i][j].text = values[i][j];
+    }
+    block.cells[0][1].boxed = true;
+    block.cells[0][2].struck = true;
+    block.cells[0][0].change = CellChange::Lost;
+    block.cells[1][2].change = CellChange::Gained;
+    block.coveredRows[1] = true;
+    block.coveredColumns[2] = true;
+    block.rowMarginTitle = "satırdan";
+    block.columnMarginTitle = "sütundan";
+    return block;
+}
+
+SheetDocument Document(SheetBlock block)
+{
+    SheetDocument document;
+    document.title = "Başlık";
+    document.languageCode = "tr";
+    document.blocks.push_back(std::move(block));
+    return document;
+}
+
+TEST(TextFormat, AlignsAMatrixByCharactersNotBytes)
+{
+    const std::string expected =
+        "              İş 1         İş 2  İş 3 ▒  İş 4 | satırdan\n"
+        "  Makina 1     10↓          [0]     ~0~     3 |        0\n"
+        "  Makina 2 ▒     0  -2147483648      7↑     1 |        1\n"
+        "  Makina 3       5            6       0     8 |        2\n"
+        "  Makina 4       1            2       3     4 |        3\n"
+        "  ------------------------------------------------------\n"
+        "  sütundan      10           11      12    13\n";
+    EXPECT_EQ(RenderText(Document(MarkedMatrix())), expected);
+}
+
+TEST(TextFormat, WrapsParagraphsAtWordsWithinTheLineWidth)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "sözcük ";
+    const std::string out = RenderText(Document(ParagraphBlock{text}));
+    std::size_t start = 0;
+    int lines = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end - start);
+        EXPECT_LE(DisplayWidth(line), 78u) << line;
+        EXPECT_NE(line.back(), ' ');
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 4);
+}
+
+TEST(MarkdownFormat, EscapesWhatMarkdownWouldReadAsMarkup)
+{
+    EXPECT_EQ(RenderMarkdown(Document(ParagraphBlock{"-5 a|b *c* _d_ <e> [f] `g` ~h~ & 1. x"})),
+              "\\-5 a\\|b \\*c\\* \\_d\\_ \\<e\\> \\[f\\] \\`g\\` \\~h\\~ \\& 1. x\n");
+    EXPECT_EQ(RenderMarkdown(Document(ParagraphBlock{"12. not a list"})), "12\\. not a list\n");
+    EXPECT_EQ(RenderMarkdown(Document(HeadingBlock{2, "# x"})), "## \\# x\n");
+}
+
+TEST(MarkdownFormat, WritesAMatrixAsATableWithItsMarks)
+{
+    const std::string out = RenderMarkdown(Document(MarkedMatrix()));
+    EXPECT_NE(out.find("|   | İş 1 | İş 2 | İş 3 ▒ | İş 4 | *satırdan* |\n| --- | ---: | ---: | ---: | ---: | ---: |\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("| Makina 1 | 10↓ | **\\[0\\]** | ~~0~~ | 3 | *0* |"), std::string::npos) << out;
+    EXPECT_NE(out.find("| Makina 2 ▒ | 0 | \\-2147483648 | 7↑ | 1 | *1* |"), std::string::npos) << out;
+    EXPECT_NE(out.find("| *sütundan* | *10* | *11* | *12* | *13* |   |"), std::string::npos) << out;
+}
+
+TEST(MarkdownFormat, FencesVerbatimLinesLongerThanAnyBacktickRunInThem)
+{
+    EXPECT_EQ(RenderMarkdown(Document(VerbatimBlock{{"a ``` b", "c"}})), "````text\na ``` b\nc\n````\n");
+}
+
+TEST(LatexFormat, EscapesEverySpecialCharacter)
+{
+    const std::string out = RenderLatex(Document(ParagraphBlock{"100% & $5 #1 a_b ^ ~ \\ {x} <|> \"q\" -- →"}));
+    EXPECT_NE(out.find("100\\% \\& \\$5 \\#1 a\\_b \\^{} \\~{} \\textbackslash{} \\{x\\} $<$$|$$>$ ''q'' -{}-{} "
+                       "$\\rightarrow$\\par"),
+              std::string::npos)
+        << out;
+}
+
+TEST(LatexFormat, NamesCharactersTheDefaultFontsLack)
+{
+    const std::string out = RenderLatex(Document(ParagraphBlock{"ş İ ı ğ ü \xE2\x80\x8B \xFF"}));
+    EXPECT_NE(out.find("ş İ ı ğ ü \\texttt{U+200B} \\texttt{U+FFFD}\\par"), std::string::npos) << out;
+}
+
+TEST(LatexFormat, ShadesCoveredLinesDarkerWhereTheyCross)
+{
+    const std::string out = RenderLatex(Document(MarkedMatrix()));
+    EXPECT_NE(out.find("\\cellcolor{coveredonce}Makina 2 & \\cellcolor{coveredonce}0 & "
+                       "\\cellcolor{coveredonce}-{}2147483648 & \\cellcolor{coveredtwice}7$\\uparrow$"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\\assigned{0}"), std::string::npos);
+    EXPECT_NE(out.find("\\struck{0}"), std::string::npos);
+}
+
+TEST(HtmlFormat, EscapesTextAndStaysSelfContained)
+{
+    SheetDocument document = Document(ParagraphBlock{"<script>alert(\"x\")</script> & <img src=http://x>"});
+    document.blocks.push_back(PageBreakBlock{});
+    document.blocks.push_back(MarkedMatrix());
+    const std::string out = RenderHtml(document);
+    EXPECT_EQ(out.find("<script"), std::string::npos);
+    EXPECT_EQ(out.find("<img"), std::string::npos);
+    EXPECT_NE(out.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &lt;img src=http://x&gt;"), std::string::npos);
+    EXPECT_NE(out.find("<td class=\"cov2 n\">7<span class=\"change\">↑</span></td>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<div class=\"page\">"), std::string::npos);
+    EXPECT_EQ(out.find("<link"), std::string::npos);
+    EXPECT_EQ(out.find("url("), std::string::npos);
+}
+
+TEST(Utf8Text, MalformedBytesCountAsOneCharacterEach)
+{
+    EXPECT_EQ(DisplayWidth("ağ\xFF\xC3"), 4u);
+    EXPECT_EQ(DisplayWidth("e\xCC\x81"), 1u); // e and a combining acute accent
+    long codePoint = 0;
+    EXPECT_EQ(DecodeCodePoint("\xC0\x80", 0, codePoint), 1u); // an overlong NUL
+    EXPECT_EQ(codePoint, -1);
+    EXPECT_EQ(DecodeCodePoint("\xED\xA0\x80", 0, codePoint), 1u); // a surrogate
+    EXPECT_EQ(codePoint, -1);
+    EXPECT_EQ(DecodeCodePoint("\xF0\x9F\x98\x80", 0, codePoint), 4u);
+    EXPECT_EQ(codePoint, 0x1F600);
+}
+
+} // namespace

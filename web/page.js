@@ -1,0 +1,316 @@
+// atama's page. The window view runs the console tool's WebAssembly build
+// with --trace and replays the run's operations on the panes in their order,
+// stopping at each message until the user dismisses it, as the desktop
+// window does.
+'use strict';
+
+(() => {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const byId = (id) => document.getElementById(id);
+
+  // The module is made once; every run of the tool reuses it.
+  const modulePromise = createAtamaModule();
+
+  // Runs the console tool on the arguments and the input text; gives its exit
+  // status, standard output and standard error.
+  function runTool(module, args, input, english = false) {
+    const blocks = [];
+    const copy = (text) => {
+      const bytes = encoder.encode(text);
+      const at = module._malloc(bytes.length + 1);
+      blocks.push(at);
+      module.HEAPU8.set(bytes, at);
+      module.HEAPU8[at + bytes.length] = 0;
+      return { at, size: bytes.length };
+    };
+    try {
+      const argv = module._malloc(4 * Math.max(args.length, 1));
+      blocks.push(argv);
+      const pointers = args.map((arg) => copy(arg).at);
+      module.HEAPU32.set(pointers, argv >> 2);
+      const text = copy(input);
+      const status = module._AtamaRun(args.length, argv, text.at, text.size, english ? 1 : 0);
+      // Read the heap only now: a run may have grown it.
+      const read = (at, size) => decoder.decode(module.HEAPU8.subarray(at, at + size));
+      return {
+        status,
+        out: read(module._AtamaOutput(), module._AtamaOutputSize()),
+        err: read(module._AtamaErrorOutput(), module._AtamaErrorOutputSize()),
+      };
+    } finally {
+      blocks.forEach((at) => module._free(at));
+    }
+  }
+
+  // The modal message: the program's title as caption, one "OK" button,
+  // which has the focus. Esc dismisses it too. Resolves once it is dismissed.
+  const dialog = byId('messageDialog');
+  const dialogText = byId('messageText');
+  const dialogIcon = byId('messageIcon');
+  const dialogOk = byId('messageOk');
+  let dismissed = null;
+  dialogOk.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => {
+    const done = dismissed;
+    dismissed = null;
+    if (done) done();
+  });
+  function showMessage(text, isError) {
+    dialogText.textContent = text;
+    dialogIcon.hidden = !isError;
+    dialog.setAttribute('role', isError ? 'alertdialog' : 'dialog');
+    return new Promise((resolve) => {
+      dismissed = resolve;
+      dialog.showModal();
+      dialogOk.focus();
+    });
+  }
+
+  // The error box's text: a "." is appended when the message's last
+  // character's code is above that of ".".
+  function errorDisplayText(message) {
+    return message !== '' && message.charCodeAt(message.length - 1) > 46 ? message + '.' : message;
+  }
+
+  // A line appended to a pane starts a line of its own, after whatever the
+  // pane holds, text that the user typed there included.
+  function appendLine(pane, line) {
+    const text = pane.value;
+    pane.value = text === '' || text.endsWith('\n') ? text + line + '\n' : text + '\n' + line;
+  }
+
+  const panes = {};
+  ['Memo2', 'Memo3', 'Memo4', 'Memo5', 'Memo6'].forEach((id) => { panes[id] = byId(id); });
+
+  // Replays the trace lines in order: "message\ttext", "clear\tMemoN",
+  // "add\tMemoN\ttext" and, last, "error\tmessage".
+  async function replay(trace) {
+    const lines = trace.split('\n');
+    if (lines[lines.length - 1] === '') lines.pop();
+    for (const line of lines) {
+      const tab = line.indexOf('\t');
+      const kind = line.slice(0, tab);
+      const rest = line.slice(tab + 1);
+      if (kind === 'message') {
+        await showMessage(rest, false);
+      } else if (kind === 'clear') {
+        panes[rest].value = '';
+      } else if (kind === 'add') {
+        const second = rest.indexOf('\t');
+        appendLine(panes[rest.slice(0, second)], rest.slice(second + 1));
+      } else if (kind === 'error') {
+        await showMessage(errorDisplayText(rest), true);
+      }
+    }
+  }
+
+  const memo1 = byId('Memo1');
+  const maximum = byId('RadioButton1');
+  const minimum = byId('RadioButton2');
+  let running = false;
+
+  async function button1Click() {
+    if (running) return;
+    running = true;
+    try {
+      const module = await modulePromise;
+      const mode = maximum.checked ? '--max' : '--min';
+      const result = runTool(module, [mode, '--trace'], memo1.value);
+      await replay(result.out);
+      if (result.err !== '') await showMessage(result.err.trimEnd(), true);
+    } finally {
+      running = false;
+    }
+  }
+
+  // "Sonlandır": the program ends; the page shows that, with a way to start it again.
+  const windowView = byId('Form1');
+  const closedState = byId('closedState');
+  function button2Click() {
+    if (running) return;
+    windowView.hidden = true;
+    closedState.hidden = false;
+    byId('restartButton').focus();
+  }
+  function restart() {
+    memo1.value = memo1.defaultValue;
+    Object.values(panes).forEach((pane) => { pane.value = ''; });
+    minimum.checked = true;
+    closedState.hidden = true;
+    windowView.hidden = false;
+    memo1.focus();
+    memo1.setSelectionRange(0, 0);
+  }
+
+  byId('Button1').addEventListener('click', button1Click);
+  byId('Button2').addEventListener('click', button2Click);
+  byId('restartButton').addEventListener('click', restart);
+
+  // The two views, as tabs: a click or the arrow keys choose one.
+  const tabs = [byId('tabWindow'), byId('tabWorksheet')];
+  function selectTab(tab) {
+    tabs.forEach((other) => {
+      const selected = other === tab;
+      other.setAttribute('aria-selected', String(selected));
+      other.tabIndex = selected ? 0 : -1;
+      byId(other.getAttribute('aria-controls')).hidden = !selected;
+    });
+    tab.focus();
+    if (tab.id === 'tabWorksheet') showSolution();
+  }
+  tabs.forEach((tab, index) => {
+    tab.addEventListener('click', () => selectTab(tab));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1, Home: -index, End: tabs.length - 1 - index }[event.key];
+      if (step === undefined) return;
+      event.preventDefault();
+      selectTab(tabs[(index + step + tabs.length) % tabs.length]);
+    });
+  });
+
+  // The worksheet view: the console tool's worksheet, exercise and answer
+  // check options, their output previewed, downloaded or printed as it is.
+  async function tool(args, input = '') {
+    return runTool(await modulePromise, args, input);
+  }
+  const language = byId('sheetLanguage');
+  const windowMode = () => (maximum.checked ? '--max' : '--min');
+  const formats = {
+    markdown: { extension: 'md', type: 'text/markdown' },
+    latex: { extension: 'tex', type: 'application/x-tex' },
+    html: { extension: 'html', type: 'text/html' },
+    text: { extension: 'txt', type: 'text/plain' },
+  };
+
+  function download(text, name, format) {
+    const url = URL.createObjectURL(new Blob([text], { type: `${formats[format].type};charset=utf-8` }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = `${name}.${formats[format].extension}`;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Shows an HTML document in a preview frame; resolves once it has loaded.
+  function showDocument(frame, html) {
+    return new Promise((resolve) => {
+      frame.addEventListener('load', resolve, { once: true });
+      frame.srcdoc = html;
+    });
+  }
+
+  function printFrame(frame) {
+    frame.contentWindow.focus();
+    frame.contentWindow.print();
+  }
+
+  // The worksheet of the run on the window's input and mode.
+  const solutionPreview = byId('solutionPreview');
+  function solutionArgs(format) {
+    return [windowMode(), '--worksheet', '--format', format, '--lang', language.value];
+  }
+  async function solution(format) {
+    const result = await tool(solutionArgs(format), memo1.value);
+    return result.out !== '' ? result.out : result.err;
+  }
+  let solutionShown = null;
+  async function showSolution() {
+    byId('solutionMode').textContent = maximum.checked ? 'maximum' : 'minimum';
+    const key = JSON.stringify(solutionArgs('html').concat(memo1.value));
+    if (key === solutionShown) return;
+    solutionShown = key;
+    await showDocument(solutionPreview, await solution('html'));
+  }
+  [['solutionMarkdown', 'markdown'], ['solutionLatex', 'latex'], ['solutionHtml', 'html']].forEach(([id, format]) => {
+    byId(id).addEventListener('click', async () => download(await solution(format), 'atama-cozum', format));
+  });
+  byId('solutionPrint').addEventListener('click', async () => {
+    await showSolution();
+    printFrame(solutionPreview);
+  });
+
+  // Exercises: the sheet and its key, made from the choices of the last
+  // "Kâğıt ve anahtar oluştur", so that downloads match what is shown.
+  const exerciseStatus = byId('exerciseStatus');
+  let exerciseChoice = null;
+  function exerciseArgs() {
+    const args = ['--exercises', byId('exerciseCount').value, '--seed', byId('exerciseSeed').value,
+      byId('exerciseMode').value, '--range', `${byId('exerciseLow').value}..${byId('exerciseHigh').value}`];
+    if (byId('exerciseRounds').value !== '') args.push('--rounds', byId('exerciseRounds').value);
+    if (byId('exerciseOptimum').value !== '') args.push(byId('exerciseOptimum').value);
+    if (byId('exerciseExhaustive').checked) args.push('--exhaustive');
+    return args;
+  }
+  function keyArgs(args) {
+    return args.concat(byId('exerciseFullKey').checked ? ['--key', '--worksheet'] : ['--key']);
+  }
+  async function exercises(args, format) {
+    return tool(args.concat('--format', format, '--lang', language.value));
+  }
+  byId('exerciseForm').addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const choice = { sheet: exerciseArgs() };
+    choice.key = keyArgs(choice.sheet);
+    exerciseStatus.className = 'status';
+    exerciseStatus.textContent = 'Oluşturuluyor…';
+    const sheet = await exercises(choice.sheet, 'html');
+    if (sheet.status !== 0) {
+      exerciseStatus.className = 'status failed';
+      exerciseStatus.textContent = sheet.err.trim() || 'Alıştırmalar oluşturulamadı.';
+      byId('exerciseOutput').hidden = true;
+      exerciseChoice = null;
+      return;
+    }
+    const key = await exercises(choice.key, 'html');
+    exerciseChoice = choice;
+    byId('exerciseOutput').hidden = false;
+    await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.out),
+      showDocument(byId('exerciseKeyPreview'), key.out)]);
+    exerciseStatus.textContent = `${byId('exerciseCount').value} problemlik kâğıt ve cevap anahtarı hazır.`;
+  });
+  [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
+    .forEach(([id, part, name]) => {
+      byId(id).addEventListener('click', async () => {
+        if (!exerciseChoice) return;
+        const format = byId('exerciseFormat').value;
+        download((await exercises(exerciseChoice[part], format)).out, name, format);
+      });
+    });
+  byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
+  byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
+
+  // The answer check, on its own problem text.
+  const verdicts = {
+    0: ['right', 'Cevap doğru.'],
+    3: ['wrong', 'Cevap yanlış.'],
+    4: ['wrong', 'Cevap okunamadı.'],
+    1: ['wrong', 'Problemin matrisi okunamadı.'],
+  };
+  byId('checkForm').addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const result = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
+      '--format', 'text', '--lang', language.value], byId('checkProblem').value);
+    const [kind, text] = verdicts[result.status] ?? ['wrong', ''];
+    const verdict = byId('checkVerdict');
+    verdict.className = `verdict ${kind}`;
+    verdict.textContent = text;
+    byId('checkText').textContent = [result.out, result.err].filter((part) => part !== '').join('\n');
+  });
+
+  language.addEventListener('change', showSolution);
+
+  modulePromise.then(
+    () => {
+      document.documentElement.dataset.state = 'ready';
+      performance.mark('atama-ready');
+    },
+    () => {
+      document.documentElement.dataset.state = 'failed';
+      byId('Button1').disabled = true;
+      showMessage('Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.', true);
+    });
+})();

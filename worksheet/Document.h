@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A worked solution, an exercise sheet or an answer key as a sequence of
+// blocks, independent of the format it is written in. The builders decide
+// what is said; the formats (Formats.h) decide only how it looks.
+
+enum class CellChange { None, Lost, Gained };
+
+struct SheetCell {
+    std::string text;
+    bool boxed = false;  // an assigned zero
+    bool struck = false; // a zero that could not be taken
+    CellChange change = CellChange::None;
+};
+
+// A four-by-four matrix with its labels, the lines that cover it and the
+// values written beside it: one per row in a margin column at its right, one
+// per column in a margin row below it.
+struct MatrixBlock {
+    std::string corner;
+    std::array<std::string, 4> columnLabels;
+    std::array<std::string, 4> rowLabels;
+    std::array<std::array<SheetCell, 4>, 4> cells;
+    std::array<bool, 4> coveredRows{};
+    std::array<bool, 4> coveredColumns{};
+    std::string rowMarginTitle; // empty: no margin column
+    std::array<std::string, 4> rowMargin;
+    std::string columnMarginTitle; // empty: no margin row
+    std::array<std::string, 4> columnMargin;
+};
+
+struct TableBlock {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> highlighted; // per row, may be shorter than rows
+    std::vector<bool> numeric;     // per column: right-aligned
+};
+
+struct HeadingBlock {
+    int level = 1; // 1 title, 2 section, 3 subsection
+    std::string text;
+};
+
+struct ParagraphBlock {
+    std::string text;
+};
+
+struct ListBlock {
+    std::vector<std::string> items;
+};
+
+// Lines the program itself prints, shown verbatim.
+struct VerbatimBlock {
+    std::vector<std::string> lines;
+};
+
+// A blank line to write an answer on.
+struct AnswerLineBlock {
+    std::string label;
+};
+
+struct PageBreakBlock {};
+
+// What each mark means, each shown with a sample cell drawn as the format
+// draws it in a matrix.
+struct LegendEntry {
+    SheetCell sample;
+    bool covered = false;
+    std::string meaning;
+};
+
+struct LegendBlock {
+    std::vector<LegendEntry> entries;
+};
+
+using SheetBlock = std::variant<HeadingBlock, ParagraphBlock, ListBlock, MatrixBlock, TableBlock, VerbatimBlock,
+                                AnswerLineBlock, PageBreakBlock, LegendBlock>;
+
+struct SheetDocument {
+    std::string title;
+    std::string languageCode; // "tr", "en"
+    std::vector<SheetBlock> blocks;
+
+    template <typename Block>
+    void Add(Block block)
+    {
+        blocks.emplace_back(std::move(block));
+    }
+};

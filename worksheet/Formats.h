@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Document.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class SheetFormat { Text, Markdown, Latex, Html };
+
+// "text", "markdown", "latex", "html"; nothing for any other name.
+std::optional<SheetFormat> SheetFormatFromName(std::string_view name);
+
+// The whole document in the format: plain UTF-8 text with aligned columns for
+// a terminal; GitHub-flavoured Markdown; a LaTeX document that pdflatex
+// compiles with packages of a basic TeX Live (xcolor, colortbl, geometry);
+// one self-contained HTML file (inline CSS, no scripts) printable on A4.
+std::string RenderSheet(const SheetDocument& document, SheetFormat format);
+
+std::string RenderText(const SheetDocument& document);
+std::string RenderMarkdown(const SheetDocument& document);
+std::string RenderLatex(const SheetDocument& document);
+std::string RenderHtml(const SheetDocument& document);

@@ -1,0 +1,157 @@
+#include "Formats.h"
+
+namespace {
+
+// Printable on A4: every exercise after the first starts a page of its own
+// (PageBreakBlock), a matrix or table is never split across pages.
+constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
+body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; }
+h1 { font-size: 1.5em; margin: 0 0 .6em; }
+h2 { font-size: 1.2em; margin: 1.2em 0 .4em; border-bottom: 1px solid #888; }
+h3 { font-size: 1.05em; margin: 1em 0 .3em; }
+table { border-collapse: collapse; margin: .4em 0 .8em; break-inside: avoid; page-break-inside: avoid; }
+th, td { padding: .15em .6em; }
+th { font-weight: bold; text-align: left; }
+td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
+table.matrix td, table.matrix th { border: 1px solid #999; min-width: 2.2em; }
+table.matrix td.margin, table.matrix th.margin { border-style: dashed; font-style: italic; color: #333; }
+table.data td, table.data th { border-bottom: 1px solid #bbb; }
+.cov1 { background: #d4d4d4; }
+.cov2 { background: #a8a8a8; }
+tr.best td { font-weight: bold; background: #eee; }
+span.box { border: 1.5px solid #000; padding: 0 .25em; }
+span.struck { text-decoration: line-through; text-decoration-thickness: 2px; }
+span.change { font-size: .8em; margin-left: .1em; }
+pre { background: #f4f4f4; padding: .4em .8em; }
+p.answer { margin: 1.2em 0; }
+ul.legend { list-style: none; padding-left: 0; }
+ul.legend li { margin: .25em 0; }
+ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
+div.page { break-before: page; page-break-before: always; }
+@media print { body { max-width: none; margin: 0; } }
+)";
+
+std::string Escape(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string CellContent(const SheetCell& cell)
+{
+    std::string text = Escape(cell.text);
+    if (cell.boxed) text = "<span class=\"box\">" + text + "</span>";
+    if (cell.struck) text = "<span class=\"struck\">" + text + "</span>";
+    if (cell.change == CellChange::Lost) text += "<span class=\"change\">↓</span>";
+    if (cell.change == CellChange::Gained) text += "<span class=\"change\">↑</span>";
+    return text;
+}
+
+std::string CoverClass(int lines, std::string_view more = {})
+{
+    std::string classes = lines == 0 ? "" : lines == 1 ? "cov1" : "cov2";
+    if (!more.empty()) classes += classes.empty() ? std::string(more) : " " + std::string(more);
+    return classes.empty() ? std::string() : " class=\"" + classes + "\"";
+}
+
+void Matrix(std::string& out, const MatrixBlock& block)
+{
+    const bool marginColumn = !block.rowMarginTitle.empty();
+    out += "<table class=\"matrix\">\n<thead><tr><th>" + Escape(block.corner) + "</th>";
+    for (int c = 0; c < 4; ++c) {
+        out += "<th" + CoverClass(block.coveredColumns[c] ? 1 : 0, "n") + ">" + Escape(block.columnLabels[c]) + "</th>";
+    }
+    if (marginColumn) out += "<th class=\"margin n\">" + Escape(block.rowMarginTitle) + "</th>";
+    out += "</tr></thead>\n<tbody>\n";
+    for (int r = 0; r < 4; ++r) {
+        out += "<tr><th" + CoverClass(block.coveredRows[r] ? 1 : 0) + ">" + Escape(block.rowLabels[r]) + "</th>";
+        for (int c = 0; c < 4; ++c) {
+            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
+            out += "<td" + CoverClass(lines, "n") + ">" + CellContent(block.cells[r][c]) + "</td>";
+        }
+        if (marginColumn) out += "<td class=\"margin n\">" + Escape(block.rowMargin[r]) + "</td>";
+        out += "</tr>\n";
+    }
+    if (!block.columnMarginTitle.empty()) {
+        out += "<tr><th class=\"margin\">" + Escape(block.columnMarginTitle) + "</th>";
+        for (int c = 0; c < 4; ++c) out += "<td class=\"margin n\">" + Escape(block.columnMargin[c]) + "</td>";
+        if (marginColumn) out += "<td class=\"margin\"></td>";
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+}
+
+void Table(std::string& out, const TableBlock& block)
+{
+    const auto numeric = [&](std::size_t i) { return i < block.numeric.size() && block.numeric[i]; };
+    out += "<table class=\"data\">\n<thead><tr>";
+    for (std::size_t i = 0; i < block.header.size(); ++i) {
+        out += std::string(numeric(i) ? "<th class=\"n\">" : "<th>") + Escape(block.header[i]) + "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    for (std::size_t r = 0; r < block.rows.size(); ++r) {
+        const bool best = r < block.highlighted.size() && block.highlighted[r];
+        out += best ? "<tr class=\"best\">" : "<tr>";
+        for (std::size_t i = 0; i < block.rows[r].size(); ++i) {
+            out += std::string(numeric(i) ? "<td class=\"n\">" : "<td>") + Escape(block.rows[r][i]) + "</td>";
+        }
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+}
+
+} // namespace
+
+std::string RenderHtml(const SheetDocument& document)
+{
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + Escape(document.languageCode) + "\">\n<head>\n"
+                      "<meta charset=\"utf-8\">\n<title>" + Escape(document.title) + "</title>\n<style>\n" +
+                      std::string(Style) + "</style>\n</head>\n<body>\n";
+    bool inPage = false;
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* heading = std::get_if<HeadingBlock>(&block)) {
+            const std::string tag = "h" + std::to_string(heading->level);
+            out += "<" + tag + ">" + Escape(heading->text) + "</" + tag + ">\n";
+        } else if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) {
+            out += "<p>" + Escape(paragraph->text) + "</p>\n";
+        } else if (const auto* list = std::get_if<ListBlock>(&block)) {
+            out += "<ul>\n";
+            for (const std::string& item : list->items) out += "<li>" + Escape(item) + "</li>\n";
+            out += "</ul>\n";
+        } else if (const auto* matrix = std::get_if<MatrixBlock>(&block)) {
+            Matrix(out, *matrix);
+        } else if (const auto* table = std::get_if<TableBlock>(&block)) {
+            Table(out, *table);
+        } else if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
+            out += "<pre>";
+            for (const std::string& line : verbatim->lines) out += Escape(line) + '\n';
+            out += "</pre>\n";
+        } else if (const auto* answer = std::get_if<AnswerLineBlock>(&block)) {
+            out += "<p class=\"answer\">" + Escape(answer->label) + " ______________________________</p>\n";
+        } else if (std::holds_alternative<PageBreakBlock>(block)) {
+            if (inPage) out += "</div>\n";
+            out += "<div class=\"page\">\n";
+            inPage = true;
+        } else if (const auto* legend = std::get_if<LegendBlock>(&block)) {
+            out += "<ul class=\"legend\">\n";
+            for (const LegendEntry& entry : legend->entries) {
+                const std::string sample = entry.covered ? "<span class=\"sample cov1\">&nbsp;</span>"
+                                                         : "<span class=\"sample\">" + CellContent(entry.sample) + "</span>";
+                out += "<li>" + sample + Escape(entry.meaning) + "</li>\n";
+            }
+            out += "</ul>\n";
+        }
+    }
+    if (inPage) out += "</div>\n";
+    out += "</body>\n</html>\n";
+    return out;
+}

@@ -1,0 +1,200 @@
+#include "InputDiagnosis.h"
+
+#include "IntegerText.h"
+#include "Utf8Text.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+bool TryStrToIntAccepts(std::string_view text)
+{
+    std::int32_t ignored = 0;
+    return TryStrToInt(text, ignored);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Characters a learner cannot see on the screen, or cannot tell from a blank.
+bool IsInvisible(long c)
+{
+    return c < 0 || (c < 0x20) || c == 0x7F || (c >= 0x80 && c <= 0xA0) || c == 0xAD || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) ||
+           c == 0x3000 || c == 0xFEFF;
+}
+
+// Counts characters, combining ones included, so that positions match a
+// character-by-character walk.
+std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
+{
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < byteOffset && at < text.size()) {
+        long ignored = 0;
+        at += DecodeCodePoint(text, at, ignored);
+        ++count;
+    }
+    return count;
+}
+
+// The first character of the cell that makes it invalid, and why; the cell
+// is known to be invalid and not empty.
+void ClassifyCell(std::string_view cell, std::size_t cellStart, InputDiagnosis& diagnosis)
+{
+    const auto at = [&](std::size_t byte, InputFault fault, long character) {
+        diagnosis.fault = fault;
+        diagnosis.position = CharacterIndex(diagnosis.lineText, cellStart + byte);
+        diagnosis.character = character;
+    };
+    // Invisible characters first: they are what nobody can find by looking.
+    std::size_t byte = 0;
+    while (byte < cell.size()) {
+        long c = 0;
+        const std::size_t length = DecodeCodePoint(cell, byte, c);
+        if (c == 0xFEFF && diagnosis.line == 0 && cellStart + byte == 0) return at(byte, InputFault::ByteOrderMark, c);
+        if (IsInvisible(c)) return at(byte, InputFault::InvisibleCharacter, c);
+        if (c == 0x2212 || c == 0x2013 || c == 0x2014) return at(byte, InputFault::UnicodeMinus, c);
+        byte += length;
+    }
+    std::size_t start = 0;
+    while (start < cell.size() && cell[start] == ' ') ++start;
+    std::size_t end = cell.size();
+    while (end > start && cell[end - 1] == ' ') --end;
+    if (start == end) return at(0, InputFault::NotANumber, ' '); // blanks alone
+    const std::string_view body = cell.substr(start, end - start);
+    if (end < cell.size() && TryStrToIntAccepts(body)) return at(end, InputFault::BlankAfterNumber, ' ');
+    const std::size_t blank = body.find(' ');
+    if (blank != std::string_view::npos) return at(start + blank, InputFault::BlankInsideNumber, ' ');
+
+    std::size_t i = 0;
+    const bool signed_ = body[0] == '+' || body[0] == '-';
+    if (signed_) ++i;
+    const std::string_view afterSign = body.substr(i);
+    const bool hexPrefix = afterSign.starts_with('$') || afterSign.starts_with("0x") || afterSign.starts_with("0X") ||
+                           afterSign.starts_with('x') || afterSign.starts_with('X');
+    if (hexPrefix) {
+        if (signed_) return at(start, InputFault::SignBeforeHex, body[0]);
+        std::size_t digits = afterSign.starts_with("0x") || afterSign.starts_with("0X") ? 2 : 1;
+        const std::size_t first = digits;
+        while (digits < afterSign.size() && IsHexDigit(afterSign[digits])) ++digits;
+        if (digits < afterSign.size()) {
+            return at(start + i + digits, InputFault::NotANumber, static_cast<unsigned char>(afterSign[digits]));
+        }
+        if (digits == first) return at(start + i + digits - 1, InputFault::NotANumber, afterSign[digits - 1]);
+        return at(start, InputFault::HexTooLong, -1);
+    }
+    std::size_t digits = 0;
+    while (digits < afterSign.size() && IsDigit(afterSign[digits])) ++digits;
+    if (digits == afterSign.size() && digits > 0) return at(start, InputFault::OutOfRange, -1);
+    if (digits < afterSign.size() && digits > 0 && (afterSign[digits] == ',' || afterSign[digits] == '.')) {
+        return at(start + i + digits, InputFault::DecimalNumber, afterSign[digits]);
+    }
+    long c = 0;
+    DecodeCodePoint(afterSign, digits < afterSign.size() ? digits : 0, c);
+    return at(start + i + (digits < afterSign.size() ? digits : 0), InputFault::NotANumber, c);
+}
+
+} // namespace
+
+InputDiagnosis DiagnoseInput(const std::vector<std::string_view>& lines)
+{
+    InputDiagnosis diagnosis;
+    const std::size_t lineCount = lines.size();
+    for (std::size_t row = 0; row == 0 || row < lineCount; ++row) {
+        const std::string_view line = row < lineCount ? lines[row] : std::string_view{};
+        diagnosis.line = row;
+        diagnosis.lineText = std::string(line);
+        std::size_t offset = 0;
+        std::size_t column = 0;
+        do {
+            const std::string_view rest = line.substr(offset);
+            const std::size_t end = rest.find(';');
+            const std::string_view cellText = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+            diagnosis.cell = column;
+            diagnosis.cellText = std::string(cellText);
+            if (!TryStrToIntAccepts(cellText)) {
+                diagnosis.position = CharacterIndex(line, offset);
+                if (line.empty()) {
+                    bool restEmpty = true;
+                    for (std::size_t later = row; later < lineCount; ++later) restEmpty = restEmpty && lines[later].empty();
+                    // The lines above were read without fault, so none of them is empty.
+                    diagnosis.fault = row == 0 && restEmpty ? InputFault::EmptyInput
+                                      : restEmpty             ? InputFault::EmptyLineAtEnd
+                                                              : InputFault::EmptyLine;
+                } else if (end == std::string_view::npos) {
+                    diagnosis.text = std::string(rest);
+                    bool onlyInvisible = true;
+                    ForEachCodePoint(rest, [&](long c, std::string_view) { onlyInvisible = onlyInvisible && (c == ' ' || IsInvisible(c)); });
+                    if (line.find(';') == std::string_view::npos && !onlyInvisible) {
+                        diagnosis.fault = InputFault::NoSemicolon;
+                    } else if (onlyInvisible) {
+                        diagnosis.fault = InputFault::AfterLastSemicolon;
+                        DecodeCodePoint(rest, 0, diagnosis.character);
+                    } else {
+                        diagnosis.fault = InputFault::MissingFinalSemicolon;
+                        diagnosis.position = CharacterIndex(line, line.size());
+                    }
+                } else if (cellText.empty()) {
+                    diagnosis.fault = InputFault::EmptyCell;
+                } else {
+                    ClassifyCell(cellText, offset, diagnosis);
+                }
+                return diagnosis;
+            }
+            if (row >= 4 || column >= 4) {
+                diagnosis.fault = row >= 4 ? InputFault::TooManyRows : InputFault::TooManyValues;
+                diagnosis.position = CharacterIndex(line, offset);
+                return diagnosis;
+            }
+            offset += end == std::string_view::npos ? rest.size() : end + 1;
+            ++column;
+        } while (offset < line.size());
+    }
+    return InputDiagnosis{};
+}
+
+std::string InvisibleName(long c)
+{
+    switch (c) {
+    case '\t': return "TAB";
+    case '\r': return "CR";
+    case '\n': return "LF";
+    case 0xA0: return "NBSP";
+    case 0xFEFF: return "BOM";
+    case 0x200B: return "ZWSP";
+    default: break;
+    }
+    char name[24];
+    if (c < 0) return {};
+    if (!IsInvisible(c)) return {};
+    std::snprintf(name, sizeof name, "U+%04lX", c);
+    return name;
+}
+
+std::string VisibleText(std::string_view text, std::size_t position, std::size_t* positionOut)
+{
+    std::string out;
+    std::size_t index = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (positionOut != nullptr && index == position) *positionOut = DisplayWidth(out);
+        long c = 0;
+        const std::size_t length = DecodeCodePoint(text, at, c);
+        if (c < 0) {
+            char name[8];
+            std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[at])));
+            out += "⟨" + std::string(name) + "⟩";
+        } else if (const std::string name = InvisibleName(c); !name.empty()) {
+            out += "⟨" + name + "⟩";
+        } else {
+            out += text.substr(at, length);
+        }
+        at += length;
+        ++index;
+    }
+    if (positionOut != nullptr && index <= position) *positionOut = DisplayWidth(out) + (position - index);
+    return out;
+}

@@ -1,0 +1,211 @@
+#include "Formats.h"
+#include "Utf8Text.h"
+
+#include <cstdio>
+
+namespace {
+
+// Only packages of a basic TeX Live: xcolor with its table option (colortbl)
+// for the shaded lines, geometry for A4. Fonts are LaTeX's defaults, so no
+// font has to be made on the fly; every symbol outside Latin-1 and Turkish
+// letters is written in math mode or by its code.
+constexpr std::string_view Preamble = R"(\documentclass[a4paper,11pt]{article}
+\usepackage[utf8]{inputenc}
+\usepackage[table]{xcolor}
+\usepackage[margin=2cm]{geometry}
+\setlength{\parindent}{0pt}
+\setlength{\parskip}{0.6ex plus 0.3ex}
+\newcommand{\assigned}[1]{{\setlength{\fboxsep}{1.5pt}\fbox{#1}}}
+\newcommand{\struck}[1]{{\setbox0\hbox{#1}\rlap{\rule[0.6ex]{\wd0}{0.8pt}}\box0}}
+\definecolor{coveredonce}{gray}{0.82}
+\definecolor{coveredtwice}{gray}{0.64}
+\definecolor{best}{gray}{0.92}
+)";
+
+std::string Symbol(long codePoint)
+{
+    switch (codePoint) {
+    case 0x2192: return "$\\rightarrow$";
+    case 0x2193: return "$\\downarrow$";
+    case 0x2191: return "$\\uparrow$";
+    case 0x2605: return "$\\star$";
+    case 0x2212: return "$-$";
+    case 0x00D7: return "$\\times$";
+    case 0x27E8: return "$\\langle$";
+    case 0x27E9: return "$\\rangle$";
+    case 0x2264: return "$\\leq$";
+    case 0x2265: return "$\\geq$";
+    case 0x00B7: return "$\\cdot$";
+    case 0x2026: return "\\ldots{}";
+    case 0x2013: return "--";
+    case 0x2014: return "---";
+    case 0x201C: return "``";
+    case 0x201D: return "''";
+    case 0x2018: return "`";
+    case 0x2019: return "'";
+    default: break;
+    }
+    const bool latin1Letter = codePoint >= 0xC0 && codePoint <= 0xFF && codePoint != 0xD7 && codePoint != 0xF7;
+    const bool turkish = codePoint == 0x11E || codePoint == 0x11F || codePoint == 0x130 || codePoint == 0x131 ||
+                         codePoint == 0x15E || codePoint == 0x15F;
+    if (latin1Letter || turkish) return {}; // inputenc knows it: keep the bytes
+    char code[40];
+    std::snprintf(code, sizeof code, "\\texttt{U+%04lX}", codePoint < 0 ? 0xFFFDL : codePoint);
+    return code;
+}
+
+std::string Escape(std::string_view text, bool keepBlanks = false)
+{
+    std::string out;
+    ForEachCodePoint(text, [&](long codePoint, std::string_view bytes) {
+        if (codePoint >= 0x80 || codePoint < 0) {
+            const std::string symbol = Symbol(codePoint);
+            out += symbol.empty() ? std::string(bytes) : symbol;
+            return;
+        }
+        const char c = static_cast<char>(codePoint);
+        switch (c) {
+        case '\\': out += "\\textbackslash{}"; break;
+        case '{': out += "\\{"; break;
+        case '}': out += "\\}"; break;
+        case '$': out += "\\$"; break;
+        case '&': out += "\\&"; break;
+        case '#': out += "\\#"; break;
+        case '%': out += "\\%"; break;
+        case '_': out += "\\_"; break;
+        case '^': out += "\\^{}"; break;
+        case '~': out += "\\~{}"; break;
+        case '<': out += "$<$"; break;
+        case '>': out += "$>$"; break;
+        case '|': out += "$|$"; break;
+        case '"': out += "''"; break;
+        // No ligatures: "--" and "''" stay two characters.
+        case '-': out += "-{}"; break;
+        case '\'': out += "'{}"; break;
+        case '`': out += "`{}"; break;
+        case ' ': out += keepBlanks ? "~" : " "; break;
+        default:
+            if (codePoint < 0x20 || codePoint == 0x7F) {
+                out += Symbol(codePoint);
+            } else {
+                out += c;
+            }
+        }
+    });
+    return out;
+}
+
+std::string CellContent(const SheetCell& cell)
+{
+    std::string text = Escape(cell.text);
+    if (cell.boxed) text = "\\assigned{" + text + "}";
+    if (cell.struck) text = "\\struck{" + text + "}";
+    if (cell.change == CellChange::Lost) text += "$\\downarrow$";
+    if (cell.change == CellChange::Gained) text += "$\\uparrow$";
+    return text;
+}
+
+std::string Shade(int lines)
+{
+    return lines == 0 ? "" : lines == 1 ? "\\cellcolor{coveredonce}" : "\\cellcolor{coveredtwice}";
+}
+
+void Matrix(std::string& out, const MatrixBlock& block)
+{
+    const bool marginColumn = !block.rowMarginTitle.empty();
+    out += "\\par\\noindent\\begin{tabular}{l|rrrr|" + std::string(marginColumn ? "r" : "") + "}\n";
+    out += Escape(block.corner);
+    for (int c = 0; c < 4; ++c) out += " & " + Shade(block.coveredColumns[c] ? 1 : 0) + Escape(block.columnLabels[c]);
+    if (marginColumn) out += " & \\textit{" + Escape(block.rowMarginTitle) + "}";
+    out += " \\\\\n\\hline\n";
+    for (int r = 0; r < 4; ++r) {
+        out += Shade(block.coveredRows[r] ? 1 : 0) + Escape(block.rowLabels[r]);
+        for (int c = 0; c < 4; ++c) {
+            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
+            out += " & " + Shade(lines) + CellContent(block.cells[r][c]);
+        }
+        if (marginColumn) out += " & \\textit{" + Escape(block.rowMargin[r]) + "}";
+        out += " \\\\\n";
+    }
+    out += "\\hline\n";
+    if (!block.columnMarginTitle.empty()) {
+        out += "\\textit{" + Escape(block.columnMarginTitle) + "}";
+        for (int c = 0; c < 4; ++c) out += " & \\textit{" + Escape(block.columnMargin[c]) + "}";
+        if (marginColumn) out += " & ";
+        out += " \\\\\n";
+    }
+    out += "\\end{tabular}\\par\n";
+}
+
+void Table(std::string& out, const TableBlock& block)
+{
+    std::string columns;
+    for (std::size_t i = 0; i < block.header.size(); ++i) {
+        columns += i < block.numeric.size() && block.numeric[i] ? 'r' : 'l';
+    }
+    out += "\\par\\noindent\\begin{tabular}{" + columns + "}\n";
+    for (std::size_t i = 0; i < block.header.size(); ++i) {
+        out += (i == 0 ? "" : " & ") + std::string("\\textbf{") + Escape(block.header[i]) + "}";
+    }
+    out += " \\\\\n\\hline\n";
+    for (std::size_t r = 0; r < block.rows.size(); ++r) {
+        const bool best = r < block.highlighted.size() && block.highlighted[r];
+        if (best) out += "\\rowcolor{best}";
+        for (std::size_t i = 0; i < block.rows[r].size(); ++i) {
+            const std::string cell = Escape(block.rows[r][i]);
+            out += (i == 0 ? "" : " & ") + (best ? "\\textbf{" + cell + "}" : cell);
+        }
+        out += " \\\\\n";
+    }
+    out += "\\hline\n\\end{tabular}\\par\n";
+}
+
+} // namespace
+
+std::string RenderLatex(const SheetDocument& document)
+{
+    std::string out(Preamble);
+    out += "\\title{" + Escape(document.title) + "}\n";
+    out += "\\begin{document}\n";
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* heading = std::get_if<HeadingBlock>(&block)) {
+            const std::string text = Escape(heading->text);
+            if (heading->level == 1) {
+                out += "{\\LARGE\\bfseries " + text + "\\par}\\medskip\n";
+            } else if (heading->level == 2) {
+                out += "\\section*{" + text + "}\n";
+            } else if (heading->level == 3) {
+                out += "\\subsection*{" + text + "}\n";
+            } else {
+                out += "\\subsubsection*{" + text + "}\n";
+            }
+        } else if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) {
+            out += Escape(paragraph->text) + "\\par\n";
+        } else if (const auto* list = std::get_if<ListBlock>(&block)) {
+            out += "\\begin{itemize}\n";
+            for (const std::string& item : list->items) out += "\\item " + Escape(item) + "\n";
+            out += "\\end{itemize}\n";
+        } else if (const auto* matrix = std::get_if<MatrixBlock>(&block)) {
+            Matrix(out, *matrix);
+        } else if (const auto* table = std::get_if<TableBlock>(&block)) {
+            Table(out, *table);
+        } else if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
+            out += "\\begin{quote}\\ttfamily\n";
+            for (const std::string& line : verbatim->lines) out += "\\mbox{}" + Escape(line, true) + "\\\\\n";
+            out += "\\end{quote}\n";
+        } else if (const auto* answer = std::get_if<AnswerLineBlock>(&block)) {
+            out += "\\medskip\\noindent " + Escape(answer->label) + " \\rule{9cm}{0.4pt}\\par\n";
+        } else if (std::holds_alternative<PageBreakBlock>(block)) {
+            out += "\\newpage\n";
+        } else if (const auto* legend = std::get_if<LegendBlock>(&block)) {
+            out += "\\par\\noindent\\begin{tabular}{cp{14cm}}\n";
+            for (const LegendEntry& entry : legend->entries) {
+                const std::string sample = entry.covered ? "\\cellcolor{coveredonce}" : CellContent(entry.sample);
+                out += sample + " & " + Escape(entry.meaning) + " \\\\\n";
+            }
+            out += "\\end{tabular}\\par\n";
+        }
+    }
+    out += "\\end{document}\n";
+    return out;
+}
