@@ -133,6 +133,15 @@ TForm1::TForm1(QWidget* parent)
     Label5 = MakeLabel(this, "Label5", QStringLiteral("Çözüm"), {352, 72});
     Label6 = MakeLabel(this, "Label6", QStringLiteral("Matrisi Düzenle"), {432, 72});
     Label7 = MakeLabel(this, "Label7", QStringLiteral("Sonuçlar"), {256, 176});
+    // Each label names its pane for assistive technology; the captions hold
+    // no "&", so no accelerator key comes with it.
+    Label1->setBuddy(Memo1);
+    Label2->setBuddy(Memo1);
+    Label3->setBuddy(Memo2);
+    Label4->setBuddy(Memo3);
+    Label5->setBuddy(Memo4);
+    Label6->setBuddy(Memo6);
+    Label7->setBuddy(Memo5);
 
     RadioButton2->setChecked(true);
     KeepCheckedAsTabStop(RadioButton1);
