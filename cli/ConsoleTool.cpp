@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "IntegerText.h"
 #include "RunInput.h"
+#include "RunRecord.h"
 #include "SolveRun.h"
 
 #include <array>
@@ -282,13 +283,18 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
         err << ReadErrorMessage(fromStandardInput ? "" : options.file, error.error, language) << '\n' << std::flush;
         return Finish(out, err, ExitFailed, language);
     }
+    if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
+        err << CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language) << '\n' << std::flush;
+        return Finish(out, err, ExitRefused, language);
+    }
 
     ConsoleView view(input, options.mode, options.trace, out);
     int status = ExitFound;
     try {
-        RunSolve(view);
+        RunRecord record;
+        RunSolve(view, &record);
         if (!options.trace) view.PrintPanes();
-        status = view.Reported() ? ExitFound : ExitRefused;
+        status = record.outcome == RunOutcome::Solved ? ExitFound : ExitRefused;
     } catch (const EConvertError& error) {
         if (options.trace) {
             out << "error\t" << error.Message() << '\n';
@@ -296,10 +302,6 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
             out.flush();
             err << ReadableErrorText(error.Message()) << '\n' << std::flush;
         }
-        status = ExitRefused;
-    } catch (const CellTooLong& tooLong) {
-        out.flush();
-        err << CellTooLongMessage(tooLong.line, tooLong.cell, MaxCellBytes, language) << '\n' << std::flush;
         status = ExitRefused;
     }
     return Finish(out, err, status, language);

@@ -48,9 +48,6 @@ void ConsoleView::ClearPane(OutputPane pane)
 
 void ConsoleView::AddPaneLine(OutputPane pane, std::string_view text)
 {
-    // The report is the only writer of Memo5, and only a run that found its
-    // assignment reports.
-    if (pane == OutputPane::Memo5) reported_ = true;
     if (trace_) {
         out_ << "add\t" << PaneName(pane) << '\t' << text << '\n';
         return;

@@ -21,7 +21,6 @@ public:
     bool MaximumChecked() override;
     bool MinimumChecked() override;
     std::size_t InputLineCount() override;
-    // Throws CellTooLong for a line that holds an over-long cell.
     std::string_view InputLine(std::size_t index) override;
     void ClearPane(OutputPane pane) override;
     void AddPaneLine(OutputPane pane, std::string_view text) override;
@@ -30,14 +29,10 @@ public:
     // Prints the five panes under their labels.
     void PrintPanes() const;
 
-    // True once the run has written its result: an assignment was found.
-    bool Reported() const { return reported_; }
-
 private:
     RunInput& input_;
     ObjectiveMode mode_;
     bool trace_;
     std::ostream& out_;
     std::array<std::vector<std::string>, 5> panes_;
-    bool reported_ = false;
 };

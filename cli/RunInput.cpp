@@ -96,9 +96,14 @@ std::size_t RunInput::LineCount()
     return lines_.size();
 }
 
+const std::optional<CellTooLong>& RunInput::TooLong()
+{
+    Read();
+    return tooLong_;
+}
+
 std::string_view RunInput::Line(std::size_t index)
 {
     Read();
-    if (tooLong_ && tooLong_->line == index) throw *tooLong_;
     return index < lines_.size() ? std::string_view(lines_[index]) : std::string_view{};
 }

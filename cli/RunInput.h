@@ -45,11 +45,14 @@ public:
     // other operations call it on first use.
     void Read();
 
+    // The over-long cell where reading stopped, if any: the input is then
+    // refused before a run.
+    const std::optional<CellTooLong>& TooLong();
+
     // The lines a run can reach: the count stops at the line where the run
-    // must end (one with a fifth cell, or one with an over-long cell).
+    // must end (one with a fifth cell).
     std::size_t LineCount();
-    // The line (cut after the last ";" a run reads); the empty text past the
-    // end. Throws CellTooLong for the line that holds an over-long cell.
+    // The line (cut after the last ";" a run reads); the empty text past the end.
     std::string_view Line(std::size_t index);
 
 private:

@@ -6,16 +6,19 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTranslator>
 
 #include <exception>
 #include <string_view>
 
 namespace {
 
-constexpr auto DesktopFileName = "io.github.atama.Atama";
+constexpr auto DesktopFileName = "io.github.atama.atama";
 
 // A message longer than this is cut: a dialog that lays out megabytes of text
 // (a whole pasted file quoted as one cell) would freeze the window for minutes.
@@ -32,7 +35,8 @@ QString ShownText(const QString& text)
     return shown + QChar(0x2026);
 }
 
-void ShowModalBox(QMessageBox::Icon icon, const QString& text)
+// buttonText: the OK button's caption; empty for Qt's own, in the user's language.
+void ShowModalBox(QMessageBox::Icon icon, const QString& text, const QString& buttonText)
 {
     // Owned by the active window, so that the window manager keeps the box above
     // it and hands the focus back to it afterwards. As an application-modal
@@ -42,6 +46,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    if (!buttonText.isEmpty()) box.button(QMessageBox::Ok)->setText(buttonText);
     box.setWindowModality(Qt::ApplicationModal);
     // A one-word message would make a box too narrow for its caption; a row
     // below everything keeps it at a width where the title shows.
@@ -74,18 +79,27 @@ QString ApplicationTitle()
 
 QIcon MainIcon()
 {
-    return QIcon(QStringLiteral(":/atama/icons/io.github.atama.Atama.png"));
+    return QIcon(QStringLiteral(":/atama/icons/io.github.atama.atama.png"));
 }
 
 void InitializeApplication(QApplication& application)
 {
     application.setWindowIcon(MainIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    // Qt's own texts (a pane's context menu, the error box's button) in the
+    // user's language, from Qt's translations where they are installed.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
-void ShowMessage(const QString& text) { ShowModalBox(QMessageBox::NoIcon, text); }
+// The run's message keeps its "OK" in every language; the error box is the
+// system's, whose button follows the user's language.
+void ShowMessage(const QString& text) { ShowModalBox(QMessageBox::NoIcon, text, QStringLiteral("OK")); }
 
-void ShowErrorBox(const QString& text) { ShowModalBox(QMessageBox::Critical, text); }
+void ShowErrorBox(const QString& text) { ShowModalBox(QMessageBox::Critical, text, QString()); }
 
 void DispatchEvent(const std::function<void()>& handler)
 {

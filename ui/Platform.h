@@ -23,15 +23,17 @@ QString ApplicationTitle();
 QIcon MainIcon();
 
 // Sets up what the platform owes the program before the first window: the
-// icon and the desktop entry that the taskbar matches the window to.
+// icon, the desktop entry that the taskbar matches the window to, and Qt's own
+// texts in the user's language.
 void InitializeApplication(QApplication& application);
 
 // A modal message with the application title as caption, the text and one
-// "OK" button that is both default and cancel. Every window of the program
+// "OK" button (in every language) that is both default and cancel. Every window of the program
 // takes no input until the user dismisses it.
 void ShowMessage(const QString& text);
 
-// The error box: like ShowMessage, with the error icon.
+// The error box: like ShowMessage, with the error icon, and its button in the
+// user's language.
 void ShowErrorBox(const QString& text);
 
 // Runs an event handler. An error that leaves it goes no further than here:

@@ -9,8 +9,16 @@
   const decoder = new TextDecoder();
   const byId = (id) => document.getElementById(id);
 
-  // The module is made once; every run of the tool reuses it.
-  const modulePromise = createAtamaModule();
+  // The module is made once; every run of the tool reuses it. Its script,
+  // the largest file of the page, is loaded only now, so that the window is
+  // drawn before it is read.
+  const modulePromise = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'atama-wasm.js';
+    script.addEventListener('load', () => createAtamaModule().then(resolve, reject));
+    script.addEventListener('error', () => reject(new Error('atama-wasm.js could not be loaded')));
+    document.head.append(script);
+  });
 
   // Runs the console tool on the arguments and the input text; gives its exit
   // status, standard output and standard error.
@@ -157,6 +165,7 @@
       byId(other.getAttribute('aria-controls')).hidden = !selected;
     });
     tab.focus();
+    if (tab.id === 'tabWorksheet') showSolution();
   }
   tabs.forEach((tab, index) => {
     tab.addEventListener('click', () => selectTab(tab));
@@ -168,8 +177,145 @@
     });
   });
 
+  // The worksheet view: the console tool's worksheet, exercise and answer
+  // check options, their output previewed, downloaded or printed as it is.
+  async function tool(args, input = '') {
+    return runTool(await modulePromise, args, input);
+  }
+  const language = byId('sheetLanguage');
+  const windowMode = () => (maximum.checked ? '--max' : '--min');
+  const formats = {
+    markdown: { extension: 'md', type: 'text/markdown' },
+    latex: { extension: 'tex', type: 'application/x-tex' },
+    html: { extension: 'html', type: 'text/html' },
+    text: { extension: 'txt', type: 'text/plain' },
+  };
+
+  function download(text, name, format) {
+    const url = URL.createObjectURL(new Blob([text], { type: `${formats[format].type};charset=utf-8` }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = `${name}.${formats[format].extension}`;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Shows an HTML document in a preview frame; resolves once it has loaded.
+  function showDocument(frame, html) {
+    return new Promise((resolve) => {
+      frame.addEventListener('load', resolve, { once: true });
+      frame.srcdoc = html;
+    });
+  }
+
+  function printFrame(frame) {
+    frame.contentWindow.focus();
+    frame.contentWindow.print();
+  }
+
+  // The worksheet of the run on the window's input and mode.
+  const solutionPreview = byId('solutionPreview');
+  function solutionArgs(format) {
+    return [windowMode(), '--worksheet', '--format', format, '--lang', language.value];
+  }
+  async function solution(format) {
+    const result = await tool(solutionArgs(format), memo1.value);
+    return result.out !== '' ? result.out : result.err;
+  }
+  let solutionShown = null;
+  async function showSolution() {
+    byId('solutionMode').textContent = maximum.checked ? 'maximum' : 'minimum';
+    const key = JSON.stringify(solutionArgs('html').concat(memo1.value));
+    if (key === solutionShown) return;
+    solutionShown = key;
+    await showDocument(solutionPreview, await solution('html'));
+  }
+  [['solutionMarkdown', 'markdown'], ['solutionLatex', 'latex'], ['solutionHtml', 'html']].forEach(([id, format]) => {
+    byId(id).addEventListener('click', async () => download(await solution(format), 'atama-cozum', format));
+  });
+  byId('solutionPrint').addEventListener('click', async () => {
+    await showSolution();
+    printFrame(solutionPreview);
+  });
+
+  // Exercises: the sheet and its key, made from the choices of the last
+  // "Kâğıt ve anahtar oluştur", so that downloads match what is shown.
+  const exerciseStatus = byId('exerciseStatus');
+  let exerciseChoice = null;
+  function exerciseArgs() {
+    const args = ['--exercises', byId('exerciseCount').value, '--seed', byId('exerciseSeed').value,
+      byId('exerciseMode').value, '--range', `${byId('exerciseLow').value}..${byId('exerciseHigh').value}`];
+    if (byId('exerciseRounds').value !== '') args.push('--rounds', byId('exerciseRounds').value);
+    if (byId('exerciseOptimum').value !== '') args.push(byId('exerciseOptimum').value);
+    if (byId('exerciseExhaustive').checked) args.push('--exhaustive');
+    return args;
+  }
+  function keyArgs(args) {
+    return args.concat(byId('exerciseFullKey').checked ? ['--key', '--worksheet'] : ['--key']);
+  }
+  async function exercises(args, format) {
+    return tool(args.concat('--format', format, '--lang', language.value));
+  }
+  byId('exerciseForm').addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const choice = { sheet: exerciseArgs() };
+    choice.key = keyArgs(choice.sheet);
+    exerciseStatus.className = 'status';
+    exerciseStatus.textContent = 'Oluşturuluyor…';
+    const sheet = await exercises(choice.sheet, 'html');
+    if (sheet.status !== 0) {
+      exerciseStatus.className = 'status failed';
+      exerciseStatus.textContent = sheet.err.trim() || 'Alıştırmalar oluşturulamadı.';
+      byId('exerciseOutput').hidden = true;
+      exerciseChoice = null;
+      return;
+    }
+    const key = await exercises(choice.key, 'html');
+    exerciseChoice = choice;
+    byId('exerciseOutput').hidden = false;
+    await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.out),
+      showDocument(byId('exerciseKeyPreview'), key.out)]);
+    exerciseStatus.textContent = `${byId('exerciseCount').value} problemlik kâğıt ve cevap anahtarı hazır.`;
+  });
+  [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
+    .forEach(([id, part, name]) => {
+      byId(id).addEventListener('click', async () => {
+        if (!exerciseChoice) return;
+        const format = byId('exerciseFormat').value;
+        download((await exercises(exerciseChoice[part], format)).out, name, format);
+      });
+    });
+  byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
+  byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
+
+  // The answer check, on its own problem text.
+  const verdicts = {
+    0: ['right', 'Cevap doğru.'],
+    3: ['wrong', 'Cevap yanlış.'],
+    4: ['wrong', 'Cevap okunamadı.'],
+    1: ['wrong', 'Problemin matrisi okunamadı.'],
+  };
+  byId('checkForm').addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const result = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
+      '--format', 'text', '--lang', language.value], byId('checkProblem').value);
+    const [kind, text] = verdicts[result.status] ?? ['wrong', ''];
+    const verdict = byId('checkVerdict');
+    verdict.className = `verdict ${kind}`;
+    verdict.textContent = text;
+    byId('checkText').textContent = [result.out, result.err].filter((part) => part !== '').join('\n');
+  });
+
+  language.addEventListener('change', showSolution);
+
   modulePromise.then(
-    () => { document.documentElement.dataset.state = 'ready'; },
+    () => {
+      document.documentElement.dataset.state = 'ready';
+      performance.mark('atama-ready');
+    },
     () => {
       document.documentElement.dataset.state = 'failed';
       byId('Button1').disabled = true;

@@ -100,7 +100,7 @@ struct ToolCase {
     std::vector<std::string_view> args;
     std::string input;
     int status;
-    std::string outFragment; // empty: not checked
+    std::string outFragment; // empty: standard output stays empty when the status is not ExitFound
     std::string errFragment; // empty: standard error stays empty
 };
 
@@ -115,6 +115,8 @@ TEST_P(ToolTest, StatusAndMessages)
     EXPECT_EQ(outcome.status, c.status);
     if (!c.outFragment.empty()) {
         EXPECT_NE(outcome.out.find(c.outFragment), std::string::npos) << outcome.out;
+    } else if (c.status != ExitFound) {
+        EXPECT_EQ(outcome.out, "");
     }
     if (c.errFragment.empty()) {
         EXPECT_EQ(outcome.err, "");
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"ByteOrderMarkDropped", {"--trace"}, "\xef\xbb\xbf" + Sample, ExitFound, "48 toplam", ""},
         ToolCase{"ByteOrderMarkOnlyAtTheStart", {"--trace"}, "1;\xef\xbb\xbf" "2;\n", ExitRefused,
                  "error\t'\xef\xbb\xbf" "2' is not", ""},
-        ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitRefused, "", "'1x' is not a valid integer value.\n"},
+        ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitRefused, "» minimum\n", "'1x' is not a valid integer value.\n"},
         ToolCase{"InvalidCellTraced", {"--trace"}, "1x;\n", ExitRefused, "\nerror\t'1x' is not a valid integer value\n", ""},
         ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitRefused, "» en fazla 4 satır", ""},
         ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitRefused, "message\ten fazla 4 satır", ""},
@@ -148,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "2. satırın 2. değeri çok uzun"},
         // The carriage return of a "\r\n" break is no part of the cell.
         ToolCase{"LongestCellBeforeCrLf", {"--trace"}, Repeat("0", MaxCellBytes - 1) + "7;\r\n", ExitFound, "", ""},
-        // An earlier line's conversion error comes before a later over-long cell.
-        ToolCase{"ErrorBeforeTheOverLongLine", {}, "x;\n" + Repeat("1", MaxCellBytes + 1), ExitRefused, "",
-                 "'x' is not a valid integer value."},
-        ToolCase{"HugeBadCellShortened", {}, Repeat("9", 1000) + "x;\n", ExitRefused, "",
+        // The tool refuses the input before the run, whatever comes before.
+        ToolCase{"OverLongCellRefusedBeforeTheRun", {}, "x;\n" + Repeat("1", MaxCellBytes + 1), ExitRefused, "",
+                 "atama-cli: 2. satırın 1. değeri çok uzun"},
+        ToolCase{"HugeBadCellShortened", {}, Repeat("9", 1000) + "x;\n", ExitRefused, "» minimum\n",
                  "'" + Repeat("9", 40) + "…" + Repeat("9", 39) + "x' is not a valid integer value.\n"},
         ToolCase{"HugeBadCellTracedExactly", {"--trace"}, Repeat("9", 1000) + "x;\n", ExitRefused,
                  "error\t'" + Repeat("9", 1000) + "x' is not a valid integer value\n", ""},
-        ToolCase{"ControlCharactersEscaped", {}, "\x1b[2J\x1b[H4 tane;\n", ExitRefused, "",
+        ToolCase{"ControlCharactersEscaped", {}, "\x1b[2J\x1b[H4 tane;\n", ExitRefused, "» minimum\n",
                  "'\\e[2J\\e[H4 tane' is not a valid integer value."},
         ToolCase{"ControlCharactersTracedExactly", {"--trace"}, "\x1b[2J\t;\n", ExitRefused,
                  "error\t'\x1b[2J\t' is not a valid integer value\n", ""},

@@ -1,0 +1,147 @@
+// The page's speed and size, against an empty page in the same headless
+// Chromium in the same run (bench/web/run.sh builds the page and runs this).
+//   ATAMA_WEB_SITE=... ATAMA_CLI=... node bench/web/page.js [ROUNDS]
+//
+// - load: from navigation to the first paint, and to "ready for a click" (the
+//   WebAssembly module made), cold (no cache), served over HTTP from
+//   127.0.0.1; the empty page's first paint and its load event are the floor;
+// - size: every file of the page compressed (gzip -9 and brotli), as a
+//   static host that compresses would send it;
+// - click: from the click on "İşle" (the event's time stamp) to the first
+//   message dialog being open, and to the first frame painted after it.
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { launch } = require('../../tests/web/support');
+
+const rounds = Number(process.argv[2] || 15);
+const site = process.env.ATAMA_WEB_SITE;
+const emptyPage = '<!doctype html><html lang="tr"><head><meta charset="utf-8"><title>boş</title></head><body><p>Boş sayfa.</p></body></html>';
+
+const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript' };
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname;
+    if (name === '/empty.html') {
+      response.writeHead(200, { 'content-type': types['.html'] });
+      response.end(emptyPage);
+      return;
+    }
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(site) || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// Navigation start to first paint, and to `readyMark` (a performance mark) or
+// the load event's end.
+async function loadTimes(context, url, readyMark) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await page.goto(url);
+  const times = await page.evaluate(async (mark) => {
+    const wait = (test) => new Promise((resolve) => {
+      const poll = () => (test() ? resolve() : setTimeout(poll, 5));
+      poll();
+    });
+    await wait(() => performance.getEntriesByName('first-paint').length > 0
+      && (mark ? performance.getEntriesByName(mark).length > 0 : performance.timing.loadEventEnd > 0));
+    const paint = performance.getEntriesByName('first-paint')[0].startTime;
+    const ready = mark ? performance.getEntriesByName(mark)[0].startTime
+      : performance.getEntriesByType('navigation')[0].loadEventEnd;
+    return { paint, ready };
+  }, readyMark);
+  await page.close();
+  return times;
+}
+
+async function clickTimes(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-state="ready"]');
+  await page.evaluate(() => {
+    window.clickTimes = [];
+    const dialog = document.getElementById('messageDialog');
+    document.getElementById('Button1').addEventListener('click', (event) => {
+      window.clickAt = event.timeStamp;
+    }, { capture: true });
+    new MutationObserver(() => {
+      if (!dialog.open) return;
+      const open = performance.now();
+      requestAnimationFrame(() => setTimeout(() => {
+        window.clickTimes.push({ open: open - window.clickAt, frame: performance.now() - window.clickAt });
+      }, 0));
+    }).observe(dialog, { attributes: true, attributeFilter: ['open'] });
+  });
+  for (let i = 0; i < rounds; i += 1) {
+    await page.click('#Button1');
+    await page.waitForFunction((n) => window.clickTimes.length > n, i);
+    await page.click('#messageOk');
+  }
+  const times = await page.evaluate(() => window.clickTimes);
+  await page.close();
+  return times;
+}
+
+async function main() {
+  const server = await serve();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const browser = await launch();
+  try {
+    const atama = [];
+    const empty = [];
+    // Alternating, so that both see the same machine.
+    await loadTimes(browser.context, `${base}/empty.html`, null);
+    await loadTimes(browser.context, `${base}/index.html`, 'atama-ready');
+    for (let i = 0; i < rounds; i += 1) {
+      empty.push(await loadTimes(browser.context, `${base}/empty.html`, null));
+      atama.push(await loadTimes(browser.context, `${base}/index.html`, 'atama-ready'));
+    }
+    const emptyPaint = median(empty.map((t) => t.paint));
+    const emptyReady = median(empty.map((t) => t.ready));
+    const atamaPaint = median(atama.map((t) => t.paint));
+    const atamaReady = median(atama.map((t) => t.ready));
+    console.log(`load (median of ${rounds}, cold, HTTP on 127.0.0.1)`);
+    console.log(`  first paint      empty page ${ms(emptyPaint)}   atama ${ms(atamaPaint)}   ratio ${(atamaPaint / emptyPaint).toFixed(2)} (target <= 1.5)`);
+    console.log(`  ready for click  empty page ${ms(emptyReady)}   atama ${ms(atamaReady)}   ratio ${(atamaReady / emptyReady).toFixed(2)} (target <= 1.5)`);
+
+    let gzip = 0;
+    let brotli = 0;
+    let raw = 0;
+    for (const name of fs.readdirSync(site)) {
+      const bytes = fs.readFileSync(path.join(site, name));
+      raw += bytes.length;
+      gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+      brotli += zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    }
+    const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+    console.log(`size (${fs.readdirSync(site).join(', ')})`);
+    console.log(`  raw ${kb(raw)}   gzip -9 ${kb(gzip)}   brotli ${kb(brotli)} (target < 150 KB compressed)`);
+
+    const clicks = await clickTimes(browser.context, `${base}/index.html`);
+    console.log(`click on "İşle" to the first message, sample, Minimum (median of ${rounds})`);
+    console.log(`  dialog open ${ms(median(clicks.map((t) => t.open)))}   next frame painted ${ms(median(clicks.map((t) => t.frame)))} (target <= 16 ms)`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });

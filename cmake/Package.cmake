@@ -1,0 +1,36 @@
+# cpack -G DEB: a package of both programs, their manual pages and the
+# desktop files.
+set(ATAMA_PACKAGE_MAINTAINER "atama developers <atama@users.noreply.github.com>"
+  CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_NAME atama)
+set(CPACK_PACKAGE_CONTACT "${ATAMA_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION [=[atama solves the four-by-four assignment problem (four jobs to four
+machines, smallest or largest total) by the Hungarian method, the way it
+is worked on paper, and shows every intermediate matrix: the row step,
+the column step, the search for one zero in every row and column, and
+each cover and adjustment. It is meant for students learning the method
+and for their teachers. Its texts are Turkish.
+.
+The package holds the window (atama) and the console tool atama-cli,
+which reads the matrix from a file or from standard input.]=])
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/atama/atama)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (the panes' context menu, the error box's button) in the
+# user's language, and the font the window is laid out for.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# A stripped program keeps the compiler's .comment section; Debian's packages
+# drop it as dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program atama atama-cli)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
