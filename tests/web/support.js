@@ -84,6 +84,16 @@ function expectedSteps(trace, before = {}) {
   return { steps, panes };
 }
 
+// The steps of a run of atama-cli --trace: the trace's, then what the tool
+// said on standard error (input it refuses before a run), as the error box.
+function expectedRun(result, before) {
+  const expected = expectedSteps(result.out, before);
+  if (result.err !== '') {
+    expected.steps.push({ text: result.err.trimEnd().replace(/^atama-cli: /, ''), error: true, panes: { ...expected.panes } });
+  }
+  return expected;
+}
+
 // The window's rule: a line added to a pane that is empty or ends with a line
 // break is followed by one; otherwise a line break goes before it.
 function appendLine(text, line) {
@@ -98,4 +108,4 @@ async function readPanes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), paneIds);
 }
 
-module.exports = { launch, openPage, runCli, expectedSteps, readPanes, paneIds, pageUrl, site };
+module.exports = { launch, openPage, runCli, expectedSteps, expectedRun, readPanes, paneIds, pageUrl, site };

@@ -6,7 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, runCli, expectedSteps, readPanes } = require('./support');
+const { launch, openPage, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
 
 const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
 
@@ -24,6 +24,7 @@ const cases = [
   { name: 'CRLF line breaks', how: 'paste', input: sample.replaceAll('\n', '\r\n'), mode: 'Maximum' },
   { name: 'a long row', how: 'paste', input: '10000000;20000000;30000000;40000000;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n', mode: 'Minimum' },
   { name: 'empty lines and blanks', how: 'paste', input: '\n  7;  8;\n\n', mode: 'Minimum' },
+  { name: 'a cell too long for any number', how: 'paste', input: `${'7'.repeat(70000)};\n`, mode: 'Minimum' },
 ];
 
 // Each dialog in turn is dismissed another way: its button, Enter, Esc.
@@ -95,7 +96,7 @@ for (const c of cases) {
     const typed = await page.inputValue('#Memo1');
     assert.equal(typed, c.input.replaceAll('\r\n', '\n'), 'the input pane holds the input');
     const mode = c.mode === 'Maximum' ? '--max' : '--min';
-    const expected = expectedSteps(runCli([mode, '--trace'], c.input).out);
+    const expected = expectedRun(runCli([mode, '--trace'], c.input));
     await runAndCheck(page, c.mode, expected);
     assert.deepEqual(problems, []);
     await page.close();
