@@ -160,6 +160,13 @@ test('start: the sample, "Minimum", focus in the input pane; Tab goes in the win
   await page.keyboard.press('Enter');
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  // The two views are tabs: the arrow keys move between them.
+  await page.focus('#tabWindow');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tabWorksheet');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [false, true]);
+  await page.keyboard.press('ArrowLeft');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [true, false]);
   await page.close();
 });
 
