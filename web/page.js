@@ -81,6 +81,10 @@
     return message !== '' && message.charCodeAt(message.length - 1) > 46 ? message + '.' : message;
   }
 
+  function toolErrorText(text) {
+    return text.trimEnd().replace(/^atama-cli: /, '');
+  }
+
   // A line appended to a pane starts a line of its own, after whatever the
   // pane holds, text that the user typed there included.
   function appendLine(pane, line) {
@@ -126,7 +130,9 @@
       const mode = maximum.checked ? '--max' : '--min';
       const result = runTool(module, [mode, '--trace'], memo1.value);
       await replay(result.out);
-      if (result.err !== '') await showMessage(result.err.trimEnd(), true);
+      // Input the tool refuses before a run starts (a cell too long to be a
+      // number) comes on its standard error, said for the console.
+      if (result.err !== '') await showMessage(toolErrorText(result.err), true);
     } finally {
       running = false;
     }

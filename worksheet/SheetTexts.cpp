@@ -10,6 +10,8 @@ constexpr SheetTexts Turkish{
     .listSeparator = ", ",
     .modeMinimum = "Amaç: en küçük toplam (Minimum).",
     .modeMaximum = "Amaç: en büyük toplam (Maximum).",
+    .goalMinimum = "en küçük toplam (Minimum)",
+    .goalMaximum = "en büyük toplam (Maximum)",
     .conventionNote = "Sütunlar işler, satırlar makinalardır: programın \"1 numaralı iş  2 numaralı makina\" "
                       "satırı 1. sütunla 2. satırın kesiştiği hücredir. Bu belgedeki bütün atamalar ve "
                       "cevaplar da bu sırayla yazılır: 1-2, iş 1 makina 2 demektir. (Giriş bölmesinin yanındaki "
@@ -45,8 +47,7 @@ constexpr SheetTexts Turkish{
                             "mutlaka bulur.",
     .searchSucceeded = "Her satırda ve her sütunda bir kutulu sıfır var: tam bir atama bulundu.",
     .searchFailed = "Dört sıfırlık bir atama kurulamadı: arama başarısız. Program \"hatalı sonuç:)\" der.",
-    .searchWithdrawals = "Arama {1} kez bir seçimi geri aldı.",
-    .coverHeading = "Sıfırların örtülmesi",
+        .coverHeading = "Sıfırların örtülmesi",
     .coverRule = "Sıfırlar satır satır gezilir. Bir sıfır, satırında mı sütununda mı daha çok örtülmemiş sıfır "
                  "varsa o çizgiyi örter; eşitlikte örtülmemiş hücresi az olan çizgiyi, o da eşitse satırı örter.",
     .minimalCoverRule = "Kesin aramadan sonra sıfırlar olabilecek en az sayıda çizgiyle örtülür.",
@@ -139,16 +140,16 @@ constexpr SheetTexts Turkish{
     .exercisesIntro = "Her problemde dört iş dört makinaya, her makinaya bir iş düşecek biçimde verilecek. "
                       "Sütunlar işler, satırlar makinalardır. Macar yöntemiyle çözün ve atamayı iş-makina "
                       "çiftleriyle, toplamıyla birlikte yazın (örneğin 1-2 2-1 3-4 4-3 = 48).",
-    .exercisesSettings = "Değerler {1} ile {2} arası; düzeltme turu: {3}; {4}; {5}; tohum {6}.",
+    .exercisesSettings = "Değerler {1} ile {2} arası; düzeltme turu: {3}; {4}; {5}{6}; tohum {7}.",
     .exerciseHeading = "Alıştırma {1}",
     .answerLabel = "Atama (iş-makina):",
     .totalLabel = "Toplam:",
     .keyTitle = "Cevap anahtarı",
     .keyExercise = "Alıştırma",
-    .keyAssignment = "En iyi atama (iş-makina)",
+    .keyAssignment = "Atama (iş-makina)",
     .keyTotal = "Toplam",
-    .keyRounds = "Düzeltme turu",
-    .keyOptima = "En iyi atama sayısı",
+    .keyRounds = "Düzeltme",
+    .keyOptima = "En iyi sayısı",
     .keyExhaustive = "Kesin arama",
     .yes = "evet",
     .no = "hayır",
@@ -198,6 +199,8 @@ constexpr SheetTexts English{
     .listSeparator = ", ",
     .modeMinimum = "Goal: the smallest total (Minimum).",
     .modeMaximum = "Goal: the largest total (Maximum).",
+    .goalMinimum = "the smallest total (Minimum)",
+    .goalMaximum = "the largest total (Maximum)",
     .conventionNote = "The columns are the jobs and the rows the machines: the program's line \"1 numaralı iş  "
                       "2 numaralı makina\" (job 1, machine 2) is the cell where column 1 meets row 2. Every "
                       "assignment and every answer in this document is written the same way: 1-2 means job 1 on "
@@ -235,8 +238,7 @@ constexpr SheetTexts English{
     .searchSucceeded = "Every row and every column holds one boxed zero: a full assignment has been found.",
     .searchFailed = "No assignment of four zeros could be built: the search has failed. The program says "
                     "\"hatalı sonuç:)\" (wrong result).",
-    .searchWithdrawals = "The search withdrew a choice {1} times.",
-    .coverHeading = "Covering the zeros",
+        .coverHeading = "Covering the zeros",
     .coverRule = "The zeros are visited row by row. A zero covers its row or its column, whichever holds more "
                  "uncovered zeros; on a tie, the line with fewer uncovered cells, and the row if those are equal "
                  "too.",
@@ -337,17 +339,17 @@ constexpr SheetTexts English{
     .exercisesIntro = "In every problem four jobs are to be given to four machines, one job to each machine. The "
                       "columns are the jobs, the rows the machines. Solve each by the Hungarian method and write "
                       "the assignment as job-machine pairs with its total (for example 1-2 2-1 3-4 4-3 = 48).",
-    .exercisesSettings = "Values from {1} to {2}; adjustment rounds: {3}; {4}; {5}; seed {6}.",
+    .exercisesSettings = "Values from {1} to {2}; adjustment rounds: {3}; {4}; {5}{6}; seed {7}.",
     .exerciseHeading = "Exercise {1}",
     .answerLabel = "Assignment (job-machine):",
     .totalLabel = "Total:",
     .keyTitle = "Answer key",
     .keyExercise = "Exercise",
-    .keyAssignment = "Optimal assignment (job-machine)",
+    .keyAssignment = "Assignment (job-machine)",
     .keyTotal = "Total",
-    .keyRounds = "Adjustment rounds",
-    .keyOptima = "Optimal assignments",
-    .keyExhaustive = "Exhaustive search",
+    .keyRounds = "Rounds",
+    .keyOptima = "Optima",
+    .keyExhaustive = "Exhaustive",
     .yes = "yes",
     .no = "no",
     .roundsAny = "any",

@@ -22,6 +22,8 @@ struct SheetTexts {
     std::string_view listSeparator;
     std::string_view modeMinimum;
     std::string_view modeMaximum;
+    std::string_view goalMinimum;
+    std::string_view goalMaximum;
     std::string_view conventionNote;
 
     // The worked solution.
@@ -45,7 +47,6 @@ struct SheetTexts {
     std::string_view exhaustiveSearchRule;
     std::string_view searchSucceeded;
     std::string_view searchFailed;
-    std::string_view searchWithdrawals;
     std::string_view coverHeading;
     std::string_view coverRule;
     std::string_view minimalCoverRule;
