@@ -3,7 +3,13 @@
 // oracle of what the page shows.
 'use strict';
 
-const { chromium } = require('playwright-core');
+const { chromium } = (() => {
+  try {
+    return require('playwright-core');
+  } catch (error) {
+    throw new Error('playwright-core is missing: scripts/install-deps.sh webtest installs the packages of tests/web');
+  }
+})();
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');

@@ -75,6 +75,15 @@ async function runAndCheck(page, mode, expected) {
     assert.deepEqual(seen, { caption: 'Atama', text: step.text, error: step.error, focus: 'messageOk' },
       `dialog ${index + 1}`);
     assert.deepEqual(await readPanes(page), step.panes, `panes while dialog ${index + 1} ("${step.text}") is up`);
+    if (index === 0) {
+      // The window takes no input while a message is up: clicks on both
+      // buttons do nothing (no second run, no end).
+      for (const button of ['#Button1', '#Button2']) {
+        const box = await page.locator(button).boundingBox();
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      }
+      assert.equal(await page.evaluate(() => window.dialogsShown), 1, 'a click behind the message started a run');
+    }
     const how = dismissals[index % dismissals.length];
     if (how === 'click') await page.click('#messageOk');
     else await page.keyboard.press(how);
@@ -85,6 +94,7 @@ async function runAndCheck(page, mode, expected) {
   assert.deepEqual(await readPanes(page), expected.panes, 'panes after the run');
   assert.equal(await page.evaluate(() => window.dialogsShown), expected.steps.length, 'number of dialogs');
   assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  assert.equal(await page.isVisible('#Form1'), true, 'the window is still open');
 }
 
 for (const c of cases) {
@@ -150,6 +160,13 @@ test('start: the sample, "Minimum", focus in the input pane; Tab goes in the win
   await page.keyboard.press('Enter');
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  // The two views are tabs: the arrow keys move between them.
+  await page.focus('#tabWindow');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tabWorksheet');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [false, true]);
+  await page.keyboard.press('ArrowLeft');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [true, false]);
   await page.close();
 });
 
