@@ -102,12 +102,9 @@ int main(int argc, char** argv)
     InitializeApplication(application);
 
     const auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
     if (qgetenv("ATAMA_QUIT_AFTER_FIRST_PAINT") == "1") {
         form->installEventFilter(new QuitAfterFirstPaint(&application));
     }
     form->show();
-    const int exitCode = QApplication::exec();
-    Form1 = nullptr;
-    return exitCode;
+    return QApplication::exec();
 }

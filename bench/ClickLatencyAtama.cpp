@@ -10,6 +10,5 @@ std::unique_ptr<QWidget> CreateWindowUnderTest()
 {
     InitializeApplication(*qApp);
     auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
     return form;
 }

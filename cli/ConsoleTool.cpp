@@ -21,7 +21,7 @@ namespace {
 //   LC_ALL=en_US.UTF-8 atama-cli --help   English
 // (the tool only looks at the variables, so the locales need not be
 // installed), and atama-cli --version.
-const std::array<OptionSpec, 5> Options{{
+const std::array<OptionSpec, 17> Options{{
     {"--min", "", {}, {"en küçük toplamı arar (varsayılan)", "look for the smallest total (the default)"},
      [](ConsoleOptions& options, std::string_view, Language) {
          options.mode = ObjectiveMode::Minimum;
@@ -37,6 +37,79 @@ const std::array<OptionSpec, 5> Options{{
       "write each output operation as one tab-separated\nline (below)"},
      [](ConsoleOptions& options, std::string_view, Language) {
          options.trace = true;
+         return std::string();
+     }},
+    {"--worksheet", "", {},
+     {"çalıştırmayı adım adım açıklayan çözüm kâğıdını\nyazar (panellerin yerine)",
+      "write the worked solution of the run, every step\nexplained (instead of the panes)"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.sheet.worksheet = true;
+         return std::string();
+     }},
+    {"--format", "", {"BİÇİM", "FORMAT"},
+     {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
+      "format of the worked solution, exercises, key and\ncheck: text (the default), markdown, latex or html"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplyFormat(options.sheet, value, language);
+     }},
+    {"--lang", "", {"DİL", "LANG"},
+     {"onların dili: tr ya da en (varsayılan: aracın dili)", "their language: tr or en (default: the tool's)"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplyLanguage(options.sheet, value, language);
+     }},
+    {"--exercises", "", {"N", "N"},
+     {"N alıştırma üretir (1..1000; girdi okunmaz)", "make N exercises (1..1000; reads no input)"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplyExercises(options.sheet, value, language);
+     }},
+    {"--seed", "", {"TOHUM", "SEED"},
+     {"alıştırmaların tohumu (varsayılan 1): aynı tohum\naynı kâğıdı verir",
+      "the exercises' seed (default 1): the same seed\ngives the same sheet"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplySeed(options.sheet, value, language);
+     }},
+    {"--range", "", {"EK..EB", "LO..HI"},
+     {"alıştırmalardaki değerlerin aralığı (varsayılan\n1..20)", "range of the exercises' values (default 1..20)"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplyRange(options.sheet, value, language);
+     }},
+    {"--rounds", "", {"TUR", "ROUNDS"},
+     {"yöntemin gerektirdiği düzeltme turu: tam sayı (0, 1,\n2, ...) ya da en az (3+); varsayılan herhangi",
+      "adjustment rounds the method needs: exactly (0, 1,\n2, ...) or at least (3+); default any"},
+     [](ConsoleOptions& options, std::string_view value, Language language) {
+         return ApplyRounds(options.sheet, value, language);
+     }},
+    {"--unique", "", {}, {"yalnız tek en iyi ataması olan problemler", "only problems with a unique optimal assignment"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.sheet.kind.optima = OptimumCount::Unique;
+         options.sheet.kindGiven = true;
+         return std::string();
+     }},
+    {"--multiple", "", {}, {"yalnız birden çok en iyi ataması olan problemler", "only problems with several optimal assignments"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.sheet.kind.optima = OptimumCount::Several;
+         options.sheet.kindGiven = true;
+         return std::string();
+     }},
+    {"--exhaustive", "", {},
+     {"yalnız kesin aramaya geçen problemler (yoksa\nhiçbiri geçmez)",
+      "only problems whose run switches to the exhaustive\nsearch (otherwise none does)"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.sheet.kind.exhaustive = true;
+         options.sheet.kindGiven = true;
+         return std::string();
+     }},
+    {"--key", "", {},
+     {"alıştırma kâğıdı yerine cevap anahtarını yazar\n(--worksheet ile her çözümü de)",
+      "write the answer key instead of the sheet (and\nevery worked solution with --worksheet)"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.sheet.key = true;
+         return std::string();
+     }},
+    {"--check", "", {"CEVAP", "ANSWER"},
+     {"bir cevabı denetler: İŞ-MAKİNA çiftleri (aşağıda)", "check an answer: JOB-MACHINE pairs (below)"},
+     [](ConsoleOptions& options, std::string_view value, Language) {
+         options.sheet.check = std::string(value);
          return std::string();
      }},
     {"--help", "-h", {}, {"bu yardımı gösterir ve çıkar", "show this help and exit"},
@@ -75,44 +148,46 @@ const Bilingual HelpDescription{
 const Bilingual HelpOptionsHeading{"Seçenekler:\n", "Options:\n"};
 
 const Bilingual HelpDetails{
-    "--trace satırları (her satırın son alanı satırın sonuna kadar sürer ve\n"
-    "girdideki veriyi olduğu gibi taşır, denetim karakterleri dahil):\n"
+    "İz satırları: --trace ile sekmeyle ayrılmış alanlar; her satırın son alanı\n"
+    "satırın sonuna kadar sürer ve girdideki veriyi olduğu gibi taşır, denetim\n"
+    "karakterleri dahil.\n"
     "  message<TAB>ileti        kullanıcıya gösterilen bir ileti\n"
     "  clear<TAB>MemoN          boşaltılan bölme (Memo2..Memo6)\n"
     "  add<TAB>MemoN<TAB>satır  bölmeye eklenen satır\n"
     "  error<TAB>ileti          son satır, bir değer tamsayı değilse\n"
     "\n"
-    "Okunabilir çıktıda denetim karakterleri görünür biçimde yazılır (\\e, \\t,\n"
-    "\\x01, \\u0085; ters bölü \\\\ olur), iletideki çok uzun bir değerin yalnızca\n"
-    "baştan ve sondan 40'ar karakteri gösterilir.\n"
+    "Okunabilir çıktı: denetim karakterleri görünür biçimde yazılır (\\e, \\t, \\x01,\n"
+    "\\u0085; ters bölü \\\\ olur); iletideki çok uzun bir değerin yalnızca baştan ve\n"
+    "sondan 40'ar karakteri gösterilir.\n"
     "\n"
-    "Sınırlar: bir çalıştırma ilk beş satırdan ötesini, bir satırda da beşinci\n"
-    "';' işaretinden ötesini okumaz (beşinci satır ya da beşinci değer zaten\n"
+    "Sınırlar: bir çalıştırma ilk beş satırdan ötesini, bir satırda da beşinci ';'\n"
+    "işaretinden ötesini okumaz (beşinci satır ya da beşinci değer zaten\n"
     "reddedilir); bu yüzden sonu gelmeyen bir girdi de belleği doldurmaz. Bir\n"
-    "değer, baştaki boşluklar ve sıfırlar dahil, en fazla 65536 bayt olabilir;\n"
-    "daha uzunu, biçime uysa bile, reddedilir.\n"
+    "değer, baştaki boşluklar ve sıfırlar dahil, en fazla 65536 bayt olabilir; daha\n"
+    "uzunu, biçime uysa bile, çalıştırmadan önce reddedilir.\n"
     "\n"
     "Çıkış durumu:\n"
     "  0  atama bulundu\n"
     "  1  girdi reddedildi: tamsayı olmayan bir değer, 4'ten fazla satır ya da\n"
     "     satırda 4'ten fazla değer, çok uzun bir değer\n"
     "  2  kullanım hatası, okunamayan dosya ya da yazılamayan çıktı\n",
-    "--trace lines (the last field of each line runs to the end of the line and\n"
-    "carries the data of the input as it is, control characters included):\n"
+    "Trace lines: with --trace, fields are separated by tabs; the last field of\n"
+    "each line runs to the end of the line and carries the data of the input as it\n"
+    "is, control characters included.\n"
     "  message<TAB>text         a message shown to the user\n"
     "  clear<TAB>MemoN          a pane emptied (Memo2..Memo6)\n"
     "  add<TAB>MemoN<TAB>line   a line appended to a pane\n"
     "  error<TAB>message        the last line, when a value is not an integer\n"
     "\n"
-    "Readable output shows control characters visibly (\\e, \\t, \\x01, \\u0085;\n"
-    "a backslash becomes \\\\), and of a very long value in a message only the\n"
-    "first and the last 40 characters.\n"
+    "Readable output: control characters are shown visibly (\\e, \\t, \\x01, \\u0085; a\n"
+    "backslash becomes \\\\); of a very long value a message shows only the first and\n"
+    "the last 40 characters.\n"
     "\n"
-    "Limits: a run reads nothing past the fifth line, nor past the fifth ';' of\n"
-    "a line (a fifth line or a fifth value is refused anyway), so input without\n"
-    "end does not fill the memory. A value may hold at most 65536 bytes, leading\n"
-    "blanks and zeros included; a longer one is refused even when it has the\n"
-    "right form.\n"
+    "Limits: a run reads nothing past the fifth line, nor past the fifth ';' of a\n"
+    "line (a fifth line or a fifth value is refused anyway), so input without end\n"
+    "does not fill the memory. A value may hold at most 65536 bytes, leading blanks\n"
+    "and zeros included; a longer one is refused before the run, even when it has\n"
+    "the right form.\n"
     "\n"
     "Exit status:\n"
     "  0  the assignment was found\n"
@@ -173,6 +248,7 @@ std::variant<ConsoleOptions, std::string> ParseArguments(std::span<const std::st
             if (fileGiven) return std::string(oneFile.In(language));
             options.file = arg;
             fileGiven = true;
+            options.fileGiven = true;
             continue;
         }
         const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
@@ -242,6 +318,8 @@ std::string HelpText(Language language)
     }
     text += '\n';
     text += HelpDetails.In(language);
+    text += '\n';
+    text += WorksheetHelpDetails.In(language);
     return text;
 }
 
@@ -263,6 +341,13 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
     if (options.version) {
         out << VersionText();
         return Finish(out, err, ExitFound, language);
+    }
+    if (std::string error = CheckWorksheetOptions(options.sheet, options.trace, options.fileGiven, language); !error.empty()) {
+        err << ProgramName << ": " << error << '\n' << UsageHint.In(language) << std::flush;
+        return ExitFailed;
+    }
+    if (options.sheet.exercises > 0) {
+        return Finish(out, err, RunExerciseSheet(options.sheet, options.mode, out, err, language), language);
     }
 
     const bool fromStandardInput = options.file.empty() || options.file == "-";
@@ -286,6 +371,10 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
     if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
         err << CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language) << '\n' << std::flush;
         return Finish(out, err, ExitRefused, language);
+    }
+
+    if (WantsSheet(options.sheet)) {
+        return Finish(out, err, RunWorksheetOrCheck(options.sheet, options.mode, input, out, err, language), language);
     }
 
     ConsoleView view(input, options.mode, options.trace, out);

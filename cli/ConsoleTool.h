@@ -3,6 +3,7 @@
 #include "ConsoleIo.h"
 #include "ConsoleTexts.h"
 #include "ObjectiveMode.h"
+#include "WorksheetTool.h"
 
 #include <iosfwd>
 #include <span>
@@ -28,6 +29,9 @@ struct ConsoleOptions {
     // Options of further output forms: add their fields here, and their
     // entries to the option table in ConsoleTool.cpp (which also makes their
     // lines of --help).
+    // The worked solution, exercise sheets and answer check (WorksheetTool.h).
+    WorksheetOptions sheet;
+    bool fileGiven = false;
 };
 
 // One option of the command line, as the table in ConsoleTool.cpp lists it.

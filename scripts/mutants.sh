@@ -16,14 +16,14 @@ build=$work/build
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-$(command -v ccache || true)}
 export CCACHE_BASEDIR=$work CCACHE_NOHASHDIR=1
 
-# name | file | text to replace | replacement ("\n" stands for a line break)
+# name | file | text to replace | replacement (a "\n" stands for a line break)
 mutants=(
   "cap-3|solver/SolveRun.h|GreedySearchCap = 16;|GreedySearchCap = 3;"
   "repeat-only-first|solver/SolveRun.cpp|if (std::find(greedyFailures.begin(), greedyFailures.end(), workMatrix) != greedyFailures.end()) {|if (greedyFailures.front() == workMatrix) {"
   "no-cap-check|solver/SolveRun.cpp|} else if (greedyFailures.size() >= GreedySearchCap) {\n            switchToExhaustive(SwitchReason::SearchCap);\n        }|}"
-  "strip-final-cr|solver/InputLines.cpp|if (end != std::string_view::npos && !line.empty() && line.back() == '\r')|if (!line.empty() \&\& line.back() == '\r')"
+  "strip-final-cr|solver/InputLines.cpp|if (end != std::string_view::npos && !line.empty() && line.back() == '\r')|if (!line.empty() && line.back() == '\r')"
   "total-32-bit|solver/Report.cpp|assignment.total += costMatrix[row][column];|assignment.total = static_cast<std::int32_t>(assignment.total + costMatrix[row][column]);"
-  "exhaustive-keeps-rejections|solver/AssignmentSearch.cpp|if (exhaustive) {|if (false \&\& exhaustive) {"
+  "exhaustive-keeps-rejections|solver/AssignmentSearch.cpp|if (exhaustive) {|if (false && exhaustive) {"
   "tie-covers-column|solver/Adjustment.cpp|>= UncoveredCellsInRow(cover, row)) {|> 100) {"
   "crossings-not-raised|solver/Adjustment.cpp|workMatrix[row][column] += smallest;|workMatrix[row][column] += 0;"
   "record-drops-switch|solver/SolveRun.cpp|if (step != nullptr) step->switchAfter = reason;|(void)reason;"
@@ -37,10 +37,17 @@ wanted() {
   return 1
 }
 
-# A fresh copy of the tracked and new files, keeping modification times so
-# that the build stays incremental between runs.
+# The copy is brought up to date file by file: only files whose content
+# differs are copied (with a new modification time), so that the build stays
+# incremental between runs and a mutant left behind by an interrupted run is
+# undone and rebuilt.
 mkdir -p "$src"
-git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$src"
+git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+  if ! cmp -s "$file" "$src/$file"; then
+    mkdir -p "$src/$(dirname "$file")"
+    cp "$file" "$src/$file"
+  fi
+done
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(solver_tests fuzz_solve_input)
@@ -76,8 +83,12 @@ for mutant in "${mutants[@]}"; do
   wanted "$name" || continue
   path=$src/$file
   original=$(cat "$path"; printf x)
-  OLD=$(printf '%b' "$old") NEW=$(printf '%b' "$new") \
-    perl -0777 -pi -e '$n = s/\Q$ENV{OLD}\E/$ENV{NEW}/; die "mutation does not apply\n" unless $n' "$path"
+  if ! OLD=${old//\\n/$'\n'} NEW=${new//\\n/$'\n'} \
+    perl -0777 -pi -e '$n = s/\Q$ENV{OLD}\E/$ENV{NEW}/; exit 1 unless $n' "$path"; then
+    echo "STALE    $name: the text to replace is no longer in $file"
+    survived=$((survived + 1))
+    continue
+  fi
   if ! cmake --build "$build" -j2 --target "${targets[@]}" >"$work/$name.build.log" 2>&1; then
     result="  does not build (see $work/$name.build.log)"
   else

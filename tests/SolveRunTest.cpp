@@ -252,7 +252,7 @@ TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
         EXPECT_EQ(view.messages, c.messages);
         EXPECT_EQ(view.Pane(OutputPane::Memo3).size(), 4 * c.searches);
         EXPECT_EQ(view.Pane(OutputPane::Memo5), c.report);
-        const RunRecord record = RecordRun(c.input, c.mode);
+        const RunRecord record = RecordBoundedRun(c.input, c.mode);
         EXPECT_EQ(record.Switch(), c.reason);
         EXPECT_EQ(RunFault(record), "");
     }
@@ -299,7 +299,12 @@ TEST(RunSolve, StalledRunsShowEachMatrixTheySearch)
 void ExpectSoundRun(const IntMatrix& cost, ObjectiveMode mode, bool comparePanes)
 {
     const Lines lines = Rows(cost);
-    const RunRecord record = RecordRun(lines, mode);
+    RunRecord record;
+    try {
+        record = RecordBoundedRun(lines, mode);
+    } catch (const RecordingView::RunawayRun&) {
+        FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(lines);
+    }
     ASSERT_EQ(RunFault(record), "") << ::testing::PrintToString(lines) << (mode == ObjectiveMode::Maximum ? " max" : " min");
     if (!comparePanes) return;
     RecordingView view(lines, mode);

@@ -3,6 +3,7 @@
 #include "InputLines.h"
 #include "Platform.h"
 #include "SolveRun.h"
+#include "TextPane.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -15,8 +16,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -50,9 +49,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
     return label;
 }
 
-QPlainTextEdit* MakePane(QWidget* parent, const char* name, QRect place)
+TextPane* MakePane(QWidget* parent, const char* name, QRect place)
 {
-    auto* pane = new QPlainTextEdit(parent);
+    auto* pane = new TextPane(parent);
     pane->setObjectName(QString::fromLatin1(name));
     pane->setGeometry(place);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -201,12 +200,8 @@ bool TForm1::MinimumChecked() { return RadioButton2->isChecked(); }
 const std::vector<std::string_view>& TForm1::InputLines()
 {
     if (!inputLinesValid_) {
-        // The raw text keeps what the user typed (a no-break space stays one);
-        // only the paragraph and line separators become the line breaks they show as.
-        QString text = Memo1->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, u'\n');
-        text.replace(QChar::LineSeparator, u'\n');
-        inputText_ = text.toUtf8();
+        // What the user typed, a no-break space as one.
+        inputText_ = Memo1->Text().toUtf8();
         inputLines_ = SplitInputLines(std::string_view(inputText_.constData(), static_cast<std::size_t>(inputText_.size())));
         inputLinesValid_ = true;
     }
@@ -221,7 +216,7 @@ std::string_view TForm1::InputLine(std::size_t index)
     return index < lines.size() ? lines[index] : std::string_view{};
 }
 
-QPlainTextEdit* TForm1::Pane(OutputPane pane) const
+TextPane* TForm1::Pane(OutputPane pane) const
 {
     switch (pane) {
     case OutputPane::Memo2: return Memo2;

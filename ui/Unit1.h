@@ -10,9 +10,9 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TextPane;
 
 // The main window: the input pane, the mode choice, the five output panes and
 // the two buttons, at the places of the window's design. It is the
@@ -39,17 +39,17 @@ public:
     void AddPaneLine(OutputPane pane, std::string_view text) override;
     void ShowModalMessage(std::string_view text) override;
 
-    QPlainTextEdit* Memo1;
+    TextPane* Memo1;
     QPushButton* Button1;
-    QPlainTextEdit* Memo2;
-    QPlainTextEdit* Memo3;
-    QPlainTextEdit* Memo4;
-    QPlainTextEdit* Memo5;
+    TextPane* Memo2;
+    TextPane* Memo3;
+    TextPane* Memo4;
+    TextPane* Memo5;
     QPushButton* Button2;
     QFrame* Panel1;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
-    QPlainTextEdit* Memo6;
+    TextPane* Memo6;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -62,7 +62,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QPlainTextEdit* Pane(OutputPane pane) const;
+    TextPane* Pane(OutputPane pane) const;
     const std::vector<std::string_view>& InputLines();
     void FitOuterSize();
 
@@ -73,6 +73,3 @@ private:
     bool inputLinesValid_ = false;
     bool outerSizeFitted_ = false;
 };
-
-// The one main window.
-extern TForm1* Form1;

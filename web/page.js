@@ -9,8 +9,16 @@
   const decoder = new TextDecoder();
   const byId = (id) => document.getElementById(id);
 
-  // The module is made once; every run of the tool reuses it.
-  const modulePromise = createAtamaModule();
+  // The module is made once; every run of the tool reuses it. Its script,
+  // the largest file of the page, is loaded only now, so that the window is
+  // drawn before it is read.
+  const modulePromise = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'atama-wasm.js';
+    script.addEventListener('load', () => createAtamaModule().then(resolve, reject));
+    script.addEventListener('error', () => reject(new Error('atama-wasm.js could not be loaded')));
+    document.head.append(script);
+  });
 
   // Runs the console tool on the arguments and the input text; gives its exit
   // status, standard output and standard error.
@@ -73,6 +81,10 @@
     return message !== '' && message.charCodeAt(message.length - 1) > 46 ? message + '.' : message;
   }
 
+  function toolErrorText(text) {
+    return text.trimEnd().replace(/^atama-cli: /, '');
+  }
+
   // A line appended to a pane starts a line of its own, after whatever the
   // pane holds, text that the user typed there included.
   function appendLine(pane, line) {
@@ -118,7 +130,9 @@
       const mode = maximum.checked ? '--max' : '--min';
       const result = runTool(module, [mode, '--trace'], memo1.value);
       await replay(result.out);
-      if (result.err !== '') await showMessage(result.err.trimEnd(), true);
+      // Input the tool refuses before a run starts (a cell too long to be a
+      // number) comes on its standard error, said for the console.
+      if (result.err !== '') await showMessage(toolErrorText(result.err), true);
     } finally {
       running = false;
     }

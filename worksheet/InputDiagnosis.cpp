@@ -73,6 +73,7 @@ void ClassifyCell(std::string_view cell, std::size_t cellStart, InputDiagnosis& 
     const bool signed_ = body[0] == '+' || body[0] == '-';
     if (signed_) ++i;
     const std::string_view afterSign = body.substr(i);
+    if (afterSign.empty()) return at(start, InputFault::NotANumber, body[0]); // a sign alone
     const bool hexPrefix = afterSign.starts_with('$') || afterSign.starts_with("0x") || afterSign.starts_with("0X") ||
                            afterSign.starts_with('x') || afterSign.starts_with('X');
     if (hexPrefix) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IntMatrix.h"
-#include "Reduction.h"
+#include "ObjectiveMode.h"
 
 #include <array>
 #include <vector>

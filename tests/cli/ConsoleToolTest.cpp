@@ -3,13 +3,14 @@
 // end by the CTest cases of this folder.
 
 #include "ConsoleTool.h"
+#include "ConsoleView.h"
 #include "InputLines.h"
 #include "RunInput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,12 +26,20 @@ std::string Repeat(std::string_view piece, std::size_t count)
 
 const std::string Sample = "10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n";
 
-// A source that repeats its pattern for ever and counts what was taken.
+// A source that repeats its pattern for ever and counts what was taken. So
+// that a reader that never stops fails instead of hanging, it fails after
+// 64 MiB.
 class EndlessInput final : public InputSource {
 public:
-    explicit EndlessInput(std::string pattern) : pattern_(std::move(pattern)) {}
+    // chunk: the most bytes one read gives.
+    explicit EndlessInput(std::string pattern, std::size_t chunk = 1 << 20)
+        : pattern_(std::move(pattern)), chunk_(chunk)
+    {
+    }
     std::size_t Read(char* buffer, std::size_t size) override
     {
+        if (taken_ > (std::size_t{64} << 20)) throw IoError{EFBIG};
+        size = std::min(size, chunk_);
         for (std::size_t i = 0; i < size; ++i) buffer[i] = pattern_[(taken_ + i) % pattern_.size()];
         taken_ += size;
         return size;
@@ -39,6 +48,7 @@ public:
 
 private:
     std::string pattern_;
+    std::size_t chunk_;
     std::size_t taken_ = 0;
 };
 
@@ -190,7 +200,16 @@ TEST(ConsoleTool, SpeaksEnglishWhenAsked)
 
 TEST(ConsoleTool, VersionNamesTheProgram)
 {
-    EXPECT_TRUE(std::regex_match(VersionText(), std::regex("atama-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << VersionText();
+    // "atama-cli MAJOR.MINOR.PATCH\n"
+    const std::string text = VersionText();
+    const std::string prefix = "atama-cli ";
+    ASSERT_TRUE(text.starts_with(prefix) && text.ends_with("\n")) << text;
+    const std::string version = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+    EXPECT_TRUE(std::all_of(version.begin(), version.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+        << version;
+    EXPECT_TRUE(!version.starts_with(".") && !version.ends_with(".") && version.find("..") == std::string::npos)
+        << version;
 }
 
 TEST(ConsoleTool, LanguageFollowsTheLocale)
@@ -258,6 +277,45 @@ TEST(ConsoleTool, EndlessInputIsReadOnlyAsFarAsARunGoes)
         EXPECT_EQ(outcome.status, c.status);
         // One chunk of reading past the longest text a run can need.
         EXPECT_LE(input.Taken(), LinesRead * CellsReadPerLine * (MaxCellBytes + 1) + 65536);
+    }
+}
+
+// Whatever text reaches a message or a pane, the readable output shows its
+// control characters escaped, and the trace keeps them.
+TEST(ConsoleView, EscapesReadableOutputOnly)
+{
+    StringInput source("");
+    RunInput input(source);
+    for (bool trace : {false, true}) {
+        SCOPED_TRACE(trace ? "trace" : "readable");
+        std::ostringstream out;
+        ConsoleView view(input, ObjectiveMode::Minimum, trace, out);
+        view.ShowModalMessage("\x1b[2Jm");
+        view.AddPaneLine(OutputPane::Memo5, "p\rq");
+        if (!trace) view.PrintPanes();
+        if (trace) {
+            EXPECT_EQ(out.str(), "message\t\x1b[2Jm\nadd\tMemo5\tp\rq\n");
+        } else {
+            EXPECT_NE(out.str().find("» \\e[2Jm\n"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find("  p\\rq\n"), std::string::npos) << out.str();
+            EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+        }
+    }
+}
+
+// Given a byte at a time, the tool takes not one byte more than a run uses.
+TEST(ConsoleTool, ReadsNoBytePastWhatARunUses)
+{
+    struct Endless {
+        const char* pattern;
+        std::size_t taken;
+    };
+    for (const Endless& c : {Endless{"1;\n", 4 * 3 + 2}, Endless{"\n", 5}, Endless{"1;2;3;4;5;6;\n", 10},
+                             Endless{"1;2;\r\n", 4 * 6 + 2}}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.pattern)));
+        EndlessInput input(c.pattern, 1);
+        EXPECT_EQ(RunTool({"--trace"}, input).status, ExitRefused);
+        EXPECT_EQ(input.Taken(), c.taken);
     }
 }
 

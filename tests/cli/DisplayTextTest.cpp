@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"InvalidBytes", "\xff\xfe", "\\xff\\xfe"},
         TextCase{"CutOffSequence", "a\xc5", "a\\xc5"},
         TextCase{"OverlongForm", "\xc0\xaf", "\\xc0\\xaf"},
+        TextCase{"OverlongThreeByteForm", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
         TextCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
         TextCase{"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         TextCase{"StrayContinuationThenLetter", "\x80ş", "\\x80ş"}),

@@ -24,9 +24,9 @@ expect() {
   fi
 }
 
-expect "" "--m" "--max --min"
-expect "" "--" "--help --max --min --trace --version"
-expect "" "-" "--help --max --min --trace --version -h"
+expect "" "--m" "--max --min --multiple"
+expect "" "--" "--check= --exercises= --exhaustive --format= --help --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
+expect "" "-" "--check= --exercises= --exhaustive --format= --help --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
 expect "--max" "--t" "--trace"
 expect "" "--v" "--version"
 # Not an option: left to file name completion (complete -o default).

@@ -3,7 +3,13 @@
 // oracle of what the page shows.
 'use strict';
 
-const { chromium } = require('playwright-core');
+const { chromium } = (() => {
+  try {
+    return require('playwright-core');
+  } catch (error) {
+    throw new Error('playwright-core is missing: scripts/install-deps.sh webtest installs the packages of tests/web');
+  }
+})();
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -84,6 +90,16 @@ function expectedSteps(trace, before = {}) {
   return { steps, panes };
 }
 
+// The steps of a run of atama-cli --trace: the trace's, then what the tool
+// said on standard error (input it refuses before a run), as the error box.
+function expectedRun(result, before) {
+  const expected = expectedSteps(result.out, before);
+  if (result.err !== '') {
+    expected.steps.push({ text: result.err.trimEnd().replace(/^atama-cli: /, ''), error: true, panes: { ...expected.panes } });
+  }
+  return expected;
+}
+
 // The window's rule: a line added to a pane that is empty or ends with a line
 // break is followed by one; otherwise a line break goes before it.
 function appendLine(text, line) {
@@ -98,4 +114,4 @@ async function readPanes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), paneIds);
 }
 
-module.exports = { launch, openPage, runCli, expectedSteps, readPanes, paneIds, pageUrl, site };
+module.exports = { launch, openPage, runCli, expectedSteps, expectedRun, readPanes, paneIds, pageUrl, site };

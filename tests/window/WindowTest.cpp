@@ -1,19 +1,22 @@
 // The main window driven as a user drives it: clicks, keys and dialogs.
 
+#include "DisplayText.h"
 #include "Platform.h"
+#include "TextPane.h"
 #include "Unit1.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -24,63 +27,57 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 
-const QString Sample = QStringLiteral("10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n");
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The sample matrix, as the window starts with it.
+const QString Sample = ReadFile(QStringLiteral(ATAMA_SAMPLE_FILE));
 const QString TooLarge = QStringLiteral("en fazla 4 satır ve satır başına 4 değer girilebilir");
 
-struct ShownBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    Qt::TextFormat format;
+// What one run shows, read from the console tool's trace of the same run
+// (tests/cli/expected): its messages in order, and the lines it appends to
+// each pane after the panes it empties.
+struct TracedRun {
+    QStringList messages;
+    std::map<QString, QStringList> panes;
+
+    QStringList Pane(const QString& name) const
+    {
+        const auto found = panes.find(name);
+        return found == panes.end() ? QStringList{} : found->second;
+    }
 };
 
-// Answers every modal dialog of a run the way a user does, in turn with the OK
-// button, Enter, Esc and the close box, and records what each one showed.
-class DialogAnswerer : public QObject {
-public:
-    explicit DialogAnswerer(std::function<void(QMessageBox*)> whileShown = {})
-        : whileShown_(std::move(whileShown))
-    {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::Poll);
-        timer_.start();
-    }
-
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const ShownBox& box : boxes) texts << box.text;
-        return texts;
-    }
-
-    QList<ShownBox> boxes;
-
-private:
-    void Poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // A box stays up until its exec() returns; answer each one once.
-        if (box == nullptr || box == answered_) return;
-        answered_ = box;
-        boxes.append({box->windowTitle(), box->text(), box->icon(), box->textFormat()});
-        if (whileShown_) whileShown_(box);
-        switch (boxes.size() % 4) {
-        case 1: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
-        case 2: QTest::keyClick(box, Qt::Key_Return); break;
-        case 3: QTest::keyClick(box, Qt::Key_Escape); break;
-        default: box->close(); break;
+TracedRun ReadTrace(const QString& name)
+{
+    TracedRun run;
+    const QString text = ReadFile(QStringLiteral(ATAMA_TRACE_DIR "/") + name);
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields[0] == u"message") {
+            run.messages << fields.value(1);
+        } else if (fields[0] == u"clear") {
+            run.panes[fields.value(1)].clear();
+        } else if (fields[0] == u"add") {
+            run.panes[fields.value(1)] << fields.value(2);
+        } else {
+            qFatal("%s: unknown line %s", qPrintable(name), qPrintable(line));
         }
     }
+    return run;
+}
 
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-    std::function<void(QMessageBox*)> whileShown_;
-};
+const TracedRun SampleMinimum = ReadTrace(QStringLiteral("sample-min.trace"));
+const TracedRun SampleMaximum = ReadTrace(QStringLiteral("sample-max.trace"));
 
 QStringList PaneLines(const QPlainTextEdit* pane)
 {
@@ -117,17 +114,25 @@ private slots:
     void init()
     {
         form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowActive(*form_));
     }
 
+    // Nothing may outlive a test: no box, hidden or not, even one that the
+    // window would take with it, and no window.
     void cleanup()
     {
-        Form1 = nullptr;
+        const auto leftOver = [](const QWidget* allowed) {
+            QStringList left;
+            for (const QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget == allowed) continue;
+                left << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                        widget->objectName());
+            }
+            return left.join(QStringLiteral(", "));
+        };
+        QCOMPARE(leftOver(form_.get()), QString());
         form_.reset();
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+        QCOMPARE(leftOver(nullptr), QString());
     }
 
     void applicationTitle_data()
@@ -150,6 +155,8 @@ private slots:
 
     void startUpState()
     {
+        // The font the test's font configuration offers as the sans serif.
+        QCOMPARE(QFontInfo(form_->Memo1->font()).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
         // The offscreen platform reports a thin frame, as a window manager does:
         // the outer rectangle is fixed, and the client area is what is left.
@@ -257,35 +264,22 @@ private slots:
     void runInEachMode_data()
     {
         QTest::addColumn<bool>("maximum");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QStringList>("memo2");
-        QTest::addColumn<QStringList>("memo3");
-        QTest::addColumn<QStringList>("memo4");
-        QTest::addColumn<QStringList>("memo5");
-        QTest::addColumn<QStringList>("memo6");
-        QTest::newRow("Minimum") << false << QStringList{"minimum"}
-                                 << QStringList{"0;4;5;3;", "0;1;4;0;", "0;4;4;3;", "0;3;5;0;"}
-                                 << QStringList{"0;3;1;3;", "0;0;0;0;", "0;3;0;3;", "0;2;1;0;"}
-                                 << QStringList{"-2;1;1;1;", "1;-2;2;2;", "1;2;-2;3;", "1;2;3;-2;"}
-                                 << QStringList{"1 numaralı iş  1 numaralı makina", "2 numaralı iş  2 numaralı makina",
-                                                "3 numaralı iş  3 numaralı makina", "4 numaralı iş  4 numaralı makina",
-                                                "4 tane eşleşme var. 48 toplam en kısa süre"}
-                                 << QStringList{};
-        const QStringList adjusted{"1;0;0;0;", "0;2;0;2;", "1;0;1;0;", "1;1;0;3;"};
-        QTest::newRow("Maximum") << true << QStringList{"maximum", "hatalı sonuç:)", "en küçük eleman= 1"}
-                                 << QStringList{"5;1;0;2;", "4;3;0;4;", "4;0;0;1;", "5;2;0;5;"}
-                                 << (QStringList{"1;1;0;1;", "0;3;0;3;", "0;0;0;0;", "1;2;0;4;"} + adjusted)
-                                 << QStringList{"1;-2;1;1;", "-2;1;2;2;", "2;1;3;-2;", "2;1;-2;3;"}
-                                 << QStringList{"1 numaralı iş  2 numaralı makina", "2 numaralı iş  1 numaralı makina",
-                                                "3 numaralı iş  4 numaralı makina", "4 numaralı iş  3 numaralı makina",
-                                                "4 tane eşleşme var. 55 toplam en kısa süre"}
-                                 << adjusted;
+        QTest::addColumn<Dismissal>("dismissal");
+        for (const bool maximum : {false, true}) {
+            for (const Dismissal dismissal : AllDismissals) {
+                QTest::addRow("%s, boxes closed by %s", maximum ? "Maximum" : "Minimum", DismissalName(dismissal))
+                    << maximum << dismissal;
+            }
+        }
     }
 
+    // A run on the sample shows what the console tool's trace of the same run
+    // records, however its boxes are closed.
     void runInEachMode()
     {
         QFETCH(bool, maximum);
-        QFETCH(QStringList, messages);
+        QFETCH(Dismissal, dismissal);
+        const TracedRun& expected = maximum ? SampleMaximum : SampleMinimum;
         if (maximum) QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
 
         // While a message is up the window takes no input: clicks on either
@@ -295,24 +289,23 @@ private slots:
         const auto clickInWindow = [this](QWidget* control) {
             QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control->mapTo(form_.get(), control->rect().center()));
         };
-        DialogAnswerer answerer([&](QMessageBox*) {
+        DialogAnswerer answerer(dismissal, [&](QMessageBox&) {
             clickInWindow(form_->Button2);
             clickInWindow(form_->Button1);
             windowBlocked = windowBlocked && form_->isVisible();
         });
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-        QCOMPARE(answerer.Texts(), messages);
+        QCOMPARE(answerer.Texts(), expected.messages);
         QVERIFY(windowBlocked);
         for (const ShownBox& box : answerer.boxes) {
             QCOMPARE(box.title, ApplicationTitle());
             QCOMPARE(box.icon, QMessageBox::NoIcon);
         }
-        QTEST(PaneLines(form_->Memo2), "memo2");
-        QTEST(PaneLines(form_->Memo3), "memo3");
-        QTEST(PaneLines(form_->Memo4), "memo4");
-        QTEST(PaneLines(form_->Memo5), "memo5");
-        QTEST(PaneLines(form_->Memo6), "memo6");
+        for (const char* pane : {"Memo2", "Memo3", "Memo4", "Memo5", "Memo6"}) {
+            const QString name = QString::fromLatin1(pane);
+            QCOMPARE(PaneLines(Control<QPlainTextEdit>(pane)), expected.Pane(name));
+        }
         // Every line appended to an empty pane is followed by its line break.
         QVERIFY(form_->Memo5->toPlainText().endsWith(u'\n'));
         QCOMPARE(form_->Memo1->toPlainText(), Sample);
@@ -323,10 +316,11 @@ private slots:
     void memo6CollectsAcrossRuns()
     {
         QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::Enter);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        const QStringList once = PaneLines(form_->Memo6);
-        QCOMPARE(once.size(), 4);
+        const QStringList once = SampleMaximum.Pane(QStringLiteral("Memo6"));
+        QVERIFY(!once.isEmpty());
+        QCOMPARE(PaneLines(form_->Memo6), once);
         QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(PaneLines(form_->Memo6), once);
@@ -334,16 +328,15 @@ private slots:
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(PaneLines(form_->Memo6), once + once);
         // The other panes hold only the last run.
-        QCOMPARE(PaneLines(form_->Memo3).size(), 8);
-        QCOMPARE(answerer.Texts(), (QStringList{"maximum", "hatalı sonuç:)", "en küçük eleman= 1", "minimum", "maximum",
-                                                "hatalı sonuç:)", "en küçük eleman= 1"}));
+        QCOMPARE(PaneLines(form_->Memo3), SampleMaximum.Pane(QStringLiteral("Memo3")));
+        QCOMPARE(answerer.Texts(), SampleMaximum.messages + SampleMinimum.messages + SampleMaximum.messages);
     }
 
     void appendRuleAfterUserText_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("memo6");
-        const QString rows = QStringLiteral("1;0;0;0;\n0;2;0;2;\n1;0;1;0;\n1;1;0;3;");
+        const QString rows = SampleMaximum.Pane(QStringLiteral("Memo6")).join(u'\n');
         QTest::newRow("nothing typed") << QString() << rows + u'\n';
         QTest::newRow("typed line open") << QStringLiteral("elle") << QStringLiteral("elle\n") + rows;
         QTest::newRow("typed line closed") << QStringLiteral("elle\n") << QStringLiteral("elle\n") + rows + u'\n';
@@ -364,10 +357,10 @@ private slots:
         QCOMPARE(form_->Memo6->toPlainText(), typed);
         QTest::keyClicks(form_->Memo2, QStringLiteral("silinir"));
         QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::Escape);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QTEST(form_->Memo6->toPlainText(), "memo6");
-        QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("5;1;0;2;\n4;3;0;4;\n4;0;0;1;\n5;2;0;5;\n"));
+        QCOMPARE(PaneLines(form_->Memo2), SampleMaximum.Pane(QStringLiteral("Memo2")));
     }
 
     void conversionErrorShowsErrorBox_data()
@@ -387,12 +380,12 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QString, shown);
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::CloseBox);
         QTest::mouseClick(form_->Button1, Qt::LeftButton); // fills the panes
         form_->Memo1->setPlainText(input);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-        QCOMPARE(answerer.Texts(), (QStringList{"minimum", "minimum", shown}));
+        QCOMPARE(answerer.Texts(), SampleMinimum.messages + QStringList({"minimum", shown}));
         const ShownBox& box = answerer.boxes.back();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, ApplicationTitle());
@@ -407,8 +400,8 @@ private slots:
         QVERIFY(form_->isVisible());
         form_->Memo1->setPlainText(Sample);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(answerer.Texts().size(), 4);
-        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+        QCOMPARE(answerer.Texts().size(), 2 * SampleMinimum.messages.size() + 2);
+        QCOMPARE(PaneLines(form_->Memo5), SampleMinimum.Pane(QStringLiteral("Memo5")));
     }
 
     void inputLinesAreLogicalLines_data()
@@ -448,7 +441,7 @@ private slots:
         const QTextBlock first = form_->Memo1->document()->firstBlock();
         QVERIFY2(first.layout()->lineCount() >= 2, "the long row should wrap in the pane");
 
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::Button);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(answerer.Texts().first(), QStringLiteral("minimum"));
         QCOMPARE(PaneLines(form_->Memo2).first(), QStringLiteral("0;10000000;20000000;30000000;"));
@@ -492,58 +485,57 @@ private slots:
         QVERIFY(!form_->isVisible());
     }
 
-    void largePasteEndsWithMessage()
+    // Pasted rows beyond the fourth end the run with the size message, and the
+    // window goes on as before. Enough rows that the pane holds them packed.
+    void pastedRowsEndWithSizeMessage()
     {
-        // A million valid rows: the fifth row's first cell is already beyond the
-        // matrix, so the run must stop there with the size message.
-        const QString row = QStringLiteral("1;2;3;45;\n");
         QString text;
-        text.reserve(row.size() * 1'000'000);
-        for (int i = 0; i < 1'000'000; ++i) text += row;
-        QCOMPARE(text.size(), 10'000'000);
-
-        QElapsedTimer clock;
-        clock.start();
+        while (text.size() <= 2 * TextPane::MaxPieceLength) text += QStringLiteral("1;2;3;45;\n");
         QApplication::clipboard()->setText(text);
         form_->Memo1->setFocus();
         form_->Memo1->selectAll();
         form_->Memo1->paste();
-        QCOMPARE(form_->Memo1->document()->blockCount(), 1'000'001);
-        qInfo("pasting 10 MB took %lld ms", static_cast<long long>(clock.restart()));
+        QCOMPARE(form_->Memo1->toPlainText(), text);
 
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::Enter);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        qInfo("the run took %lld ms", static_cast<long long>(clock.restart()));
         QCOMPARE(answerer.Texts(), (QStringList{"minimum", TooLarge}));
-        QCOMPARE(form_->Memo1->document()->blockCount(), 1'000'001);
 
-        // The window answers at once: typing works, and a normal run follows.
         QTest::keyClicks(form_->Memo2, QStringLiteral("ok"));
         QCOMPARE(form_->Memo2->toPlainText(), QStringLiteral("ok"));
         form_->Memo1->setPlainText(Sample);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(answerer.Texts().size(), 3);
-        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+        QCOMPARE(answerer.Texts().size(), 2 + SampleMinimum.messages.size());
+        QCOMPARE(PaneLines(form_->Memo5), SampleMinimum.Pane(QStringLiteral("Memo5")));
     }
 
-    void hugeCellIsShownCut()
+    // A cell too long for a box shows its start and its end; the whole
+    // sentence fits on the screen.
+    void longCellShowsItsEnds()
     {
-        // One cell of a million digits: the box quotes its start, not all of it.
-        form_->Memo1->setPlainText(QString(1'000'000, u'1') + u';');
-        DialogAnswerer answerer;
+        const int end = static_cast<int>(ShortenedEndLength);
+        const QString cell = QStringLiteral("12345") + QString(10'000, u'0') + QStringLiteral("6789x");
+        QApplication::clipboard()->setText(cell + u';');
+        form_->Memo1->selectAll();
+        form_->Memo1->paste();
+        bool fits = false;
+        DialogAnswerer answerer(Dismissal::Escape, [&](QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            fits = label != nullptr && box.screen()->availableGeometry().contains(box.frameGeometry()) &&
+                   label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
+        });
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(answerer.boxes.size(), 2);
-        const QString shown = answerer.boxes.back().text;
-        QVERIFY(shown.startsWith(QStringLiteral("'1111")));
-        QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(shown.size() <= 1001);
+        QCOMPARE(answerer.Texts().size(), 2);
+        QCOMPARE(answerer.Texts().back(), u'\'' + QStringLiteral("12345") + QString(end - 5, u'0') + QChar(0x2026) +
+                                              QString(end - 5, u'0') + QStringLiteral("6789x' is not a valid integer value."));
+        QVERIFY2(fits, "the box shows less than the whole sentence");
     }
 
     void thousandRunsKeepMemo6AndMemory()
     {
         const QString kept = QStringLiteral("elle yazıldı\n1;0;0;0;\n");
         form_->Memo6->setPlainText(kept);
-        DialogAnswerer answerer;
+        DialogAnswerer answerer(Dismissal::Button);
         const auto run = [&](int times) {
             for (int i = 0; i < times; ++i) QTest::mouseClick(form_->Button1, Qt::LeftButton);
         };
@@ -553,9 +545,9 @@ private slots:
         const std::size_t after = ResidentBytes();
         qInfo("resident memory %zu kB before, %zu kB after 1000 runs", before / 1024, after / 1024);
 
-        QCOMPARE(answerer.boxes.size(), 1050);
+        QCOMPARE(answerer.boxes.size(), 1050 * SampleMinimum.messages.size());
         QCOMPARE(form_->Memo6->toPlainText(), kept);
-        QCOMPARE(PaneLines(form_->Memo5).size(), 5);
+        QCOMPARE(PaneLines(form_->Memo5), SampleMinimum.Pane(QStringLiteral("Memo5")));
         QVERIFY(before > 0);
 #if defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer holds freed memory back in its quarantine on purpose,

@@ -1,0 +1,131 @@
+#include "Exercises.h"
+#include "Formats.h"
+#include "MatrixText.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct KindCase {
+    std::string name;
+    ExerciseKind kind;
+};
+
+ExerciseKind Kind(ObjectiveMode mode, int minRounds, int maxRounds, OptimumCount optima, bool exhaustive = false)
+{
+    ExerciseKind kind;
+    kind.mode = mode;
+    kind.minRounds = minRounds;
+    kind.maxRounds = maxRounds;
+    kind.optima = optima;
+    kind.exhaustive = exhaustive;
+    return kind;
+}
+
+// Each problem is run again here, apart from the generator, and must be of
+// the kind asked for.
+TEST(GenerateExercises, EveryProblemIsOfTheKindAskedFor)
+{
+    const KindCase cases[] = {
+        {"no adjustment", Kind(ObjectiveMode::Minimum, 0, 0, OptimumCount::Any)},
+        {"one adjustment, unique", Kind(ObjectiveMode::Minimum, 1, 1, OptimumCount::Unique)},
+        {"two adjustments, maximum", Kind(ObjectiveMode::Maximum, 2, 2, OptimumCount::Any)},
+        {"three or more", Kind(ObjectiveMode::Minimum, 3, -1, OptimumCount::Any)},
+        {"several optima", Kind(ObjectiveMode::Maximum, 0, -1, OptimumCount::Several)},
+        {"exhaustive", Kind(ObjectiveMode::Minimum, 0, -1, OptimumCount::Any, true)},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto exercises = GenerateExercises(c.kind, 6, 99);
+        ASSERT_TRUE(exercises.has_value());
+        ASSERT_EQ(exercises->size(), 6u);
+        std::set<IntMatrix> distinct;
+        for (const Exercise& exercise : *exercises) {
+            std::vector<std::string> lines;
+            for (const MatrixRow& row : exercise.cost) {
+                lines.push_back(FormatMatrixRow(row));
+                for (MatrixCell value : row) {
+                    EXPECT_GE(value, c.kind.low);
+                    EXPECT_LE(value, c.kind.high);
+                }
+            }
+            const RunRecord run = RecordRun(lines, c.kind.mode);
+            const Optima optima = FindOptima(exercise.cost, c.kind.mode);
+            ASSERT_EQ(run.outcome, RunOutcome::Solved);
+            EXPECT_EQ(run.assignment.total, optima.best);
+            int rounds = 0;
+            for (const SearchRecord& search : run.searches) rounds += search.adjustment ? 1 : 0;
+            EXPECT_EQ(rounds, exercise.rounds);
+            EXPECT_GE(rounds, c.kind.minRounds);
+            if (c.kind.maxRounds >= 0) {
+                EXPECT_LE(rounds, c.kind.maxRounds);
+            }
+            EXPECT_EQ(run.Switch() != SwitchReason::None, c.kind.exhaustive);
+            if (c.kind.optima == OptimumCount::Unique) {
+                EXPECT_EQ(optima.assignments.size(), 1u);
+            } else if (c.kind.optima == OptimumCount::Several) {
+                EXPECT_GE(optima.assignments.size(), 2u);
+            }
+            distinct.insert(exercise.cost);
+        }
+        EXPECT_EQ(distinct.size(), exercises->size());
+    }
+}
+
+// A round is an adjustment: a failed search whose cover left nothing to
+// adjust by (the run then switches) is no round.
+TEST(AdjustmentRounds, CountsAdjustmentsNotFailedSearches)
+{
+    const std::vector<std::string> sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+    EXPECT_EQ(AdjustmentRounds(RecordRun(sample, ObjectiveMode::Minimum)), 0);
+    EXPECT_EQ(AdjustmentRounds(RecordRun(sample, ObjectiveMode::Maximum)), 1);
+    EXPECT_EQ(AdjustmentRounds(RecordRun({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum)), 2);
+    const RunRecord fullCover = RecordRun({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
+    ASSERT_EQ(fullCover.searches.size(), 3u);
+    EXPECT_EQ(AdjustmentRounds(fullCover), 1);
+}
+
+TEST(GenerateExercises, TheSameSeedGivesTheSameSheetAndKey)
+{
+    const ExerciseKind kind = Kind(ObjectiveMode::Minimum, 1, -1, OptimumCount::Any);
+    const auto sheet = [&](std::uint64_t seed, bool key) {
+        const auto exercises = GenerateExercises(kind, 5, seed);
+        const SheetDocument document = key ? AnswerKey(*exercises, kind, seed, SheetLanguage::English, true)
+                                           : ExerciseSheet(*exercises, kind, seed, SheetLanguage::English);
+        return RenderMarkdown(document);
+    };
+    EXPECT_EQ(sheet(7, false), sheet(7, false));
+    EXPECT_EQ(sheet(7, true), sheet(7, true));
+    EXPECT_NE(sheet(7, false), sheet(8, false));
+    // The first problems do not depend on how many are asked for.
+    const auto three = GenerateExercises(kind, 3, 7);
+    const auto five = GenerateExercises(kind, 5, 7);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*three)[i].cost, (*five)[i].cost);
+}
+
+TEST(GenerateExercises, GivesUpOnAKindTheRangeCannotHold)
+{
+    ExerciseKind kind = Kind(ObjectiveMode::Minimum, 2, 2, OptimumCount::Unique);
+    kind.low = 1;
+    kind.high = 1; // every assignment is optimal, and no run adjusts
+    EXPECT_FALSE(GenerateExercises(kind, 1, 1, 1000).has_value());
+}
+
+TEST(AnswerKey, ListsTheRunsAssignmentTotalAndRounds)
+{
+    const ExerciseKind kind = Kind(ObjectiveMode::Maximum, 1, 1, OptimumCount::Unique);
+    const auto exercises = GenerateExercises(kind, 2, 3);
+    const std::string key = RenderMarkdown(AnswerKey(*exercises, kind, 3, SheetLanguage::Turkish, false));
+    const Exercise& first = (*exercises)[0];
+    EXPECT_NE(key.find("Değerler 1 ile 20 arası; düzeltme turu: 1; en büyük toplam (Maximum); kesin aramaya geçmeyen; tek en iyi atama; tohum 3."), std::string::npos) << key;
+    EXPECT_NE(key.find(std::to_string(first.record.assignment.total)), std::string::npos);
+    EXPECT_EQ(key.find("Arama 1"), std::string::npos) << "no worked solution unless asked for";
+    const std::string full = RenderText(AnswerKey(*exercises, kind, 3, SheetLanguage::Turkish, true));
+    EXPECT_NE(full.find("Alıştırma 2"), std::string::npos);
+    EXPECT_NE(full.find("Düzeltme 1"), std::string::npos);
+}
+
+} // namespace

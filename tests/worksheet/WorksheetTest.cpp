@@ -1,0 +1,245 @@
+#include "Formats.h"
+#include "MatrixText.h"
+#include "Optima.h"
+#include "RunRecord.h"
+#include "Worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+
+// The words of the document, one block per line and table cells joined by
+// "  ", before any format wraps or escapes them.
+std::string Words(const SheetDocument& document)
+{
+    std::string words;
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* heading = std::get_if<HeadingBlock>(&block)) words += heading->text + '\n';
+        if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) words += paragraph->text + '\n';
+        if (const auto* list = std::get_if<ListBlock>(&block)) {
+            for (const std::string& item : list->items) words += item + '\n';
+        }
+        if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
+            for (const std::string& line : verbatim->lines) words += line + '\n';
+        }
+        if (const auto* table = std::get_if<TableBlock>(&block)) {
+            for (const auto& row : table->rows) {
+                std::string line;
+                for (const std::string& cell : row) line += (line.empty() ? "" : "  ") + cell;
+                words += line + '\n';
+            }
+        }
+    }
+    return words;
+}
+
+std::string Text(const std::vector<std::string>& lines, ObjectiveMode mode, SheetLanguage language = SheetLanguage::Turkish)
+{
+    return Words(WorksheetOf(RecordRun(lines, mode), language));
+}
+
+std::string Rendered(const std::vector<std::string>& lines, ObjectiveMode mode)
+{
+    return RenderText(WorksheetOf(RecordRun(lines, mode), SheetLanguage::Turkish));
+}
+
+std::vector<const MatrixBlock*> Matrices(const SheetDocument& document)
+{
+    std::vector<const MatrixBlock*> matrices;
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* matrix = std::get_if<MatrixBlock>(&block)) matrices.push_back(matrix);
+    }
+    return matrices;
+}
+
+IntMatrix Values(const MatrixBlock& block)
+{
+    IntMatrix matrix{};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) matrix[r][c] = std::stoll(block.cells[r][c].text);
+    }
+    return matrix;
+}
+
+void ExpectContains(const std::string& text, const std::vector<std::string>& parts)
+{
+    for (const std::string& part : parts) EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\n" << text;
+}
+
+// Every matrix of the worksheet, every mark and every margin comes from the
+// run's record, in the order the run went: the cost matrix, the row step, the
+// column step, and for each search its matrix with the chosen and struck
+// zeros, then for a failed one the cover and the adjusted matrix.
+void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
+{
+    const SheetDocument document = WorksheetOf(record, language);
+    EXPECT_EQ(Words(document).find('{'), std::string::npos) << "a placeholder left unfilled";
+    const auto matrices = Matrices(document);
+    std::size_t next = 0;
+    const auto take = [&]() -> const MatrixBlock& { return *matrices.at(next++); };
+    EXPECT_EQ(Values(take()), record.costMatrix);
+    const MatrixBlock& rows = take();
+    EXPECT_EQ(Values(rows), record.afterRows);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(rows.rowMargin[r], std::to_string(record.rowValues[r]));
+    const MatrixBlock& columns = take();
+    EXPECT_EQ(Values(columns), record.afterColumns);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(columns.columnMargin[c], std::to_string(record.columnValues[c]));
+    for (const SearchRecord& search : record.searches) {
+        const MatrixBlock& searched = take();
+        EXPECT_EQ(Values(searched), search.matrix);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const SheetCell& cell = searched.cells[r][c];
+                const SearchMarkKind kind = search.marks[r][c].Kind();
+                const bool zero = search.matrix[r][c] == 0;
+                EXPECT_EQ(cell.boxed, kind == SearchMarkKind::Assigned);
+                EXPECT_EQ(cell.struck, zero && (kind == SearchMarkKind::Blocked || kind == SearchMarkKind::Rejected));
+            }
+        }
+        if (search.success) continue;
+        const MatrixBlock& covered = take();
+        EXPECT_EQ(Values(covered), search.matrix);
+        EXPECT_EQ(covered.coveredRows, search.cover.rows);
+        EXPECT_EQ(covered.coveredColumns, search.cover.columns);
+        if (!search.adjustment) continue;
+        const MatrixBlock& adjusted = take();
+        EXPECT_EQ(Values(adjusted), search.adjustment->matrix);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const CellChange expected = !search.cover.Covers(r, c)      ? CellChange::Lost
+                                            : search.cover.CoversTwice(r, c) ? CellChange::Gained
+                                                                             : CellChange::None;
+                EXPECT_EQ(adjusted.cells[r][c].change, expected);
+                const MatrixCell change = expected == CellChange::Lost     ? -search.adjustment->smallestUncovered
+                                          : expected == CellChange::Gained ? search.adjustment->smallestUncovered
+                                                                           : 0;
+                EXPECT_EQ(search.adjustment->matrix[r][c], search.matrix[r][c] + change);
+            }
+        }
+    }
+    EXPECT_EQ(next, matrices.size());
+}
+
+TEST(Worksheet, FollowsTheRecordOfEveryRun)
+{
+    std::mt19937 random(2026);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::vector<std::string> lines;
+        const int spread = trial % 3 == 0 ? 3 : 20; // few distinct values: many zeros, switches
+        for (int r = 0; r < 4; ++r) {
+            IntMatrix row{};
+            for (int c = 0; c < 4; ++c) row[0][c] = static_cast<MatrixCell>(random() % static_cast<unsigned>(spread));
+            lines.push_back(FormatMatrixRow(row[0]));
+        }
+        const ObjectiveMode mode = trial % 2 == 0 ? ObjectiveMode::Minimum : ObjectiveMode::Maximum;
+        SCOPED_TRACE(lines[0] + lines[1] + lines[2] + lines[3] + (mode == ObjectiveMode::Minimum ? " min" : " max"));
+        ExpectFollowsTheRecord(RecordRun(lines, mode), trial % 4 < 2 ? SheetLanguage::English : SheetLanguage::Turkish);
+        if (HasFailure()) return;
+    }
+}
+
+TEST(Worksheet, SampleInMinimumMode)
+{
+    ExpectContains(Rendered(Sample, ObjectiveMode::Minimum),
+                   {"            İş 1  İş 2  İş 3  İş 4 | satırın en küçüğü\n"
+                    "  Makina 1     0     4     5     3 |                10\n"
+                    "  Makina 2     0     1     4     0 |                12\n",
+                    "  sütunun en küçüğü     0     1     4     0\n",
+                    "  Makina 1   [0]     3     1     3\n"
+                    "  Makina 2   ~0~   [0]   ~0~   ~0~\n"});
+    const std::string text = Text(Sample, ObjectiveMode::Minimum);
+    ExpectContains(text, {"Amaç: en küçük toplam (Minimum).",
+                          "Toplam: 10 + 13 + 12 + 13 = 48",
+                          "1 numaralı iş  1 numaralı makina",
+                          "4 tane eşleşme var. 48 toplam en kısa süre",
+                          "-2;1;1;1;",
+                          "24 atamanın hepsi denendi: en iyi toplam 48, programın bulduğu toplamla aynı.",
+                          "★  1-1 2-2 3-3 4-4"});
+    EXPECT_EQ(text.find("Arama 2"), std::string::npos);
+    EXPECT_EQ(text.find("Düzeltme"), std::string::npos);
+}
+
+TEST(Worksheet, SampleInMaximumModeShowsTheCoverAndTheAdjustment)
+{
+    const std::string text = Text(Sample, ObjectiveMode::Maximum);
+    ExpectContains(text, {"satırın en büyüğü", "Arama 1", "hatalı sonuç:)", "örtülen satırlar: Makina 3",
+                          "örtülen sütunlar: İş 1, İş 3", "m = 1. Program \"en küçük eleman= 1\" der.",
+                          "Düzeltme 1", "Arama 2", "Toplam: 12 + 14 + 18 + 11 = 55",
+                          "İki çizginin kesiştiği her hücreye 1 eklendi (↑): (iş 1, makina 3), (iş 3, makina 3).",
+                          "Program Maximum'da da \"toplam en kısa süre\" yazar",
+                          "Bu toplamı 2 atama verir; programın bulduğu ★ ile işaretli."});
+}
+
+TEST(Worksheet, TwoAdjustmentsAreNumbered)
+{
+    const std::string text = Text({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum);
+    ExpectContains(text, {"Düzeltme 1", "Düzeltme 2", "Arama 3", "Toplam: 5 + 2 + 1 + 3 = 11"});
+    EXPECT_EQ(text.find("Düzeltme 3"), std::string::npos);
+}
+
+TEST(Worksheet, SaysWhyTheRunSwitchesToTheExhaustiveSearch)
+{
+    const std::string repeated = Text({"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"}, ObjectiveMode::Maximum, SheetLanguage::English);
+    ExpectContains(repeated, {"Switching to the exhaustive search", "one that this run has already searched",
+                              "(exhaustive)", "the same as the program's"});
+    const std::string fullCover = Text({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
+    ExpectContains(fullCover, {"Kesin aramaya geçiş", "çizgiler bütün hücreleri örttü", "Arama 2 (kesin arama)"});
+}
+
+TEST(Worksheet, EnglishComesFromItsOwnTable)
+{
+    const std::string text = Text(Sample, ObjectiveMode::Minimum, SheetLanguage::English);
+    ExpectContains(text, {"The assignment problem, worked step by step", "Step 1: the row step", "Step 2: the column step",
+                          "Total: 10 + 13 + 12 + 13 = 48", "1 numaralı iş  1 numaralı makina"});
+    for (const char* turkish : {"Adım", "Toplam:", "satırın", "İşaretler"}) EXPECT_EQ(text.find(turkish), std::string::npos) << turkish;
+}
+
+struct RefusalCase {
+    std::string name;
+    std::vector<std::string> lines;
+    std::vector<std::string> says;
+};
+
+TEST(Worksheet, ExplainsRefusedInputInALearnersWords)
+{
+    const RefusalCase cases[] = {
+        {"missing final semicolon",
+         {"10;14;15;13", "12;13;16;12;"},
+         {"\"'' is not a valid integer value\"", "1. satır ';' ile bitmiyor: son değer \"13\" kapatılmamış.",
+          "10;14;15;13\n           ^"}},
+        {"non-breaking space",
+         {"10;14;15;13;", "12;13;16\xC2\xA0;12;"},
+         {"2. satırın 3. değerinde görünmeyen bir karakter var: bölünemez boşluk (NBSP, U+00A0).",
+          "12;13;16⟨NBSP⟩;12;\n        ^"}},
+        {"tab", {"10;\t14;15;13;"}, {"1. satırın 2. değerinde görünmeyen bir karakter var: sekme (TAB)."}},
+        {"carriage return after the last semicolon",
+         {"10;14;15;13;\r"},
+         {"son ';' işaretinden sonra görünmeyen bir karakter var: satır başı karakteri (CR"}},
+        {"empty line after the matrix", {"1;2;3;4;", "1;2;3;4;", ""}, {"Matristen sonra boş bir satır var (3. satır)"}},
+        {"empty input", {}, {"Girdi boş."}},
+        {"byte-order mark", {"\xEF\xBB\xBF" "1;2;3;4;"}, {"görünmeyen bir bayt sırası işareti var (BOM, U+FEFF)"}},
+        {"five lines", {"1;", "1;", "1;", "1;", "1;"}, {"en fazla 4 satır ve satır başına 4 değer girilebilir", "5. satırda da bir değer var"}},
+        {"decimal", {"1;2,5;3;4;"}, {"1. satırın 2. değeri \"2,5\" ondalık bir sayı"}},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunRecord record = RecordRun(c.lines, ObjectiveMode::Minimum);
+        ASSERT_NE(record.outcome, RunOutcome::Solved);
+        ExpectContains(Words(WorksheetOf(record, SheetLanguage::Turkish)), c.says);
+    }
+}
+
+TEST(Worksheet, MatchingsAreWrittenJobFirst)
+{
+    EXPECT_EQ(MatchingText(Matching{{1, 0, 3, 2}}), "1-2 2-1 3-4 4-3");
+    const IntMatrix cost{{{1, -2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}};
+    EXPECT_EQ(SumText(cost, Matching{{0, 0, 0, 0}}), "1 + (-2) + 3 + 4");
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "AnswerCheck.h"
+#include "Document.h"
+#include "InputDiagnosis.h"
+#include "IntegerText.h"
+#include "RunRecord.h"
+#include "SheetTexts.h"
+#include "Worksheet.h"
+
+namespace {
+
+std::string Number(MatrixCell value) { return IntToStr(value); }
+
+
+std::string FaultText(const ParsedAnswer& answer, const SheetTexts& texts)
+{
+    const std::string position = Number(static_cast<MatrixCell>(answer.position + 1));
+    const std::string found = VisibleText(answer.found);
+    switch (answer.fault) {
+    case AnswerFault::None: return {};
+    case AnswerFault::Empty: return std::string(texts.answerEmpty);
+    case AnswerFault::NoPairs: return std::string(texts.answerNoPairs);
+    case AnswerFault::UnexpectedCharacter: return Fill(texts.answerUnexpected, {position, found});
+    case AnswerFault::MissingDash: return Fill(texts.answerMissingDash, {position, found});
+    case AnswerFault::MissingMachine: return Fill(texts.answerMissingMachine, {position, found});
+    case AnswerFault::NumberOutOfRange: return Fill(texts.answerOutOfRange, {position, found});
+    case AnswerFault::MissingTotal: return std::string(texts.answerMissingTotal);
+    case AnswerFault::InvalidTotal: return Fill(texts.answerInvalidTotal, {position, found});
+    case AnswerFault::TextAfterTotal: return Fill(texts.answerTextAfterTotal, {position, found});
+    }
+    return {};
+}
+
+} // namespace
+
+SheetDocument AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language)
+{
+    const SheetTexts& texts = TextsFor(language);
+    SheetDocument document;
+    document.title = std::string(texts.checkTitle);
+    document.languageCode = std::string(texts.languageCode);
+    document.Add(HeadingBlock{1, document.title});
+    if (record.outcome != RunOutcome::Solved) {
+        AddWorksheet(document, record, texts, 2);
+        return document;
+    }
+    document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
+    document.Add(CostMatrixBlock(record.costMatrix, texts));
+    document.Add(ParagraphBlock{Fill(texts.checkAnswer, {VisibleText(answer)})});
+
+    const AnswerVerdict verdict = CheckAnswer(record.costMatrix, record.mode, answer, MatchingOf(record.assignment));
+    std::vector<std::string> findings;
+    if (verdict.answer.fault != AnswerFault::None) {
+        findings.push_back(Fill(texts.checkUnreadable, {FaultText(verdict.answer, texts)}));
+        findings.emplace_back(texts.answerForm);
+    } else if (!verdict.fullAssignment) {
+        std::vector<std::string> items;
+        for (int job : verdict.missingJobs) items.push_back(Fill(texts.missingJob, {Number(job)}));
+        for (int job : verdict.repeatedJobs) items.push_back(Fill(texts.repeatedJob, {Number(job)}));
+        for (int machine : verdict.repeatedMachines) items.push_back(Fill(texts.repeatedMachine, {Number(machine)}));
+        document.Add(ParagraphBlock{std::string(texts.notFullAssignment)});
+        document.Add(ListBlock{items});
+    } else {
+        findings.emplace_back(texts.fullAssignment);
+        findings.push_back(Fill(texts.answerTotal, {SumText(record.costMatrix, verdict.assignment), Number(verdict.total)}));
+        if (verdict.answer.statedTotal) {
+            const std::string stated = Number(*verdict.answer.statedTotal);
+            findings.push_back(verdict.totalRight ? Fill(texts.statedTotalRight, {stated})
+                                                  : Fill(texts.statedTotalWrong, {stated, Number(verdict.total)}));
+        }
+        if (verdict.optimal) {
+            findings.push_back(Fill(texts.answerOptimal, {Number(verdict.optima.best)}));
+            if (!(verdict.assignment == verdict.example)) {
+                findings.push_back(Fill(texts.answerOptimalOther, {Number(static_cast<MatrixCell>(verdict.optima.assignments.size()))}));
+            }
+        } else {
+            findings.push_back(Fill(record.mode == ObjectiveMode::Minimum ? texts.answerAboveMinimum : texts.answerBelowMaximum,
+                                    {Number(verdict.miss), Number(verdict.optima.best)}));
+        }
+    }
+    for (const std::string& finding : findings) document.Add(ParagraphBlock{finding});
+    if (!AnswerIsRight(verdict) && verdict.answer.fault == AnswerFault::None) {
+        document.Add(ParagraphBlock{Fill(texts.anOptimum, {MatchingText(verdict.example), Number(verdict.optima.best)})});
+    }
+    document.Add(ParagraphBlock{std::string(AnswerIsRight(verdict) ? texts.verdictRight : texts.verdictWrong)});
+    return document;
+}

@@ -1,0 +1,369 @@
+#include "Worksheet.h"
+
+#include "InputDiagnosis.h"
+#include "IntegerText.h"
+#include "MatrixText.h"
+#include "Texts.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Number(MatrixCell value) { return IntToStr(value); }
+
+std::string Label(std::string_view pattern, int index) { return Fill(pattern, {Number(index + 1)}); }
+
+MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
+{
+    MatrixBlock block;
+    block.corner = std::string(texts.costCorner);
+    for (int i = 0; i < MatrixSize; ++i) {
+        block.columnLabels[i] = Label(texts.jobLabel, i);
+        block.rowLabels[i] = Label(texts.machineLabel, i);
+    }
+    for (int r = 0; r < MatrixSize; ++r) {
+        for (int c = 0; c < MatrixSize; ++c) block.cells[r][c].text = Number(matrix[r][c]);
+    }
+    return block;
+}
+
+std::string CellName(int row, int column, const SheetTexts& texts)
+{
+    return Fill(texts.cellName, {Number(column + 1), Number(row + 1)});
+}
+
+std::string Joined(const std::vector<std::string>& items, const SheetTexts& texts)
+{
+    std::string out;
+    for (const std::string& item : items) {
+        if (!out.empty()) out += texts.listSeparator;
+        out += item;
+    }
+    return out;
+}
+
+std::string LineNames(const std::array<bool, MatrixSize>& lines, std::string_view pattern, const SheetTexts& texts)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < MatrixSize; ++i) {
+        if (lines[i]) names.push_back(Label(pattern, i));
+    }
+    return names.empty() ? std::string(texts.coveredNone) : Joined(names, texts);
+}
+
+MatrixBlock SearchBlock(const SearchRecord& search, const SheetTexts& texts)
+{
+    MatrixBlock block = Frame(search.matrix, texts);
+    for (int r = 0; r < MatrixSize; ++r) {
+        for (int c = 0; c < MatrixSize; ++c) {
+            if (search.matrix[r][c] != 0) continue;
+            const SearchMarkKind kind = search.marks[r][c].Kind();
+            block.cells[r][c].boxed = kind == SearchMarkKind::Assigned;
+            block.cells[r][c].struck = kind == SearchMarkKind::Blocked || kind == SearchMarkKind::Rejected;
+        }
+    }
+    return block;
+}
+
+std::string_view SwitchReasonText(SwitchReason reason, const SheetTexts& texts)
+{
+    switch (reason) {
+    case SwitchReason::FullCover: return texts.switchFullCover;
+    case SwitchReason::RepeatedMatrix: return texts.switchRepeated;
+    case SwitchReason::SearchCap: return texts.switchTooMany;
+    case SwitchReason::None: break;
+    }
+    return {};
+}
+
+void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t index, int& adjustments,
+               bool& greedyRuleShown, bool& exhaustiveRuleShown, const SheetTexts& texts, int level)
+{
+    const std::string number = Number(static_cast<MatrixCell>(index + 1));
+    document.Add(HeadingBlock{level, Fill(search.exhaustive ? texts.exhaustiveSearchHeading : texts.searchHeading, {number})});
+    bool& ruleShown = search.exhaustive ? exhaustiveRuleShown : greedyRuleShown;
+    if (!ruleShown) document.Add(ParagraphBlock{std::string(search.exhaustive ? texts.exhaustiveSearchRule : texts.searchRule)});
+    ruleShown = true;
+    document.Add(SearchBlock(search, texts));
+    document.Add(ParagraphBlock{search.success ? std::string(texts.searchSucceeded) : Fill(texts.searchFailed, {FailedSearchMessage})});
+    if (search.success) return;
+
+    document.Add(HeadingBlock{level + 1, std::string(texts.coverHeading)});
+    document.Add(ParagraphBlock{std::string(search.minimalCover ? texts.minimalCoverRule : texts.coverRule)});
+    MatrixBlock covered = Frame(search.matrix, texts);
+    covered.coveredRows = search.cover.rows;
+    covered.coveredColumns = search.cover.columns;
+    document.Add(covered);
+    document.Add(ListBlock{{Fill(texts.coveredRows, {LineNames(search.cover.rows, texts.machineLabel, texts)}),
+                            Fill(texts.coveredColumns, {LineNames(search.cover.columns, texts.jobLabel, texts)})}});
+
+    if (search.adjustment) {
+        const AdjustmentRecord& adjustment = *search.adjustment;
+        const std::string m = Number(adjustment.smallestUncovered);
+        document.Add(ParagraphBlock{Fill(texts.smallestValue, {m, SmallestUncoveredMessage(adjustment.smallestUncovered)})});
+        document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {Number(++adjustments)})});
+        MatrixBlock adjusted = Frame(adjustment.matrix, texts);
+        adjusted.coveredRows = search.cover.rows;
+        adjusted.coveredColumns = search.cover.columns;
+        std::vector<std::string> lost;
+        std::vector<std::string> gained;
+        for (int r = 0; r < MatrixSize; ++r) {
+            for (int c = 0; c < MatrixSize; ++c) {
+                if (!search.cover.Covers(r, c)) {
+                    adjusted.cells[r][c].change = CellChange::Lost;
+                    lost.push_back(CellName(r, c, texts));
+                } else if (search.cover.CoversTwice(r, c)) {
+                    adjusted.cells[r][c].change = CellChange::Gained;
+                    gained.push_back(CellName(r, c, texts));
+                }
+            }
+        }
+        document.Add(adjusted);
+        std::vector<std::string> items{Fill(texts.adjustLost, {m, Joined(lost, texts)})};
+        items.push_back(gained.empty() ? std::string(texts.adjustNoneGained) : Fill(texts.adjustGained, {m, Joined(gained, texts)}));
+        items.emplace_back(texts.adjustKept);
+        document.Add(ListBlock{items});
+        document.Add(ParagraphBlock{Fill(texts.adjustShown, {Memo6Label})});
+    }
+    if (search.switchAfter != SwitchReason::None) {
+        document.Add(HeadingBlock{level + 1, std::string(texts.switchHeading)});
+        document.Add(ParagraphBlock{Fill(texts.switchText, {SwitchReasonText(search.switchAfter, texts), NoProgressMessage})});
+    }
+}
+
+void AddResult(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
+{
+    const Matching matching = MatchingOf(record.assignment);
+    document.Add(HeadingBlock{level, std::string(texts.resultHeading)});
+    TableBlock pairs;
+    pairs.header = {std::string(texts.resultJob), std::string(texts.resultMachine), std::string(texts.resultCost)};
+    pairs.numeric = {true, true, true};
+    for (const AssignedPair& pair : record.assignment.pairs) {
+        pairs.rows.push_back({Number(pair.column + 1), Number(pair.row + 1), Number(pair.cost)});
+    }
+    document.Add(pairs);
+    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(record.costMatrix, matching), Number(record.assignment.total)})});
+    document.Add(ParagraphBlock{std::string(record.mode == ObjectiveMode::Minimum ? texts.resultBestMinimum : texts.resultBestMaximum)});
+    document.Add(ParagraphBlock{Fill(texts.reportIntro, {Memo5Label})});
+    VerbatimBlock report;
+    for (const AssignedPair& pair : record.assignment.pairs) report.lines.push_back(PairLine(pair.column + 1, pair.row + 1));
+    report.lines.push_back(SummaryLine(record.assignment.pairs.size(), record.assignment.total));
+    document.Add(report);
+    if (record.mode == ObjectiveMode::Maximum) {
+        document.Add(ParagraphBlock{Fill(texts.reportMaximumNote, {SummaryEnd.substr(1)})});
+    }
+    document.Add(ParagraphBlock{Fill(texts.marksIntro, {Memo4Label})});
+    VerbatimBlock marks;
+    for (const MatrixRow& row : MarkNumbers(record.searches.back().marks)) marks.lines.push_back(FormatMatrixRow(row));
+    document.Add(marks);
+}
+
+void AddOptima(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
+{
+    const Optima optima = FindOptima(record.costMatrix, record.mode);
+    const Matching own = MatchingOf(record.assignment);
+    document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
+    document.Add(ParagraphBlock{optima.best == record.assignment.total
+                                    ? Fill(texts.optimaConfirmed, {Number(optima.best)})
+                                    : Fill(texts.optimaDisagree, {Number(optima.best), Number(record.assignment.total)})});
+    document.Add(ParagraphBlock{optima.assignments.size() == 1
+                                    ? std::string(texts.optimaOne)
+                                    : Fill(texts.optimaMany, {Number(static_cast<MatrixCell>(optima.assignments.size()))})});
+    TableBlock table;
+    table.header = {"", std::string(texts.optimaAssignment), std::string(texts.optimaTotal)};
+    table.numeric = {false, false, true};
+    for (const Matching& matching : optima.assignments) {
+        const bool isOwn = matching == own;
+        table.rows.push_back({isOwn ? std::string(texts.runsOwn) : "", MatchingText(matching), SumText(record.costMatrix, matching) + " = " + Number(optima.best)});
+        table.highlighted.push_back(isOwn);
+    }
+    document.Add(table);
+}
+
+void AddLegend(SheetDocument& document, const SheetTexts& texts, int level)
+{
+    document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
+    document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
+    LegendBlock legend;
+    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed)});
+    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck)});
+    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered)});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost)});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained)});
+    document.Add(legend);
+    document.Add(ParagraphBlock{std::string(texts.legendMargins)});
+}
+
+std::string InvisibleDescription(long character, const SheetTexts& texts)
+{
+    switch (character) {
+    case -1: return std::string(texts.nameByte);
+    case 0xA0: return std::string(texts.nameNbsp);
+    case '\t': return std::string(texts.nameTab);
+    case '\r': return std::string(texts.nameCarriageReturn);
+    case 0x200B: return std::string(texts.nameZeroWidthSpace);
+    default: break;
+    }
+    return Fill(texts.nameOther, {"⟨" + InvisibleName(character) + "⟩"});
+}
+
+std::string CharacterText(long character)
+{
+    if (character < 0) return "⟨?⟩";
+    std::string encoded;
+    const auto c = static_cast<unsigned long>(character);
+    if (c < 0x80) {
+        encoded = std::string(1, static_cast<char>(c));
+    } else if (c < 0x800) {
+        encoded = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        encoded = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        encoded = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                   static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    return "\"" + VisibleText(encoded) + "\"";
+}
+
+std::string FaultText(const InputDiagnosis& diagnosis, const SheetTexts& texts)
+{
+    const std::string line = Number(static_cast<MatrixCell>(diagnosis.line + 1));
+    const std::string cell = Number(static_cast<MatrixCell>(diagnosis.cell + 1));
+    const std::string cellText = VisibleText(diagnosis.cellText);
+    switch (diagnosis.fault) {
+    case InputFault::None: return {};
+    case InputFault::EmptyInput: return std::string(texts.faultEmptyInput);
+    case InputFault::EmptyLine: return Fill(texts.faultEmptyLine, {line});
+    case InputFault::EmptyLineAtEnd: return Fill(texts.faultEmptyLineAtEnd, {line});
+    case InputFault::NoSemicolon: return Fill(texts.faultNoSemicolon, {line});
+    case InputFault::MissingFinalSemicolon: return Fill(texts.faultMissingFinalSemicolon, {line, VisibleText(diagnosis.text)});
+    case InputFault::AfterLastSemicolon: return Fill(texts.faultAfterLastSemicolon, {line, InvisibleDescription(diagnosis.character, texts)});
+    case InputFault::EmptyCell: return Fill(texts.faultEmptyCell, {line, cell});
+    case InputFault::ByteOrderMark: return std::string(texts.faultByteOrderMark);
+    case InputFault::InvisibleCharacter: return Fill(texts.faultInvisible, {line, cell, InvisibleDescription(diagnosis.character, texts)});
+    case InputFault::BlankAfterNumber: return Fill(texts.faultBlankAfter, {line, cell, cellText});
+    case InputFault::BlankInsideNumber: return Fill(texts.faultBlankInside, {line, cell, cellText});
+    case InputFault::DecimalNumber: return Fill(texts.faultDecimal, {line, cell, cellText});
+    case InputFault::UnicodeMinus: return Fill(texts.faultUnicodeMinus, {line, cell, cellText, CharacterText(diagnosis.character)});
+    case InputFault::SignBeforeHex: return Fill(texts.faultSignBeforeHex, {line, cell, cellText});
+    case InputFault::OutOfRange: return Fill(texts.faultOutOfRange, {line, cell, cellText});
+    case InputFault::HexTooLong: return Fill(texts.faultHexTooLong, {line, cell, cellText});
+    case InputFault::NotANumber: return Fill(texts.faultNotANumber, {line, cell, cellText, CharacterText(diagnosis.character)});
+    case InputFault::TooManyRows: return Fill(texts.faultTooManyRows, {line});
+    case InputFault::TooManyValues: return Fill(texts.faultTooManyValues, {line});
+    }
+    return {};
+}
+
+void AddRefusal(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
+{
+    std::vector<std::string_view> lines(record.inputLines.begin(), record.inputLines.end());
+    const InputDiagnosis diagnosis = DiagnoseInput(lines);
+    document.Add(HeadingBlock{level, std::string(texts.problemHeading)});
+    document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
+    VerbatimBlock input;
+    for (const std::string& line : record.inputLines) input.lines.push_back(VisibleText(line));
+    if (!input.lines.empty()) document.Add(input);
+
+    document.Add(HeadingBlock{level, std::string(texts.refusedHeading)});
+    document.Add(ParagraphBlock{record.outcome == RunOutcome::TooLarge
+                                    ? Fill(texts.refusedTooLarge, {TooLargeMessage})
+                                    : Fill(texts.refusedConversion, {VisibleText(ConvertErrorMessage(record.invalidCellText))})});
+    document.Add(ParagraphBlock{FaultText(diagnosis, texts)});
+    if (diagnosis.fault != InputFault::EmptyInput) {
+        document.Add(ParagraphBlock{Fill(texts.refusedLine, {Number(static_cast<MatrixCell>(diagnosis.line + 1))})});
+        std::size_t column = 0;
+        const std::string shown = VisibleText(diagnosis.lineText, diagnosis.position, &column);
+        document.Add(VerbatimBlock{{shown, std::string(column, ' ') + "^"}});
+    }
+    document.Add(ParagraphBlock{std::string(texts.refusedFix)});
+}
+
+} // namespace
+
+std::string_view ModeText(ObjectiveMode mode, const SheetTexts& texts)
+{
+    return mode == ObjectiveMode::Minimum ? texts.modeMinimum : texts.modeMaximum;
+}
+
+MatrixBlock CostMatrixBlock(const IntMatrix& cost, const SheetTexts& texts) { return Frame(cost, texts); }
+
+Matching MatchingOf(const Assignment& assignment)
+{
+    Matching matching;
+    for (const AssignedPair& pair : assignment.pairs) matching.machineOf[pair.column] = pair.row;
+    return matching;
+}
+
+std::string MatchingText(const Matching& matching)
+{
+    std::string text;
+    for (int column = 0; column < MatrixSize; ++column) {
+        if (column > 0) text += ' ';
+        text += Number(column + 1) + "-" + Number(matching.machineOf[column] + 1);
+    }
+    return text;
+}
+
+std::string SumText(const IntMatrix& cost, const Matching& matching)
+{
+    std::string text;
+    for (int column = 0; column < MatrixSize; ++column) {
+        const MatrixCell value = cost[matching.machineOf[column]][column];
+        if (column > 0) text += " + ";
+        text += value < 0 ? "(" + Number(value) + ")" : Number(value);
+    }
+    return text;
+}
+
+void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
+{
+    if (record.outcome != RunOutcome::Solved) {
+        AddRefusal(document, record, texts, level);
+        return;
+    }
+    document.Add(HeadingBlock{level, std::string(texts.problemHeading)});
+    document.Add(ParagraphBlock{std::string(texts.problemIntro)});
+    document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
+    document.Add(CostMatrixBlock(record.costMatrix, texts));
+    document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
+
+    const bool minimum = record.mode == ObjectiveMode::Minimum;
+    document.Add(HeadingBlock{level, std::string(texts.rowStepHeading)});
+    document.Add(ParagraphBlock{std::string(minimum ? texts.rowStepMinimum : texts.rowStepMaximum)});
+    MatrixBlock rows = Frame(record.afterRows, texts);
+    rows.rowMarginTitle = std::string(minimum ? texts.rowMarginMinimum : texts.rowMarginMaximum);
+    for (int r = 0; r < MatrixSize; ++r) rows.rowMargin[r] = Number(record.rowValues[r]);
+    document.Add(rows);
+    document.Add(ParagraphBlock{Fill(texts.rowStepShown, {Memo2Label})});
+
+    document.Add(HeadingBlock{level, std::string(texts.columnStepHeading)});
+    document.Add(ParagraphBlock{std::string(texts.columnStepText)});
+    MatrixBlock columns = Frame(record.afterColumns, texts);
+    columns.columnMarginTitle = std::string(texts.columnMargin);
+    for (int c = 0; c < MatrixSize; ++c) columns.columnMargin[c] = Number(record.columnValues[c]);
+    document.Add(columns);
+    document.Add(ParagraphBlock{Fill(texts.columnStepShown, {Memo3Label})});
+
+    int adjustments = 0;
+    bool greedyRuleShown = false;
+    bool exhaustiveRuleShown = false;
+    for (std::size_t i = 0; i < record.searches.size(); ++i) {
+        AddSearch(document, record.searches[i], i, adjustments, greedyRuleShown, exhaustiveRuleShown, texts, level);
+    }
+    AddResult(document, record, texts, level);
+    AddOptima(document, record, texts, level);
+    AddLegend(document, texts, level);
+}
+
+SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language)
+{
+    const SheetTexts& texts = TextsFor(language);
+    SheetDocument document;
+    document.title = std::string(texts.worksheetTitle);
+    document.languageCode = std::string(texts.languageCode);
+    document.Add(HeadingBlock{1, document.title});
+    AddWorksheet(document, record, texts, 2);
+    return document;
+}

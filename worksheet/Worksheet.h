@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Document.h"
+#include "Optima.h"
+#include "RunRecord.h"
+#include "SheetTexts.h"
+
+#include <string_view>
+
+// The worked solution of a run: the problem, every step with its matrix and
+// what was done to it, the result, every optimal assignment and a legend of
+// the marks; for refused input, where and why it was refused. Everything
+// shown comes from the run's record: nothing of the method is done again here.
+SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language);
+
+// The same blocks, appended to a document (an answer key holds one per
+// exercise); sections start at the given heading level (2 for a document of
+// its own).
+void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level);
+
+// Helpers shared by the exercise sheets and the answer check.
+MatrixBlock CostMatrixBlock(const IntMatrix& cost, const SheetTexts& texts);
+std::string MatchingText(const Matching& matching);   // "1-2 2-1 3-4 4-3", job first
+Matching MatchingOf(const Assignment& assignment);
+std::string SumText(const IntMatrix& cost, const Matching& matching); // "13 + 12 + 12 + 11"
+std::string_view ModeText(ObjectiveMode mode, const SheetTexts& texts);
