@@ -57,7 +57,9 @@ private slots:
     void paneContextMenuIsInTheUsersLanguage()
     {
         TForm1 form;
-        const std::unique_ptr<QMenu> menu(form.Memo1->createStandardContextMenu());
+        auto* pane = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(pane != nullptr);
+        const std::unique_ptr<QMenu> menu(pane->createStandardContextMenu());
         QStringList entries;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator()) entries.append(Entry(action->text()));
