@@ -17,7 +17,7 @@ processes=${PROCESSES:-5}
 targets=(click_latency_minimal)
 bench_build click_latency_minimal
 if bench_has_target click_latency_atama; then
-  cmake --build --preset default -j2 --target click_latency_atama >/dev/null
+  cmake --build --preset bench --target click_latency_atama >/dev/null
   targets+=(click_latency_atama)
 else
   echo "click: atama's window library (ui/) is not in this build; measuring the minimal window only."
@@ -33,7 +33,7 @@ median() {
 measure() {
   local where=$1 results
   for target in "${targets[@]}"; do
-    results=$(for _ in $(seq "$processes"); do build/default/bench/"$target" --rounds "$rounds" 2>/dev/null; done)
+    results=$(for _ in $(seq "$processes"); do $bench_dir/bench/"$target" --rounds "$rounds" 2>/dev/null; done)
     printf '%-22s %-14s first click %s ms, later clicks %s ms (medians over %s processes of %s clicks; target under 16 ms)\n' \
       "$target" "$where" \
       "$(sed -n 's/.*first click \([0-9.]*\) ms.*/\1/p' <<<"$results" | median)" \

@@ -10,7 +10,7 @@
 #
 #   bench/startup.sh [ATAMA_BINARY]
 #
-# Without an argument it uses $ATAMA_BIN, else the atama target of the default
+# Without an argument it uses $ATAMA_BIN, else the atama target of the bench
 # build. When there is no atama it says so and measures the rest (the minimal
 # window against itself, which shows the noise of a ratio). The minimal window
 # is also measured against the bare application object. RUNS sets the number
@@ -25,21 +25,21 @@ atama=${1:-${ATAMA_BIN:-}}
 
 bench_build atama-cli bench_plain_process bench_minimal_window_app
 if [[ -z $atama ]] && bench_has_target atama; then
-  cmake --build --preset default -j2 --target atama >/dev/null
-  atama=$(find build/default -name atama -type f -perm -u+x | head -n 1)
+  cmake --build --preset bench --target atama >/dev/null
+  atama=$(find "$bench_dir" -name atama -type f -perm -u+x | head -n 1)
 fi
 if [[ -n $atama && ! -x $atama ]]; then
   echo "startup: '$atama' is not an executable program" >&2
   exit 2
 fi
 if [[ -z $atama ]]; then
-  echo "startup: atama is not built (no atama target in build/default and no ATAMA_BINARY given);"
+  echo "startup: atama is not built (no atama target in the bench build and no ATAMA_BINARY given);"
   echo "startup: measuring the minimal window against itself and the bare application object, and atama-cli."
 fi
 
-plain=build/default/bench/bench_plain_process
-minimal=build/default/bench/minimal_window
-cli=build/default/cli/atama-cli
+plain=$bench_dir/bench/bench_plain_process
+minimal=$bench_dir/bench/minimal_window
+cli=$bench_dir/cli/atama-cli
 
 work=$(mktemp -d)
 trap 'bench_stop_xvfb; rm -rf "$work" "${XDG_RUNTIME_DIR:-/nonexistent-runtime}"' EXIT
