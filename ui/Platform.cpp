@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "DisplayText.h"
 #include "IntegerText.h"
 
 #include <QApplication>
@@ -20,20 +21,7 @@ namespace {
 
 constexpr auto DesktopFileName = "io.github.atama.atama";
 
-// A message longer than this is cut: a dialog that lays out megabytes of text
-// (a whole pasted file quoted as one cell) would freeze the window for minutes.
-constexpr qsizetype MaxShownMessageLength = 1000;
-
 constexpr int MinimumBoxWidth = 200;
-
-QString ShownText(const QString& text)
-{
-    if (text.size() <= MaxShownMessageLength) return text;
-    QString shown = text.left(MaxShownMessageLength);
-    // Never leave half of a surrogate pair behind.
-    if (shown.back().isHighSurrogate()) shown.chop(1);
-    return shown + QChar(0x2026);
-}
 
 // buttonText: the OK button's caption; empty for Qt's own, in the user's language.
 void ShowModalBox(QMessageBox::Icon icon, const QString& text, const QString& buttonText)
@@ -41,7 +29,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& text, const QString& bu
     // Owned by the active window, so that the window manager keeps the box above
     // it and hands the focus back to it afterwards. As an application-modal
     // dialog it keeps every window of the program from input while it is up.
-    QMessageBox box(icon, ApplicationTitle(), ShownText(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
     // What the user typed must show as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -60,6 +48,13 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& text, const QString& bu
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The error's display text; a long quoted cell shows only its two ends, so
+// that the box stays narrow enough for the whole sentence to show.
+QString ErrorBoxText(std::string_view message)
+{
+    return FromUtf8(ShortenQuoted(ErrorDisplayText(message)));
 }
 
 } // namespace
@@ -107,9 +102,9 @@ void DispatchEvent(const std::function<void()>& handler)
     try {
         handler();
     } catch (const EConvertError& error) {
-        ShowErrorBox(FromUtf8(ErrorDisplayText(error.Message())));
+        ShowErrorBox(ErrorBoxText(error.Message()));
     } catch (const std::exception& error) {
-        ShowErrorBox(FromUtf8(ErrorDisplayText(error.what())));
+        ShowErrorBox(ErrorBoxText(error.what()));
     } catch (...) {
         ShowErrorBox(QStringLiteral("Beklenmeyen bir hata oluştu."));
     }

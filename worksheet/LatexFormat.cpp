@@ -25,6 +25,7 @@ constexpr std::string_view Preamble = R"(\documentclass[a4paper,11pt]{article}
 std::string Symbol(long codePoint)
 {
     switch (codePoint) {
+    case 0x2592: return "\\textcolor{coveredonce}{\\rule{0.7em}{0.8em}}"; // the plain text's mark of a covered line
     case 0x2192: return "$\\rightarrow$";
     case 0x2193: return "$\\downarrow$";
     case 0x2191: return "$\\uparrow$";
@@ -57,6 +58,7 @@ std::string Symbol(long codePoint)
 std::string Escape(std::string_view text, bool keepBlanks = false)
 {
     std::string out;
+    bool quoteOpen = false; // '"' alternates between an opening and a closing quote
     ForEachCodePoint(text, [&](long codePoint, std::string_view bytes) {
         if (codePoint >= 0x80 || codePoint < 0) {
             const std::string symbol = Symbol(codePoint);
@@ -78,7 +80,10 @@ std::string Escape(std::string_view text, bool keepBlanks = false)
         case '<': out += "$<$"; break;
         case '>': out += "$>$"; break;
         case '|': out += "$|$"; break;
-        case '"': out += "''"; break;
+        case '"':
+            out += quoteOpen ? "''" : "``";
+            quoteOpen = !quoteOpen;
+            break;
         // No ligatures: "--" and "''" stay two characters.
         case '-': out += "-{}"; break;
         case '\'': out += "'{}"; break;
@@ -134,7 +139,7 @@ void Matrix(std::string& out, const MatrixBlock& block)
         if (marginColumn) out += " & ";
         out += " \\\\\n";
     }
-    out += "\\end{tabular}\\par\n";
+    out += "\\end{tabular}\\par\\medskip\n";
 }
 
 void Table(std::string& out, const TableBlock& block)
@@ -157,7 +162,7 @@ void Table(std::string& out, const TableBlock& block)
         }
         out += " \\\\\n";
     }
-    out += "\\hline\n\\end{tabular}\\par\n";
+    out += "\\hline\n\\end{tabular}\\par\\medskip\n";
 }
 
 } // namespace

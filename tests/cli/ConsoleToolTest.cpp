@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,7 +200,16 @@ TEST(ConsoleTool, SpeaksEnglishWhenAsked)
 
 TEST(ConsoleTool, VersionNamesTheProgram)
 {
-    EXPECT_TRUE(std::regex_match(VersionText(), std::regex("atama-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << VersionText();
+    // "atama-cli MAJOR.MINOR.PATCH\n"
+    const std::string text = VersionText();
+    const std::string prefix = "atama-cli ";
+    ASSERT_TRUE(text.starts_with(prefix) && text.ends_with("\n")) << text;
+    const std::string version = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+    EXPECT_TRUE(std::all_of(version.begin(), version.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+        << version;
+    EXPECT_TRUE(!version.starts_with(".") && !version.ends_with(".") && version.find("..") == std::string::npos)
+        << version;
 }
 
 TEST(ConsoleTool, LanguageFollowsTheLocale)

@@ -6,7 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
+const { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
 
 const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
 
@@ -75,6 +75,15 @@ async function runAndCheck(page, mode, expected) {
     assert.deepEqual(seen, { caption: 'Atama', text: step.text, error: step.error, focus: 'messageOk' },
       `dialog ${index + 1}`);
     assert.deepEqual(await readPanes(page), step.panes, `panes while dialog ${index + 1} ("${step.text}") is up`);
+    if (index === 0) {
+      // The window takes no input while a message is up: clicks on both
+      // buttons do nothing (no second run, no end).
+      for (const button of ['#Button1', '#Button2']) {
+        const box = await page.locator(button).boundingBox();
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      }
+      assert.equal(await page.evaluate(() => window.dialogsShown), 1, 'a click behind the message started a run');
+    }
     const how = dismissals[index % dismissals.length];
     if (how === 'click') await page.click('#messageOk');
     else await page.keyboard.press(how);
@@ -85,6 +94,7 @@ async function runAndCheck(page, mode, expected) {
   assert.deepEqual(await readPanes(page), expected.panes, 'panes after the run');
   assert.equal(await page.evaluate(() => window.dialogsShown), expected.steps.length, 'number of dialogs');
   assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  assert.equal(await page.isVisible('#Form1'), true, 'the window is still open');
 }
 
 for (const c of cases) {
@@ -102,6 +112,21 @@ for (const c of cases) {
     await page.close();
   });
 }
+
+test('served over HTTP, the page loads atama.js and atama.wasm, not the one-file module', async () => {
+  const server = await serveSite();
+  try {
+    const { page, problems } = await openPage(browser.context, `${server.base}/index.html`);
+    const files = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+    assert.deepEqual(files.sort(), ['/atama.js', '/atama.wasm']);
+    await countDialogs(page);
+    await runAndCheck(page, 'Maximum', expectedRun(runCli(['--max', '--trace'], sample)));
+    assert.deepEqual(problems, []);
+    await page.close();
+  } finally {
+    server.close();
+  }
+});
 
 test('runs one after another: Memo6 keeps every adjustment, the other panes the latest run', async () => {
   const { page, problems } = await openPage(browser.context);
@@ -150,6 +175,13 @@ test('start: the sample, "Minimum", focus in the input pane; Tab goes in the win
   await page.keyboard.press('Enter');
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.getElementById('messageDialog').open), false);
+  // The two views are tabs: the arrow keys move between them.
+  await page.focus('#tabWindow');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tabWorksheet');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [false, true]);
+  await page.keyboard.press('ArrowLeft');
+  assert.deepEqual([await page.isVisible('#windowView'), await page.isVisible('#worksheetView')], [true, false]);
   await page.close();
 });
 

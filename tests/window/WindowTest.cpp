@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: clicks, keys and dialogs.
 
+#include "DisplayText.h"
 #include "Platform.h"
 #include "TextPane.h"
 #include "Unit1.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -507,17 +509,26 @@ private slots:
         QCOMPARE(PaneLines(form_->Memo5), SampleMinimum.Pane(QStringLiteral("Memo5")));
     }
 
-    void hugeCellIsShownCut()
+    // A cell too long for a box shows its start and its end; the whole
+    // sentence fits on the screen.
+    void longCellShowsItsEnds()
     {
-        // One cell of a million digits: the box quotes its start, not all of it.
-        form_->Memo1->setPlainText(QString(1'000'000, u'1') + u';');
-        DialogAnswerer answerer(Dismissal::Escape);
+        const int end = static_cast<int>(ShortenedEndLength);
+        const QString cell = QStringLiteral("12345") + QString(10'000, u'0') + QStringLiteral("6789x");
+        QApplication::clipboard()->setText(cell + u';');
+        form_->Memo1->selectAll();
+        form_->Memo1->paste();
+        bool fits = false;
+        DialogAnswerer answerer(Dismissal::Escape, [&](QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            fits = label != nullptr && box.screen()->availableGeometry().contains(box.frameGeometry()) &&
+                   label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
+        });
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(answerer.boxes.size(), 2);
-        const QString shown = answerer.boxes.back().text;
-        QVERIFY(shown.startsWith(QStringLiteral("'1111")));
-        QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(shown.size() <= 1001);
+        QCOMPARE(answerer.Texts().size(), 2);
+        QCOMPARE(answerer.Texts().back(), u'\'' + QStringLiteral("12345") + QString(end - 5, u'0') + QChar(0x2026) +
+                                              QString(end - 5, u'0') + QStringLiteral("6789x' is not a valid integer value."));
+        QVERIFY2(fits, "the box shows less than the whole sentence");
     }
 
     void thousandRunsKeepMemo6AndMemory()

@@ -98,7 +98,7 @@ TEST(MarkdownFormat, FencesVerbatimLinesLongerThanAnyBacktickRunInThem)
 TEST(LatexFormat, EscapesEverySpecialCharacter)
 {
     const std::string out = RenderLatex(Document(ParagraphBlock{"100% & $5 #1 a_b ^ ~ \\ {x} <|> \"q\" -- →"}));
-    EXPECT_NE(out.find("100\\% \\& \\$5 \\#1 a\\_b \\^{} \\~{} \\textbackslash{} \\{x\\} $<$$|$$>$ ''q'' -{}-{} "
+    EXPECT_NE(out.find("100\\% \\& \\$5 \\#1 a\\_b \\^{} \\~{} \\textbackslash{} \\{x\\} $<$$|$$>$ ``q'' -{}-{} "
                        "$\\rightarrow$\\par"),
               std::string::npos)
         << out;
