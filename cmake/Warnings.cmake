@@ -1,4 +1,7 @@
 # Warnings on, and treated as the faults they usually are.
+# The preset asan turns off GCC's -Wmaybe-uninitialized, which AddressSanitizer's
+# instrumentation makes report false alarms (inside libstdc++'s <regex>); the
+# default build keeps it.
 option(ATAMA_WARNINGS_AS_ERRORS "Stop the build at any compiler warning (on in the presets that CI builds)" OFF)
 
 function(atama_set_warnings target)

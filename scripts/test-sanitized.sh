@@ -4,7 +4,7 @@
 # on that build. Any sanitizer report ends its test with a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh build window test desktop "$@"
+scripts/install-deps.sh build window test desktop package "$@"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan

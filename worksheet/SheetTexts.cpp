@@ -12,7 +12,7 @@ constexpr SheetTexts Turkish{
     .modeMaximum = "Amaç: en büyük toplam (Maximum).",
     .goalMinimum = "en küçük toplam (Minimum)",
     .goalMaximum = "en büyük toplam (Maximum)",
-    .conventionNote = "Sütunlar işler, satırlar makinalardır: programın \"1 numaralı iş  2 numaralı makina\" "
+    .conventionNote = "Sütunlar işler, satırlar makinalardır: programın \"{1}\" "
                       "satırı 1. sütunla 2. satırın kesiştiği hücredir. Bu belgedeki bütün atamalar ve "
                       "cevaplar da bu sırayla yazılır: 1-2, iş 1 makina 2 demektir. (Giriş bölmesinin yanındaki "
                       "\"İşler\" ve \"Makinalar\" etiketleri bunun tersini düşündürebilir; program sonuçlarını "
@@ -31,12 +31,12 @@ constexpr SheetTexts Turkish{
                       "döner; sonraki adımlar iki modda aynıdır.",
     .rowMarginMinimum = "satırın en küçüğü",
     .rowMarginMaximum = "satırın en büyüğü",
-    .rowStepShown = "Program bu matrisi \"Yatay İşlemler\" bölmesinde gösterir.",
+    .rowStepShown = "Program bu matrisi \"{1}\" bölmesinde gösterir.",
     .columnStepHeading = "Adım 2: sütun işlemi",
     .columnStepText = "Her sütunun en küçük değeri (alttaki satır) o sütunun her hücresinden çıkarılır. "
                       "Zaten sıfır içeren bir sütun değişmez.",
     .columnMargin = "sütunun en küçüğü",
-    .columnStepShown = "Bu matris \"Düşey İşlemler\" bölmesinin ilk dört satırıdır; ilk arama onun üzerinde yapılır.",
+    .columnStepShown = "Bu matris \"{1}\" bölmesinin ilk dört satırıdır; ilk arama onun üzerinde yapılır.",
     .searchHeading = "Arama {1}",
     .exhaustiveSearchHeading = "Arama {1} (kesin arama)",
     .searchRule = "Satırlar yukarıdan aşağı taranır; her satır soldan ilk serbest sıfırı alır (kutulu). Alınan "
@@ -46,7 +46,7 @@ constexpr SheetTexts Turkish{
     .exhaustiveSearchRule = "Kesin arama sıfırların bütün seçimlerini dener: dört sıfırlık bir atama varsa "
                             "mutlaka bulur.",
     .searchSucceeded = "Her satırda ve her sütunda bir kutulu sıfır var: tam bir atama bulundu.",
-    .searchFailed = "Dört sıfırlık bir atama kurulamadı: arama başarısız. Program \"hatalı sonuç:)\" der.",
+    .searchFailed = "Dört sıfırlık bir atama kurulamadı: arama başarısız. Program \"{1}\" der.",
         .coverHeading = "Sıfırların örtülmesi",
     .coverRule = "Sıfırlar satır satır gezilir. Bir sıfır, satırında mı sütununda mı daha çok örtülmemiş sıfır "
                  "varsa o çizgiyi örter; eşitlikte örtülmemiş hücresi az olan çizgiyi, o da eşitse satırı örter.",
@@ -54,15 +54,15 @@ constexpr SheetTexts Turkish{
     .coveredRows = "örtülen satırlar: {1}",
     .coveredColumns = "örtülen sütunlar: {1}",
     .coveredNone = "yok",
-    .smallestValue = "Örtülmemiş hücrelerin en küçüğü m = {1}. Program \"en küçük eleman= {1}\" der.",
+    .smallestValue = "Örtülmemiş hücrelerin en küçüğü m = {1}. Program \"{2}\" der.",
     .adjustHeading = "Düzeltme {1}",
     .adjustLost = "Örtülmemiş her hücreden {1} çıkarıldı (↓): {2}.",
     .adjustGained = "İki çizginin kesiştiği her hücreye {1} eklendi (↑): {2}.",
     .adjustNoneGained = "İki çizginin kesiştiği hücre yok; hiçbir hücreye bir şey eklenmedi.",
     .adjustKept = "Tek çizgiyle örtülen hücreler değişmedi.",
-    .adjustShown = "Program bu matrisi \"Matrisi Düzenle\" bölmesine ekler ve yeniden arar.",
+    .adjustShown = "Program bu matrisi \"{1}\" bölmesine ekler ve yeniden arar.",
     .switchHeading = "Kesin aramaya geçiş",
-    .switchText = "Program burada \"ilerleme yok, kesin aramaya geçiliyor\" der, çünkü {1} Bundan sonra kesin "
+    .switchText = "Program burada \"{2}\" der, çünkü {1} Bundan sonra kesin "
                   "arama ve en az çizgiyle örtme kullanılır; ikisiyle çözüm her zaman sona erer.",
     .switchFullCover = "çizgiler bütün hücreleri örttü: çıkarılacak bir en küçük değer kalmadı.",
     .switchRepeated = "düzeltilmiş matris bu çözümde daha önce aranmış bir matrisin aynısı: yöntem aynı adımları "
@@ -75,9 +75,9 @@ constexpr SheetTexts Turkish{
     .resultTotal = "Toplam: {1} = {2}",
     .resultBestMinimum = "Bu, 24 atamanın en küçük toplamıdır.",
     .resultBestMaximum = "Bu, 24 atamanın en büyük toplamıdır.",
-    .reportIntro = "Programın \"Sonuçlar\" bölmesine yazdığı satırlar (her satırda önce iş, sonra makina):",
-    .reportMaximumNote = "Program Maximum'da da \"toplam en kısa süre\" yazar; toplam yine en büyük toplamdır.",
-    .marksIntro = "\"Çözüm\" bölmesindeki işaret matrisi: -2 atanan sıfır, -1 geri alınan seçim, 1 ile 3 arası "
+    .reportIntro = "Programın \"{1}\" bölmesine yazdığı satırlar (her satırda önce iş, sonra makina):",
+    .reportMaximumNote = "Program Maximum'da da \"{1}\" yazar; toplam yine en büyük toplamdır.",
+    .marksIntro = "\"{1}\" bölmesindeki işaret matrisi: -2 atanan sıfır, -1 geri alınan seçim, 1 ile 3 arası "
                   "hücreyi engelleyen seçimin satır numarası.",
     .optimaHeading = "Bütün en iyi atamalar",
     .optimaConfirmed = "24 atamanın hepsi denendi: en iyi toplam {1}, programın bulduğu toplamla aynı.",
@@ -99,7 +99,7 @@ constexpr SheetTexts Turkish{
 
     .refusedHeading = "Girdi okunamadı",
     .refusedConversion = "Program \"{1}\" hatasıyla durur; hiçbir adım yapılmaz.",
-    .refusedTooLarge = "Program \"en fazla 4 satır ve satır başına 4 değer girilebilir\" der ve hiçbir adım yapmaz.",
+    .refusedTooLarge = "Program \"{1}\" der ve hiçbir adım yapmaz.",
     .refusedLine = "{1}. satır (görünmeyen karakterler ⟨ ⟩ içinde adlarıyla, yanlışın yeri ^ ile):",
     .faultEmptyInput = "Girdi boş. Her satıra matrisin bir satırını yazın ve her değeri ';' ile kapatın, örneğin "
                        "10;14;15;13;",
@@ -201,9 +201,8 @@ constexpr SheetTexts English{
     .modeMaximum = "Goal: the largest total (Maximum).",
     .goalMinimum = "the smallest total (Minimum)",
     .goalMaximum = "the largest total (Maximum)",
-    .conventionNote = "The columns are the jobs and the rows the machines: the program's line \"1 numaralı iş  "
-                      "2 numaralı makina\" (job 1, machine 2) is the cell where column 1 meets row 2. Every "
-                      "assignment and every answer in this document is written the same way: 1-2 means job 1 on "
+    .conventionNote = "The columns are the jobs and the rows the machines: the program's line \"{1}\" (job 1, "
+                      "machine 2) is the cell where column 1 meets row 2. Every assignment and every answer in this document is written the same way: 1-2 means job 1 on "
                       "machine 2. (The labels \"İşler\" and \"Makinalar\" beside the input pane suggest the "
                       "opposite; the program writes its results in this order.)",
 
@@ -220,12 +219,12 @@ constexpr SheetTexts English{
                       "into a search for the smallest; from here on both modes work alike.",
     .rowMarginMinimum = "row's smallest",
     .rowMarginMaximum = "row's largest",
-    .rowStepShown = "The program shows this matrix in the pane \"Yatay İşlemler\" (row operations).",
+    .rowStepShown = "The program shows this matrix in the pane \"{1}\" (row operations).",
     .columnStepHeading = "Step 2: the column step",
     .columnStepText = "The smallest value of each column (in the row below) is taken from every cell of that "
                       "column. A column that already holds a zero does not change.",
     .columnMargin = "column's smallest",
-    .columnStepShown = "This matrix is the first four lines of the pane \"Düşey İşlemler\" (column operations); "
+    .columnStepShown = "This matrix is the first four lines of the pane \"{1}\" (column operations); "
                        "the first search works on it.",
     .searchHeading = "Search {1}",
     .exhaustiveSearchHeading = "Search {1} (exhaustive)",
@@ -237,7 +236,7 @@ constexpr SheetTexts English{
                             "exists, it finds one.",
     .searchSucceeded = "Every row and every column holds one boxed zero: a full assignment has been found.",
     .searchFailed = "No assignment of four zeros could be built: the search has failed. The program says "
-                    "\"hatalı sonuç:)\" (wrong result).",
+                    "\"{1}\" (wrong result).",
         .coverHeading = "Covering the zeros",
     .coverRule = "The zeros are visited row by row. A zero covers its row or its column, whichever holds more "
                  "uncovered zeros; on a tie, the line with fewer uncovered cells, and the row if those are equal "
@@ -246,17 +245,17 @@ constexpr SheetTexts English{
     .coveredRows = "covered rows: {1}",
     .coveredColumns = "covered columns: {1}",
     .coveredNone = "none",
-    .smallestValue = "The smallest uncovered value is m = {1}. The program says \"en küçük eleman= {1}\" (smallest "
+    .smallestValue = "The smallest uncovered value is m = {1}. The program says \"{2}\" (smallest "
                      "element).",
     .adjustHeading = "Adjustment {1}",
     .adjustLost = "{1} was taken from every uncovered cell (↓): {2}.",
     .adjustGained = "{1} was added to every cell where two lines cross (↑): {2}.",
     .adjustNoneGained = "No two lines cross, so nothing was added anywhere.",
     .adjustKept = "Cells covered by one line kept their values.",
-    .adjustShown = "The program appends this matrix to the pane \"Matrisi Düzenle\" (adjust the matrix) and "
+    .adjustShown = "The program appends this matrix to the pane \"{1}\" (adjust the matrix) and "
                    "searches again.",
     .switchHeading = "Switching to the exhaustive search",
-    .switchText = "Here the program says \"ilerleme yok, kesin aramaya geçiliyor\" (no progress, switching to the "
+    .switchText = "Here the program says \"{2}\" (no progress, switching to the "
                   "exhaustive search), because {1} From here on it uses the exhaustive search and the cover by "
                   "the fewest lines, which always come to an end.",
     .switchFullCover = "the lines covered every cell: no smallest uncovered value was left to adjust by.",
@@ -270,11 +269,11 @@ constexpr SheetTexts English{
     .resultTotal = "Total: {1} = {2}",
     .resultBestMinimum = "This is the smallest total of the 24 assignments.",
     .resultBestMaximum = "This is the largest total of the 24 assignments.",
-    .reportIntro = "The lines the program writes in the pane \"Sonuçlar\" (results), each naming the job first and "
+    .reportIntro = "The lines the program writes in the pane \"{1}\" (results), each naming the job first and "
                    "then the machine:",
-    .reportMaximumNote = "In Maximum mode too the program writes \"toplam en kısa süre\" (shortest total time); the "
+    .reportMaximumNote = "In Maximum mode too the program writes \"{1}\" (shortest total time); the "
                          "total is still the largest.",
-    .marksIntro = "The mark matrix in the pane \"Çözüm\" (solution): -2 an assigned zero, -1 a withdrawn choice, 1 "
+    .marksIntro = "The mark matrix in the pane \"{1}\" (solution): -2 an assigned zero, -1 a withdrawn choice, 1 "
                   "to 3 the row number of the choice that blocks the cell.",
     .optimaHeading = "Every optimal assignment",
     .optimaConfirmed = "All 24 assignments were tried: the best total is {1}, the same as the program's.",
@@ -297,7 +296,7 @@ constexpr SheetTexts English{
 
     .refusedHeading = "The input could not be read",
     .refusedConversion = "The program stops with the error \"{1}\"; no step is done.",
-    .refusedTooLarge = "The program says \"en fazla 4 satır ve satır başına 4 değer girilebilir\" (at most 4 lines "
+    .refusedTooLarge = "The program says \"{1}\" (at most 4 lines "
                        "and 4 values per line) and does no step.",
     .refusedLine = "Line {1} (invisible characters named in ⟨ ⟩, the place of the fault marked ^):",
     .faultEmptyInput = "The input is empty. Write one row of the matrix per line and close every value with ';', "

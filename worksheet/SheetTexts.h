@@ -12,8 +12,9 @@ std::optional<SheetLanguage> SheetLanguageFromCode(std::string_view code);
 
 // Every text of the worksheet, the exercise sheets, the answer keys and the
 // answer check, one table per language. "{1}", "{2}", ... stand for values
-// (Fill). Texts that quote the program ("hatalı sonuç:)", the pane names)
-// quote it in Turkish in both languages, since that is what the program shows.
+// (Fill). Where a text quotes the program (a message, a pane's label, a
+// report line), the quote is a placeholder filled from the program's own
+// table (Texts.h), in Turkish in both languages, as the program shows it.
 struct SheetTexts {
     std::string_view languageCode;
     std::string_view jobLabel;     // "İş {1}"

@@ -86,7 +86,7 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
     if (!ruleShown) document.Add(ParagraphBlock{std::string(search.exhaustive ? texts.exhaustiveSearchRule : texts.searchRule)});
     ruleShown = true;
     document.Add(SearchBlock(search, texts));
-    document.Add(ParagraphBlock{std::string(search.success ? texts.searchSucceeded : texts.searchFailed)});
+    document.Add(ParagraphBlock{search.success ? std::string(texts.searchSucceeded) : Fill(texts.searchFailed, {FailedSearchMessage})});
     if (search.success) return;
 
     document.Add(HeadingBlock{level + 1, std::string(texts.coverHeading)});
@@ -101,7 +101,7 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
     if (search.adjustment) {
         const AdjustmentRecord& adjustment = *search.adjustment;
         const std::string m = Number(adjustment.smallestUncovered);
-        document.Add(ParagraphBlock{Fill(texts.smallestValue, {m})});
+        document.Add(ParagraphBlock{Fill(texts.smallestValue, {m, SmallestUncoveredMessage(adjustment.smallestUncovered)})});
         document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {Number(++adjustments)})});
         MatrixBlock adjusted = Frame(adjustment.matrix, texts);
         adjusted.coveredRows = search.cover.rows;
@@ -124,11 +124,11 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
         items.push_back(gained.empty() ? std::string(texts.adjustNoneGained) : Fill(texts.adjustGained, {m, Joined(gained, texts)}));
         items.emplace_back(texts.adjustKept);
         document.Add(ListBlock{items});
-        document.Add(ParagraphBlock{std::string(texts.adjustShown)});
+        document.Add(ParagraphBlock{Fill(texts.adjustShown, {Memo6Label})});
     }
     if (search.switchAfter != SwitchReason::None) {
         document.Add(HeadingBlock{level + 1, std::string(texts.switchHeading)});
-        document.Add(ParagraphBlock{Fill(texts.switchText, {SwitchReasonText(search.switchAfter, texts)})});
+        document.Add(ParagraphBlock{Fill(texts.switchText, {SwitchReasonText(search.switchAfter, texts), NoProgressMessage})});
     }
 }
 
@@ -145,13 +145,15 @@ void AddResult(SheetDocument& document, const RunRecord& record, const SheetText
     document.Add(pairs);
     document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(record.costMatrix, matching), Number(record.assignment.total)})});
     document.Add(ParagraphBlock{std::string(record.mode == ObjectiveMode::Minimum ? texts.resultBestMinimum : texts.resultBestMaximum)});
-    document.Add(ParagraphBlock{std::string(texts.reportIntro)});
+    document.Add(ParagraphBlock{Fill(texts.reportIntro, {Memo5Label})});
     VerbatimBlock report;
     for (const AssignedPair& pair : record.assignment.pairs) report.lines.push_back(PairLine(pair.column + 1, pair.row + 1));
     report.lines.push_back(SummaryLine(record.assignment.pairs.size(), record.assignment.total));
     document.Add(report);
-    if (record.mode == ObjectiveMode::Maximum) document.Add(ParagraphBlock{std::string(texts.reportMaximumNote)});
-    document.Add(ParagraphBlock{std::string(texts.marksIntro)});
+    if (record.mode == ObjectiveMode::Maximum) {
+        document.Add(ParagraphBlock{Fill(texts.reportMaximumNote, {SummaryEnd.substr(1)})});
+    }
+    document.Add(ParagraphBlock{Fill(texts.marksIntro, {Memo4Label})});
     VerbatimBlock marks;
     for (const MatrixRow& row : MarkNumbers(record.searches.back().marks)) marks.lines.push_back(FormatMatrixRow(row));
     document.Add(marks);
@@ -182,7 +184,7 @@ void AddOptima(SheetDocument& document, const RunRecord& record, const SheetText
 void AddLegend(SheetDocument& document, const SheetTexts& texts, int level)
 {
     document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
-    document.Add(ParagraphBlock{std::string(texts.conventionNote)});
+    document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
     LegendBlock legend;
     legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed)});
     legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck)});
@@ -266,7 +268,7 @@ void AddRefusal(SheetDocument& document, const RunRecord& record, const SheetTex
 
     document.Add(HeadingBlock{level, std::string(texts.refusedHeading)});
     document.Add(ParagraphBlock{record.outcome == RunOutcome::TooLarge
-                                    ? std::string(texts.refusedTooLarge)
+                                    ? Fill(texts.refusedTooLarge, {TooLargeMessage})
                                     : Fill(texts.refusedConversion, {VisibleText(ConvertErrorMessage(record.invalidCellText))})});
     document.Add(ParagraphBlock{FaultText(diagnosis, texts)});
     if (diagnosis.fault != InputFault::EmptyInput) {
@@ -325,7 +327,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     document.Add(ParagraphBlock{std::string(texts.problemIntro)});
     document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
     document.Add(CostMatrixBlock(record.costMatrix, texts));
-    document.Add(ParagraphBlock{std::string(texts.conventionNote)});
+    document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
 
     const bool minimum = record.mode == ObjectiveMode::Minimum;
     document.Add(HeadingBlock{level, std::string(texts.rowStepHeading)});
@@ -334,7 +336,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     rows.rowMarginTitle = std::string(minimum ? texts.rowMarginMinimum : texts.rowMarginMaximum);
     for (int r = 0; r < MatrixSize; ++r) rows.rowMargin[r] = Number(record.rowValues[r]);
     document.Add(rows);
-    document.Add(ParagraphBlock{std::string(texts.rowStepShown)});
+    document.Add(ParagraphBlock{Fill(texts.rowStepShown, {Memo2Label})});
 
     document.Add(HeadingBlock{level, std::string(texts.columnStepHeading)});
     document.Add(ParagraphBlock{std::string(texts.columnStepText)});
@@ -342,7 +344,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     columns.columnMarginTitle = std::string(texts.columnMargin);
     for (int c = 0; c < MatrixSize; ++c) columns.columnMargin[c] = Number(record.columnValues[c]);
     document.Add(columns);
-    document.Add(ParagraphBlock{std::string(texts.columnStepShown)});
+    document.Add(ParagraphBlock{Fill(texts.columnStepShown, {Memo3Label})});
 
     int adjustments = 0;
     bool greedyRuleShown = false;

@@ -31,6 +31,7 @@ on_terminal() {
   timeout 20 script -qec "$(printf '%q ' "$@")" /dev/null
 }
 
+trap 'rm -f "$work/sparse-100G"' EXIT
 truncate -s 100G "$work/sparse-100G"
 printf '%*s5;\n' 70000 '' >"$work/long-blanks.txt"
 printf '1;%070000d;\n' 0 >"$work/long-zeros.txt"
@@ -112,7 +113,6 @@ row terminal_hint_english 0 - 'printf "1;\n" | LANG=en_US.UTF-8 on_terminal "$cl
 row no_hint_for_a_pipe   0 - 'printf "1;\n" | "$cli"'
 row no_hint_for_a_file   0 - 'on_terminal "$cli" "$sample" </dev/null | grep -q Ctrl+D && exit 1 || exit 0'
 
-rm -f "$work/sparse-100G"
 if [[ $failures -gt 0 ]]; then
   echo "$failures row(s) failed"
   exit 1

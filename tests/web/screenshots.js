@@ -23,7 +23,9 @@ async function main() {
     await page.screenshot({ path: path.join(folder, 'web-window.png') });
     await page.click('#messageOk');
     await page.click('#tabWorksheet');
-    await page.screenshot({ path: path.join(folder, 'web-worksheet.png'), fullPage: true });
+    await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc !== '');
+    await page.setViewportSize({ width: 1040, height: 1300 });
+    await page.screenshot({ path: path.join(folder, 'web-worksheet.png') });
   } finally {
     await browser.close();
   }

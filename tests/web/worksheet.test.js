@@ -113,7 +113,8 @@ const answers = [
   { answer: '1-1 2-2 3-3 4-4 = 48', verdict: 'Cevap doğru.', status: 0 },
   { answer: '1-2, 2-1, 3-4, 4-3', verdict: 'Cevap yanlış.', status: 3 },
   { answer: '1-1 2-2 3-3 4-4 = 47', verdict: 'Cevap yanlış.', status: 3 },
-  { answer: '1-1 2-2 3-3', verdict: 'Cevap okunamadı.', status: 4 },
+  { answer: '1-1 2-2 3-3', verdict: 'Cevap yanlış.', status: 3 },
+  { answer: '1-1 2-x', verdict: 'Cevap okunamadı.', status: 4 },
 ];
 test('answer check: right, wrong and unreadable answers', async () => {
   const { page } = await openPage(browser.context);

@@ -30,7 +30,9 @@ TEST(CheckAnswer, JudgesReadableAnswers)
         {"any order, commas, no blanks around =", ObjectiveMode::Minimum, "4-4,3-3, 2-2 ,1-1=48", true, 48, true, true, 0},
         // Job = column, machine = row: 1-2 is column 0, row 1, cost 12.
         {"report's convention", ObjectiveMode::Maximum, "1-2 2-1 3-4 4-3 = 55", true, 55, true, true, 0},
-        {"rows for jobs is another assignment", ObjectiveMode::Maximum, "2-1 1-2 4-3 3-4", true, 55, true, true, 0},
+        // Read the other way round (job = row) it would total 54.
+        {"job is the column, machine the row", ObjectiveMode::Maximum, "1-2 2-3 3-4 4-1 = 55", true, 55, true, true, 0},
+        {"any order of pairs", ObjectiveMode::Maximum, "4-3 3-4 2-1 1-2", true, 55, true, true, 0},
         {"not optimal in maximum", ObjectiveMode::Maximum, "1-1 2-2 3-3 4-4 = 48", true, 48, true, false, 7},
         {"not optimal in minimum", ObjectiveMode::Minimum, "1-2 2-1 3-4 4-3", true, 55, true, false, 7},
         {"negative stated total", ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = -48", true, 48, false, false, 0},

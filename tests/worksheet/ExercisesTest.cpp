@@ -56,7 +56,8 @@ TEST(GenerateExercises, EveryProblemIsOfTheKindAskedFor)
             const Optima optima = FindOptima(exercise.cost, c.kind.mode);
             ASSERT_EQ(run.outcome, RunOutcome::Solved);
             EXPECT_EQ(run.assignment.total, optima.best);
-            const int rounds = AdjustmentRounds(run);
+            int rounds = 0;
+            for (const SearchRecord& search : run.searches) rounds += search.adjustment ? 1 : 0;
             EXPECT_EQ(rounds, exercise.rounds);
             EXPECT_GE(rounds, c.kind.minRounds);
             if (c.kind.maxRounds >= 0) {
@@ -72,6 +73,19 @@ TEST(GenerateExercises, EveryProblemIsOfTheKindAskedFor)
         }
         EXPECT_EQ(distinct.size(), exercises->size());
     }
+}
+
+// A round is an adjustment: a failed search whose cover left nothing to
+// adjust by (the run then switches) is no round.
+TEST(AdjustmentRounds, CountsAdjustmentsNotFailedSearches)
+{
+    const std::vector<std::string> sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
+    EXPECT_EQ(AdjustmentRounds(RecordRun(sample, ObjectiveMode::Minimum)), 0);
+    EXPECT_EQ(AdjustmentRounds(RecordRun(sample, ObjectiveMode::Maximum)), 1);
+    EXPECT_EQ(AdjustmentRounds(RecordRun({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum)), 2);
+    const RunRecord fullCover = RecordRun({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
+    ASSERT_EQ(fullCover.searches.size(), 3u);
+    EXPECT_EQ(AdjustmentRounds(fullCover), 1);
 }
 
 TEST(GenerateExercises, TheSameSeedGivesTheSameSheetAndKey)

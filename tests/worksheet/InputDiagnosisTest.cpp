@@ -88,14 +88,19 @@ TEST(DiagnoseInput, NamesTheFaultTheLineTheCellAndTheCharacter)
 // cell text as the conversion error.
 TEST(DiagnoseInput, AgreesWithTheRunOnRandomInput)
 {
-    const std::vector<std::string> pieces{";", ";", ";", "1", "23", "-", "+", " ", "$", "x", "a", ",", "\t", "\r",
-                                          "\xC2\xA0", "\xEF\xBB\xBF", "\xFF", "9999999999", "0x1F"};
+    // Mostly valid cells, so that faults turn up in every line and cell.
+    const std::vector<std::string> valid{"1", "-23", " 7", "$A", "0x1F", "+0", "2147483647"};
+    const std::vector<std::string> junk{"", " ", "-", "$", "x", "a", "1,5", "\t", "\r", "\xC2\xA0", "\xEF\xBB\xBF",
+                                        "\xFF", "9999999999", "1 0", "7 ", "\xE2\x88\x92" "2"};
     std::mt19937 random(12345);
     for (int trial = 0; trial < 20000; ++trial) {
-        std::vector<std::string> lines(random() % 6);
+        std::vector<std::string> lines(random() % 7);
         for (std::string& line : lines) {
-            const int count = static_cast<int>(random() % 12);
-            for (int i = 0; i < count; ++i) line += pieces[random() % pieces.size()];
+            const int cells = static_cast<int>(random() % 7);
+            for (int i = 0; i < cells; ++i) {
+                line += random() % 8 == 0 ? junk[random() % junk.size()] : valid[random() % valid.size()];
+                if (random() % 20 != 0) line += ';';
+            }
         }
         const RunRecord record = RecordRun(lines, ObjectiveMode::Minimum);
         const InputDiagnosis diagnosis = DiagnoseInput(Views(lines));

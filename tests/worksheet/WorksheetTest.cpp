@@ -76,9 +76,10 @@ void ExpectContains(const std::string& text, const std::vector<std::string>& par
 // run's record, in the order the run went: the cost matrix, the row step, the
 // column step, and for each search its matrix with the chosen and struck
 // zeros, then for a failed one the cover and the adjusted matrix.
-void ExpectFollowsTheRecord(const RunRecord& record)
+void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
 {
-    const SheetDocument document = WorksheetOf(record, SheetLanguage::English);
+    const SheetDocument document = WorksheetOf(record, language);
+    EXPECT_EQ(Words(document).find('{'), std::string::npos) << "a placeholder left unfilled";
     const auto matrices = Matrices(document);
     std::size_t next = 0;
     const auto take = [&]() -> const MatrixBlock& { return *matrices.at(next++); };
@@ -138,7 +139,7 @@ TEST(Worksheet, FollowsTheRecordOfEveryRun)
         }
         const ObjectiveMode mode = trial % 2 == 0 ? ObjectiveMode::Minimum : ObjectiveMode::Maximum;
         SCOPED_TRACE(lines[0] + lines[1] + lines[2] + lines[3] + (mode == ObjectiveMode::Minimum ? " min" : " max"));
-        ExpectFollowsTheRecord(RecordRun(lines, mode));
+        ExpectFollowsTheRecord(RecordRun(lines, mode), trial % 4 < 2 ? SheetLanguage::English : SheetLanguage::Turkish);
         if (HasFailure()) return;
     }
 }
