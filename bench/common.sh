@@ -12,13 +12,6 @@ bench_build() {
   cmake --build --preset bench --target "$@" >/dev/null
 }
 
-# True when the bench build defines the given target.
-bench_has_target() {
-  local targets
-  targets=$(ninja -C "$bench_dir" -t targets all 2>/dev/null) || return 1
-  grep -q "^$1:" <<<"$targets"
-}
-
 # Starts Xvfb on a free display, without resetting between clients (a reset
 # on every last disconnect would be timed too), and exports DISPLAY.
 bench_start_xvfb() {
