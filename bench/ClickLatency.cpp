@@ -11,6 +11,7 @@
 // with QT_QPA_PLATFORM=offscreen or on an X server.
 
 #include "ClickLatency.h"
+#include "WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,17 +100,10 @@ private:
     static void Dismiss(QWidget& dialog)
     {
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-            QAbstractButton* button = box->defaultButton() != nullptr ? box->defaultButton() : box->escapeButton();
-            if (button != nullptr) {
-                button->click();
-                return;
-            }
+            ::Dismiss(*box, Dismissal::Button);
+        } else {
+            dialog.close();
         }
-        if (auto* plain = qobject_cast<QDialog*>(&dialog)) {
-            plain->accept();
-            return;
-        }
-        dialog.close();
     }
 
     QWidget& window_;

@@ -82,8 +82,7 @@ QString SizeName(qsizetype length)
 void Measure(qsizetype length, bool rows, int idleSeconds)
 {
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form)) {
+    if (!ShowActive(form)) {
         std::fprintf(stderr, "long_line: the window did not become active\n");
         std::exit(1);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # From a click on "İşle" to the first message of the run on the screen, for
-# the minimal window (whose button shows one message box: the floor) and, once
-# the main window is built, for atama, offscreen and under Xvfb -noreset.
+# the minimal window (whose button shows one message box: the floor) and for
+# atama, offscreen and under Xvfb -noreset.
 #
 #   bench/click.sh
 #
@@ -14,14 +14,8 @@ source bench/common.sh
 
 rounds=${ROUNDS:-20}
 processes=${PROCESSES:-5}
-targets=(click_latency_minimal)
-bench_build click_latency_minimal
-if bench_has_target click_latency_atama; then
-  cmake --build --preset default -j2 --target click_latency_atama >/dev/null
-  targets+=(click_latency_atama)
-else
-  echo "click: atama's window library (ui/) is not in this build; measuring the minimal window only."
-fi
+targets=(click_latency_minimal click_latency_atama)
+bench_build "${targets[@]}"
 
 trap 'bench_stop_xvfb; rm -rf "${XDG_RUNTIME_DIR:-/nonexistent-runtime}"' EXIT
 bench_runtime_dir
@@ -33,7 +27,7 @@ median() {
 measure() {
   local where=$1 results
   for target in "${targets[@]}"; do
-    results=$(for _ in $(seq "$processes"); do build/default/bench/"$target" --rounds "$rounds" 2>/dev/null; done)
+    results=$(for _ in $(seq "$processes"); do $bench_dir/bench/"$target" --rounds "$rounds" 2>/dev/null; done)
     printf '%-22s %-14s first click %s ms, later clicks %s ms (medians over %s processes of %s clicks; target under 16 ms)\n' \
       "$target" "$where" \
       "$(sed -n 's/.*first click \([0-9.]*\) ms.*/\1/p' <<<"$results" | median)" \

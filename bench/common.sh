@@ -1,19 +1,15 @@
 # Shared by the benchmark scripts (sourced, not run): building what they
 # measure, a private X server, and small helpers.
 
-# Installs what the benchmarks need and builds the given targets of the default
-# preset. Tests are configured too, so their packages come along.
-bench_build() {
-  scripts/install-deps.sh build test bench
-  cmake --preset default >/dev/null
-  cmake --build --preset default -j2 --target "$@" >/dev/null
-}
+# Where the preset bench builds (the default build with the benchmarks).
+bench_dir=build/bench
 
-# True when the default build defines the given target.
-bench_has_target() {
-  local targets
-  targets=$(ninja -C build/default -t targets all 2>/dev/null) || return 1
-  grep -q "^$1:" <<<"$targets"
+# Installs what the benchmarks need and builds the given targets of the preset
+# bench. Tests are configured too, so their packages come along.
+bench_build() {
+  scripts/install-deps.sh build window test bench
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target "$@" >/dev/null
 }
 
 # Starts Xvfb on a free display, without resetting between clients (a reset

@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
 bench_build solver_bench
-exec build/default/bench/solver_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "$@"
+exec $bench_dir/bench/solver_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "$@"

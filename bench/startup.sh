@@ -10,11 +10,10 @@
 #
 #   bench/startup.sh [ATAMA_BINARY]
 #
-# Without an argument it uses $ATAMA_BIN, else the atama target of the default
-# build. When there is no atama it says so and measures the rest (the minimal
-# window against itself, which shows the noise of a ratio). The minimal window
-# is also measured against the bare application object. RUNS sets the number
-# of timed runs per program (default 40), RSS_RUNS those for the peak RSS (10).
+# Without an argument it uses $ATAMA_BIN, else the atama of the bench build.
+# The minimal window is also measured against the bare application object.
+# RUNS sets the number of timed runs per program (default 40), RSS_RUNS those
+# for the peak RSS (10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
@@ -23,23 +22,16 @@ runs=${RUNS:-40}
 rss_runs=${RSS_RUNS:-10}
 atama=${1:-${ATAMA_BIN:-}}
 
-bench_build atama-cli bench_plain_process bench_minimal_window_app
-if [[ -z $atama ]] && bench_has_target atama; then
-  cmake --build --preset default -j2 --target atama >/dev/null
-  atama=$(find build/default -name atama -type f -perm -u+x | head -n 1)
-fi
-if [[ -n $atama && ! -x $atama ]]; then
+bench_build atama atama-cli bench_plain_process bench_minimal_window_app
+atama=${atama:-$bench_dir/app/atama}
+if [[ ! -x $atama ]]; then
   echo "startup: '$atama' is not an executable program" >&2
   exit 2
 fi
-if [[ -z $atama ]]; then
-  echo "startup: atama is not built (no atama target in build/default and no ATAMA_BINARY given);"
-  echo "startup: measuring the minimal window against itself and the bare application object, and atama-cli."
-fi
 
-plain=build/default/bench/bench_plain_process
-minimal=build/default/bench/minimal_window
-cli=build/default/cli/atama-cli
+plain=$bench_dir/bench/bench_plain_process
+minimal=$bench_dir/bench/minimal_window
+cli=$bench_dir/cli/atama-cli
 
 work=$(mktemp -d)
 trap 'bench_stop_xvfb; rm -rf "$work" "${XDG_RUNTIME_DIR:-/nonexistent-runtime}"' EXIT
@@ -114,12 +106,7 @@ window_comparisons() {
   local where=$1
   compare "window over application, $where" "application object" "$minimal --application-only" \
     "minimal window" "$minimal" - -
-  if [[ -n $atama ]]; then
-    compare "first paint, $where" "minimal window" "$minimal" "atama" "$atama" 1.15 1.1
-  else
-    # The same program twice: how far from 1 the ratio strays by noise alone.
-    compare "first paint, $where (A/A)" "minimal window" "$minimal" "minimal window again" "$minimal" - -
-  fi
+  compare "first paint, $where" "minimal window" "$minimal" "atama" "$atama" 1.15 1.1
 }
 
 export QT_QPA_PLATFORM=offscreen

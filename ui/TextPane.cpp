@@ -119,10 +119,9 @@ void TextPane::InsertLines(const QString& text)
     QString run;
     qsizetype from = 0;
     qsizetype end = LineEnd(text, from);
-    while (true) {
+    while (end < text.size()) {
         run += QStringView(text).sliced(from, end - from);
         used += end - from;
-        if (end == text.size()) break;
         const qsizetype next = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
         const qsizetype nextEnd = LineEnd(text, next);
         if (packed && next < text.size() && used + 1 + (nextEnd - next) <= MaxPieceLength) {
@@ -137,7 +136,14 @@ void TextPane::InsertLines(const QString& text)
         from = next;
         end = nextEnd;
     }
-    cursor.insertText(run);
+    if (from == 0) {
+        // Text of one line (a pasted row, or a file run together) goes in as
+        // it is, without a copy.
+        cursor.insertText(text);
+    } else {
+        run += QStringView(text).sliced(from, end - from);
+        cursor.insertText(run);
+    }
     // Within one edit block the toolkit lays out nothing until the end, so a
     // long line is never laid out whole.
     SplitLongParagraphs(*document(), start, cursor);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FormDesign.h"
 #include "InputLines.h"
 #include "Platform.h"
 #include "SolveRun.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-// The window's outer rectangle, frame and caption bar included, in pixels at
-// 96 pixels per inch; Qt scales them for high-DPI screens.
-constexpr QRect OuterGeometry(227, 151, 600, 338);
-
-constexpr std::string_view SampleMatrix = "10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n";
-
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,20 +35,22 @@ QFont FormFont()
     return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
+QString Name(const ControlDesign& design) { return FromUtf8(design.name); }
+
+QLabel* MakeLabel(QWidget* parent, const ControlDesign& design)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(place);
+    auto* label = new QLabel(FromUtf8(design.text), parent);
+    label->setObjectName(Name(design));
+    label->move(design.place.topLeft());
     label->adjustSize(); // labels size themselves to their text
     return label;
 }
 
-TextPane* MakePane(QWidget* parent, const char* name, QRect place)
+TextPane* MakePane(QWidget* parent, const ControlDesign& design)
 {
     auto* pane = new TextPane(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setGeometry(place);
+    pane->setObjectName(Name(design));
+    pane->setGeometry(design.place);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,24 +62,34 @@ TextPane* MakePane(QWidget* parent, const char* name, QRect place)
     return pane;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place)
+QPushButton* MakeButton(QWidget* parent, const ControlDesign& design)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    auto* button = new QPushButton(FromUtf8(design.text), parent);
+    button->setObjectName(Name(design));
+    button->setGeometry(design.place);
     button->setAutoDefault(false);
     return button;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text, QRect place)
+QRadioButton* MakeRadioButton(QWidget* parent, const ControlDesign& design)
 {
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    auto* button = new QRadioButton(FromUtf8(design.text), parent);
+    button->setObjectName(Name(design));
+    button->setGeometry(design.place);
     // The fallback font runs wider than "MS Sans Serif", and Qt's indicator is
     // wider than the classic one: grow to show the whole caption, never shrink.
-    button->resize(std::max(place.width(), button->sizeHint().width()), place.height());
+    button->resize(std::max(design.place.width(), button->sizeHint().width()), design.place.height());
     return button;
+}
+
+QFrame* MakePanel(QWidget* parent, const ControlDesign& design)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(Name(design));
+    panel->setGeometry(design.place);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
 }
 
 // Only the checked button of the group is reached by Tab; the arrow keys move
@@ -108,31 +115,27 @@ TForm1::TForm1(QWidget* parent)
     setAutoFillBackground(true);
 
     // Created in the design's order; Qt stacks later siblings on top.
-    Memo1 = MakePane(this, "Memo1", {40, 88, 81, 73});
+    Memo1 = MakePane(this, FormControl("Memo1"));
     // Rows of numbers hold no blank to wrap at, and looking for one first costs
     // Qt minutes on a long pasted line; the input pane wraps anywhere at once.
     Memo1->setWordWrapMode(QTextOption::WrapAnywhere);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("İşle"), {112, 16, 65, 33});
-    Memo2 = MakePane(this, "Memo2", {136, 88, 81, 73});
-    Memo3 = MakePane(this, "Memo3", {232, 88, 81, 73});
-    Memo4 = MakePane(this, "Memo4", {328, 88, 81, 73});
-    Memo5 = MakePane(this, "Memo5", {152, 200, 257, 89});
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Sonlandır"), {184, 16, 57, 33});
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(312, 8, 97, 57);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    RadioButton1 = MakeRadioButton(Panel1, "RadioButton1", QStringLiteral("Maximum"), {8, 8, 65, 17});
-    RadioButton2 = MakeRadioButton(Panel1, "RadioButton2", QStringLiteral("Minimum"), {8, 32, 65, 17});
-    Memo6 = MakePane(this, "Memo6", {424, 88, 81, 73});
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Makinalar"), {56, 72});
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("İşler"), {16, 112});
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Yatay İşlemler"), {144, 72});
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Düşey İşlemler"), {240, 72});
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Çözüm"), {352, 72});
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Matrisi Düzenle"), {432, 72});
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("Sonuçlar"), {256, 176});
+    Button1 = MakeButton(this, FormControl("Button1"));
+    Memo2 = MakePane(this, FormControl("Memo2"));
+    Memo3 = MakePane(this, FormControl("Memo3"));
+    Memo4 = MakePane(this, FormControl("Memo4"));
+    Memo5 = MakePane(this, FormControl("Memo5"));
+    Button2 = MakeButton(this, FormControl("Button2"));
+    Panel1 = MakePanel(this, FormControl("Panel1"));
+    RadioButton1 = MakeRadioButton(Panel1, FormControl("RadioButton1"));
+    RadioButton2 = MakeRadioButton(Panel1, FormControl("RadioButton2"));
+    Memo6 = MakePane(this, FormControl("Memo6"));
+    Label1 = MakeLabel(this, FormControl("Label1"));
+    Label2 = MakeLabel(this, FormControl("Label2"));
+    Label3 = MakeLabel(this, FormControl("Label3"));
+    Label4 = MakeLabel(this, FormControl("Label4"));
+    Label5 = MakeLabel(this, FormControl("Label5"));
+    Label6 = MakeLabel(this, FormControl("Label6"));
+    Label7 = MakeLabel(this, FormControl("Label7"));
     // Each label names its pane for assistive technology; the captions hold
     // no "&", so no accelerator key comes with it.
     Label1->setBuddy(Memo1);
@@ -146,7 +149,7 @@ TForm1::TForm1(QWidget* parent)
     RadioButton2->setChecked(true);
     KeepCheckedAsTabStop(RadioButton1);
     KeepCheckedAsTabStop(RadioButton2);
-    Memo1->setPlainText(FromUtf8(SampleMatrix));
+    Memo1->setPlainText(FromUtf8(FormSampleMatrix));
 
     setTabOrder(Memo1, Button1);
     setTabOrder(Button1, Memo2);
@@ -161,8 +164,8 @@ TForm1::TForm1(QWidget* parent)
 
     // Place and client size; the outer size is fitted once the window system
     // reports the frame (FitOuterSize).
-    move(OuterGeometry.topLeft());
-    resize(OuterGeometry.size());
+    move(FormOuterGeometry.topLeft());
+    resize(FormOuterGeometry.size());
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { inputLinesValid_ = false; });
     connect(Button1, &QPushButton::clicked, this, [this] { DispatchEvent([this] { Button1Click(Button1); }); });
@@ -271,6 +274,6 @@ void TForm1::FitOuterSize()
     if (frame.size() == client.size()) return;
     outerSizeFitted_ = true;
     if (windowState() != Qt::WindowNoState) return;
-    resize(OuterGeometry.width() - (frame.width() - client.width()),
-           OuterGeometry.height() - (frame.height() - client.height()));
+    resize(FormOuterGeometry.width() - (frame.width() - client.width()),
+           FormOuterGeometry.height() - (frame.height() - client.height()));
 }

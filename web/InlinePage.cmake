@@ -1,7 +1,7 @@
 # Writes the built index.html: the page's style sheet and script go inside
 # it, so that drawing the window waits for no further file. Only the
 # WebAssembly module stays a file of its own, loaded once the window is drawn.
-#   cmake -DSOURCE=web -DOUTPUT=site/index.html -P InlinePage.cmake
+#   cmake -DSOURCE=web -DICON=icon.svg -DOUTPUT=site/index.html -P InlinePage.cmake
 file(READ ${SOURCE}/index.html html)
 file(READ ${SOURCE}/atama.css css)
 file(READ ${SOURCE}/page.js script)
@@ -16,4 +16,16 @@ foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"p
 endforeach()
 string(REPLACE "<link rel=\"stylesheet\" href=\"atama.css\">" "<style>\n${css}</style>" html "${html}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" html "${html}")
+# The program's icon, as the page's icon.
+file(READ ${ICON} icon)
+string(REGEX REPLACE "<\\?xml[^>]*>|<!--.*-->" "" icon "${icon}")
+string(REGEX REPLACE "[\r\n ]+" " " icon "${icon}")
+foreach(pair "%|%25" "#|%23" "<|%3C" ">|%3E" "\"|'")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  string(REPLACE "${from}" "${to}" icon "${icon}")
+endforeach()
+string(STRIP "${icon}" icon)
+string(REPLACE "<link rel=\"icon\" href=\"atama.svg\">" "<link rel=\"icon\" href=\"data:image/svg+xml,${icon}\">" html "${html}")
 file(WRITE ${OUTPUT} "${html}")

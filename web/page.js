@@ -9,16 +9,9 @@
   const decoder = new TextDecoder();
   const byId = (id) => document.getElementById(id);
 
-  // The module is made once; every run of the tool reuses it. Its script,
-  // the largest file of the page, is loaded only now, so that the window is
-  // drawn before it is read.
-  const modulePromise = new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'atama-wasm.js';
-    script.addEventListener('load', () => createAtamaModule().then(resolve, reject));
-    script.addEventListener('error', () => reject(new Error('atama-wasm.js could not be loaded')));
-    document.head.append(script);
-  });
+  // The module is made once; every run of the tool reuses it. Its script
+  // (index.html asks for it) is the largest file of the page.
+  const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
 
   // Runs the console tool on the arguments and the input text; gives its exit
   // status, standard output and standard error.

@@ -12,35 +12,13 @@
 'use strict';
 
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { launch } = require('../../tests/web/support');
+const { launch, serveSite } = require('../../tests/web/support');
 
 const rounds = Number(process.argv[2] || 15);
 const site = process.env.ATAMA_WEB_SITE;
 const emptyPage = '<!doctype html><html lang="tr"><head><meta charset="utf-8"><title>boş</title></head><body><p>Boş sayfa.</p></body></html>';
-
-const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript' };
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://x').pathname;
-    if (name === '/empty.html') {
-      response.writeHead(200, { 'content-type': types['.html'] });
-      response.end(emptyPage);
-      return;
-    }
-    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-    if (!file.startsWith(site) || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -101,8 +79,8 @@ async function clickTimes(context, url) {
 }
 
 async function main() {
-  const server = await serve();
-  const base = `http://127.0.0.1:${server.address().port}`;
+  const server = await serveSite({ '/empty.html': emptyPage });
+  const { base } = server;
   const browser = await launch();
   try {
     const atama = [];
@@ -122,18 +100,19 @@ async function main() {
     console.log(`  first paint      empty page ${ms(emptyPaint)}   atama ${ms(atamaPaint)}   ratio ${(atamaPaint / emptyPaint).toFixed(2)} (target <= 1.5)`);
     console.log(`  ready for click  empty page ${ms(emptyReady)}   atama ${ms(atamaReady)}   ratio ${(atamaReady / emptyReady).toFixed(2)} (target <= 1.5)`);
 
-    let gzip = 0;
-    let brotli = 0;
-    let raw = 0;
-    for (const name of fs.readdirSync(site)) {
-      const bytes = fs.readFileSync(path.join(site, name));
-      raw += bytes.length;
-      gzip += zlib.gzipSync(bytes, { level: 9 }).length;
-      brotli += zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-    }
+    // What a served page transfers, and the one file a page from the disk reads instead.
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-    console.log(`size (${fs.readdirSync(site).join(', ')})`);
-    console.log(`  raw ${kb(raw)}   gzip -9 ${kb(gzip)}   brotli ${kb(brotli)} (target < 150 KB compressed)`);
+    const sizes = (names) => names.map((name) => fs.readFileSync(path.join(site, name))).reduce((sum, bytes) => ({
+      raw: sum.raw + bytes.length,
+      gzip: sum.gzip + zlib.gzipSync(bytes, { level: 9 }).length,
+      brotli: sum.brotli + zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+    }), { raw: 0, gzip: 0, brotli: 0 });
+    for (const [label, names] of [['served', ['index.html', 'atama.js', 'atama.wasm']],
+      ['from the disk', ['index.html', 'atama-wasm.js']]]) {
+      const size = sizes(names);
+      console.log(`size ${label} (${names.join(', ')})`);
+      console.log(`  raw ${kb(size.raw)}   gzip -9 ${kb(size.gzip)}   brotli ${kb(size.brotli)} (target < 150 KB compressed)`);
+    }
 
     const clicks = await clickTimes(browser.context, `${base}/index.html`);
     console.log(`click on "İşle" to the first message, sample, Minimum (median of ${rounds})`);

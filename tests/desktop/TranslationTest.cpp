@@ -3,6 +3,7 @@
 // LANG to match). The run's message keeps its "OK" in both.
 
 #include "Platform.h"
+#include "TextPane.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>

@@ -12,6 +12,7 @@ const { chromium } = (() => {
 })();
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
@@ -59,6 +60,31 @@ async function openPage(context, url = pageUrl) {
   await page.goto(url);
   await page.waitForSelector('html[data-state="ready"]');
   return { page, problems };
+}
+
+// The page's folder served over HTTP on 127.0.0.1, as a static host serves
+// it; `extra` maps further paths to HTML texts. Resolves to the server, whose
+// `base` is its address.
+const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+function serveSite(extra = {}) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    if (extra[name] !== undefined) {
+      response.writeHead(200, { 'content-type': contentTypes['.html'] });
+      response.end(extra[name]);
+    } else if (file.startsWith(site) && fs.existsSync(file) && fs.statSync(file).isFile()) {
+      response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(fs.readFileSync(file));
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    server.base = `http://127.0.0.1:${server.address().port}`;
+    resolve(server);
+  }));
 }
 
 // atama-cli's standard output, exit status and standard error for the input.
@@ -114,4 +140,4 @@ async function readPanes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), paneIds);
 }
 
-module.exports = { launch, openPage, runCli, expectedSteps, expectedRun, readPanes, paneIds, pageUrl, site };
+module.exports = { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes, paneIds, pageUrl, site };

@@ -6,7 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
+const { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
 
 const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
 
@@ -112,6 +112,21 @@ for (const c of cases) {
     await page.close();
   });
 }
+
+test('served over HTTP, the page loads atama.js and atama.wasm, not the one-file module', async () => {
+  const server = await serveSite();
+  try {
+    const { page, problems } = await openPage(browser.context, `${server.base}/index.html`);
+    const files = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+    assert.deepEqual(files.sort(), ['/atama.js', '/atama.wasm']);
+    await countDialogs(page);
+    await runAndCheck(page, 'Maximum', expectedRun(runCli(['--max', '--trace'], sample)));
+    assert.deepEqual(problems, []);
+    await page.close();
+  } finally {
+    server.close();
+  }
+});
 
 test('runs one after another: Memo6 keeps every adjustment, the other panes the latest run', async () => {
   const { page, problems } = await openPage(browser.context);
