@@ -11,8 +11,14 @@
 
 namespace {
 
-// The mark of a paragraph that continues the line before it.
-constexpr int ContinuesLineProperty = QTextFormat::UserProperty + 1;
+// The mark of a paragraph break that is no line break, but the edge between
+// two pieces of one line. It is a property of the break character itself (its
+// character format, the "block character format" of the paragraph after it),
+// so it lives and dies with that character: the toolkit, joining paragraphs,
+// keeps the format of the first or of the last paragraph depending on where
+// the deleted stretch starts, but a break that is not deleted keeps its own
+// character format, and one that is deleted takes its mark with it.
+constexpr int PieceEdgeProperty = QTextFormat::UserProperty + 1;
 
 // What the toolkit turns into a paragraph break when it inserts plain text.
 bool IsParagraphBreak(QChar c)
@@ -27,9 +33,13 @@ qsizetype LineEnd(const QString& text, qsizetype from)
     return from;
 }
 
-QTextBlockFormat WithoutMark(QTextBlockFormat format)
+// The character format of a break: a piece's edge or a line break. Text typed
+// into an empty paragraph takes the format of the break before it, so every
+// break that this pane inserts says which it is, and none inherits a mark.
+QTextCharFormat BreakFormat(bool pieceEdge)
 {
-    format.clearProperty(ContinuesLineProperty);
+    QTextCharFormat format;
+    if (pieceEdge) format.setProperty(PieceEdgeProperty, true);
     return format;
 }
 
@@ -59,12 +69,23 @@ void SplitLongParagraphs(QTextDocument& document, int first, const QTextCursor& 
         while (block.length() - 1 > TextPane::MaxPieceLength) {
             QTextCursor splitter(&document);
             splitter.setPosition(PieceEnd(document, block, block.position() + TextPane::MaxPieceLength));
-            QTextBlockFormat continuation = block.blockFormat();
-            continuation.setProperty(ContinuesLineProperty, true);
-            splitter.insertBlock(continuation);
+            splitter.insertBlock(block.blockFormat(), BreakFormat(true));
+            // The rest of the paragraph, shorter by one piece.
             block = splitter.block();
         }
     }
+}
+
+// Whether the stretch between two places holds nothing but edges of pieces:
+// no character that the user sees.
+bool OnlyEdgesBetween(const QTextDocument& document, int from, int to)
+{
+    if (from > to) std::swap(from, to);
+    for (int position = from; position < to; ++position) {
+        const QTextBlock next = document.findBlock(position + 1);
+        if (next.position() != position + 1 || !TextPane::ContinuesLine(next)) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,7 +97,7 @@ TextPane::TextPane(QWidget* parent)
 
 bool TextPane::ContinuesLine(const QTextBlock& block)
 {
-    return block.isValid() && block.blockFormat().boolProperty(ContinuesLineProperty);
+    return block.isValid() && block.previous().isValid() && block.charFormat().boolProperty(PieceEdgeProperty);
 }
 
 QString TextPane::Text() const
@@ -106,9 +127,7 @@ void TextPane::InsertLines(const QString& text)
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const int start = cursor.position();
-    // Each line break of the text starts a line of its own: the toolkit would
-    // give the new paragraph the format of the current one, mark included.
-    const QTextBlockFormat lineStart = WithoutMark(cursor.blockFormat());
+    const QTextBlockFormat paragraph = cursor.blockFormat();
     // Every paragraph costs the toolkit about as much as a thousand characters,
     // so a large text keeps short lines together in one paragraph, apart by line
     // separators, which break the line as a paragraph break does. A long line
@@ -130,7 +149,7 @@ void TextPane::InsertLines(const QString& text)
         } else {
             cursor.insertText(run);
             run.clear();
-            cursor.insertBlock(lineStart);
+            cursor.insertBlock(paragraph, BreakFormat(false));
             used = 0;
         }
         from = next;
@@ -183,28 +202,54 @@ QMimeData* TextPane::createMimeDataFromSelection() const
 
 void TextPane::keyPressEvent(QKeyEvent* event)
 {
-    QTextCursor cursor = textCursor();
-    if (!isReadOnly() && !cursor.hasSelection()) {
-        if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-            // Step back over the edges of pieces to the character the user sees before the cursor.
-            while (cursor.atBlockStart() && ContinuesLine(cursor.block())) cursor.movePosition(QTextCursor::PreviousCharacter);
-            setTextCursor(cursor);
-        } else if (event->matches(QKeySequence::Delete)) {
-            while (cursor.atBlockEnd() && ContinuesLine(cursor.block().next())) cursor.movePosition(QTextCursor::NextCharacter);
-            setTextCursor(cursor);
-        }
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
     }
-    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator) &&
-        ContinuesLine(document()->findBlock(cursor.selectionStart()))) {
-        // A typed line break starts a line, not a piece of the one before.
+    QTextCursor cursor = textCursor();
+    if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+        // A typed line break is a line break, even where the text before the
+        // cursor was typed into an empty piece and carries the piece's mark.
         cursor.beginEditBlock();
         cursor.removeSelectedText();
-        cursor.insertBlock(WithoutMark(cursor.blockFormat()));
+        cursor.insertBlock(cursor.blockFormat(), BreakFormat(false));
         cursor.endEditBlock();
         setTextCursor(cursor);
         ensureCursorVisible();
         event->accept();
         return;
+    }
+    if (event->matches(QKeySequence::MoveToNextChar) || event->matches(QKeySequence::MoveToPreviousChar) ||
+        event->matches(QKeySequence::SelectNextChar) || event->matches(QKeySequence::SelectPreviousChar)) {
+        // An arrow key passes one character the user sees, not an edge
+        // between pieces. Each edge is passed at most once.
+        int before = cursor.position();
+        QPlainTextEdit::keyPressEvent(event);
+        for (int edges = document()->blockCount(); edges > 0; --edges) {
+            const int after = textCursor().position();
+            if (after == before || !OnlyEdgesBetween(*document(), before, after)) break;
+            before = after;
+            QPlainTextEdit::keyPressEvent(event);
+        }
+        return;
+    }
+    const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+    if (backspace || event->matches(QKeySequence::Delete)) {
+        // A selection of nothing but edges selects nothing the user sees.
+        if (OnlyEdgesBetween(*document(), cursor.selectionStart(), cursor.selectionEnd())) cursor.clearSelection();
+        // Step over the edges of pieces to the character the user sees beyond
+        // the cursor. Every step moves the cursor by one towards an end of the
+        // document, where no edge is left, so the steps come to an end.
+        if (!cursor.hasSelection() && backspace) {
+            while (cursor.atBlockStart() && ContinuesLine(cursor.block())) {
+                if (!cursor.movePosition(QTextCursor::PreviousCharacter)) break;
+            }
+        } else if (!cursor.hasSelection()) {
+            while (cursor.atBlockEnd() && ContinuesLine(cursor.block().next())) {
+                if (!cursor.movePosition(QTextCursor::NextCharacter)) break;
+            }
+        }
+        setTextCursor(cursor);
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -16,12 +16,13 @@ class QTextBlock;
 // A long line stays fast. The toolkit lays out a paragraph as a whole, on every
 // keystroke and again whenever it draws the cursor there; one pasted line of a
 // megabyte made every action take seconds. So a line longer than
-// MaxPieceLength is held as several paragraphs: every paragraph after the
-// first carries a mark saying that it continues the line before it, and
+// MaxPieceLength is held as several paragraphs: the break between two pieces
+// carries a mark saying that it is no line break (see TextPane.cpp), and
 // wrapped in the pane it looks as the line would, except that each piece
 // starts on a display line of its own. Text() and copying give the lines as
 // the user gave them; Backspace and Delete at a piece's edge remove the
-// character beyond it, as in one paragraph.
+// character beyond it, as in one paragraph. Every loop over pieces moves
+// towards an end of the text.
 class TextPane : public QPlainTextEdit {
 public:
     // A piece of a line is laid out in a few milliseconds.

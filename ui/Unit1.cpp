@@ -241,11 +241,13 @@ void TForm1::AddPaneLine(OutputPane pane, std::string_view text)
     // The text is empty or ends with a line break exactly when its last block is
     // empty. Otherwise the user left a line open there, and the new line must
     // not run on from it.
+    // A plain character format: the line breaks inserted here are line breaks,
+    // whatever the user typed last (see TextPane).
     const QString line = FromUtf8(text);
     if (document->lastBlock().text().isEmpty()) {
-        cursor.insertText(line + u'\n');
+        cursor.insertText(line + u'\n', QTextCharFormat());
     } else {
-        cursor.insertText(u'\n' + line);
+        cursor.insertText(u'\n' + line, QTextCharFormat());
     }
 }
 

@@ -63,6 +63,17 @@ private:
         pane_->setTextCursor(cursor);
     }
 
+    // The place in the text of a place in the pane.
+    int TextPosition(int position) const
+    {
+        int text = position;
+        for (QTextBlock block = pane_->document()->begin(); block.isValid() && block.position() <= position;
+             block = block.next()) {
+            if (TextPane::ContinuesLine(block)) --text;
+        }
+        return text;
+    }
+
     // The position where the line's piece `piece` starts.
     int PieceStart(int piece) const { return pane_->document()->findBlockByNumber(piece).position(); }
 
@@ -184,6 +195,78 @@ private slots:
         PlaceCursor(edge + 5);
         Paste(QStringLiteral("1;\n2;"));
         QCOMPARE(pane_->Text(), QString(line).insert(cut + 5, QStringLiteral("1;\n2;")));
+    }
+
+    // Deleting the start of a long line, or everything, leaves the remaining
+    // pieces as the rest of that line, and the keys at its start still end.
+    void deletingAcrossPieces_data()
+    {
+        QTest::addColumn<QString>("before"); // the text before the long line
+        QTest::addColumn<QString>("after");  // and after it
+        QTest::addColumn<int>("from");       // the selection, in the long line's characters
+        QTest::addColumn<int>("to");         // (-1: all of the text)
+        QTest::addColumn<QString>("keys");   // D: Delete, X: Ctrl+X, 7: typed
+        const QString sample = QStringLiteral("10;14;15;13;\n12;13;16;12;\n");
+        const QString rows = QStringLiteral("\n5;6;\n");
+        const QString none;
+        QTest::newRow("select all, Delete") << sample << none << 0 << -1 << QStringLiteral("D");
+        QTest::newRow("select all, type") << sample << none << 0 << -1 << QStringLiteral("7");
+        QTest::newRow("the first piece with its break") << none << rows << 0 << Max << QStringLiteral("D");
+        QTest::newRow("cut into the second piece") << none << none << 0 << Max + 10 << QStringLiteral("X");
+        QTest::newRow("the first piece, after other lines") << sample << rows << 0 << Max << QStringLiteral("D");
+        QTest::newRow("from a line before into the second piece") << sample << rows << -5 << Max + 10 << QStringLiteral("D");
+        QTest::newRow("from inside the first piece into the last") << sample << rows << 7 << 2 * Max + 3 << QStringLiteral("D");
+    }
+
+    void deletingAcrossPieces()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, keys);
+        const QString line = Repeated(QStringLiteral("0123456789"), 2 * Max + 100);
+        Paste(before + line + after);
+        QVERIFY(pane_->document()->blockCount() > 2);
+        const int lineStart = static_cast<int>(before.size());
+        // Places in the text, and where they are in the pane, past the edges of pieces.
+        const auto placeOf = [this](int textPosition) {
+            int position = textPosition;
+            for (QTextBlock block = pane_->document()->begin(); block.isValid(); block = block.next()) {
+                if (TextPane::ContinuesLine(block) && block.position() <= position) ++position;
+            }
+            return position;
+        };
+        QString expected = before + line + after;
+        QTextCursor cursor = pane_->textCursor();
+        if (to < 0) {
+            cursor.select(QTextCursor::Document);
+            expected.clear();
+        } else {
+            cursor.setPosition(placeOf(lineStart + from));
+            cursor.setPosition(placeOf(lineStart + to), QTextCursor::KeepAnchor);
+            expected.remove(lineStart + from, to - from);
+        }
+        pane_->setTextCursor(cursor);
+        if (keys == u"X") {
+            QTest::keyClick(pane_.get(), Qt::Key_X, Qt::ControlModifier);
+        } else if (keys == u"D") {
+            QTest::keyClick(pane_.get(), Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(pane_.get(), keys);
+            expected.insert(to < 0 ? 0 : lineStart + from, keys);
+        }
+        QCOMPARE(pane_->Text(), expected);
+        // Backspace where the deletion ended, then at the very start.
+        const int at = TextPosition(pane_->textCursor().position());
+        QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+        if (at > 0) expected.remove(at - 1, 1);
+        QCOMPARE(pane_->Text(), expected);
+        QTest::keyClick(pane_.get(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(pane_.get(), Qt::Key_Backspace);
+        QCOMPARE(pane_->Text(), expected);
+        QTest::keyClick(pane_.get(), Qt::Key_Return);
+        QCOMPARE(pane_->Text(), u'\n' + expected);
     }
 
     // Data without text, as an empty X11 selection gives it, inserts nothing
