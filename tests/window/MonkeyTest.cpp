@@ -4,7 +4,10 @@
 // boxes are closed by their button, Enter, Escape or the close box; the
 // window itself is closed now and then and opened afresh. It fails on a
 // crash, on a sanitizer report (built with the asan preset) and when the
-// window does not answer for more than a second.
+// window does not answer for more than a second. A window stuck for good
+// inside one event never gets back to the event loop, where that second is
+// measured; a watchdog thread sees it, prints where the window is stuck and
+// the last actions, and ends the test.
 //
 //   ATAMA_MONKEY_SECONDS=60 ATAMA_MONKEY_SEED=1 window_monkey
 //
@@ -26,13 +29,31 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <string>
+#include <thread>
+
+#include <execinfo.h>
+#include <pthread.h>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
 constexpr qint64 MaxSilenceMs = 1000;
+// Far longer than anything the window does, a megabyte's paste included.
+constexpr int DefaultStuckSeconds = 20;
 constexpr qsizetype MaxPaste = 1'000'000;
 
 int EnvironmentNumber(const char* name, int fallback)
@@ -53,10 +74,96 @@ const QStringList Alphabet = {
     QStringLiteral("😀"), QStringLiteral("👍🏽"), QStringLiteral("🇹🇷"), QStringLiteral("e\u0301"),
 };
 
+std::atomic<bool> stackPrinted{false};
+
+// Prints the stack of the thread it interrupts: the window's, where it is stuck.
+extern "C" void PrintStuckStack(int)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[128];
+    backtrace_symbols_fd(frames, backtrace(frames, 128), STDERR_FILENO);
+#endif
+    stackPrinted = true;
+}
+
+// Watches for signs of life from the window's thread, from a thread of its
+// own; when none has come for the limit, it reports and ends the process.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : limit_(limit)
+        , watched_(pthread_self())
+    {
+        std::signal(SIGUSR1, PrintStuckStack);
+        thread_ = std::thread([this] { Watch(); });
+    }
+
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+        std::signal(SIGUSR1, SIG_DFL);
+    }
+
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void Alive() { alive_ = Now(); }
+
+    void Doing(std::string recent)
+    {
+        const std::lock_guard lock(mutex_);
+        recent_ = std::move(recent);
+    }
+
+private:
+    static std::int64_t Now()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void Watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            if (Now() - alive_ > std::chrono::milliseconds(limit_).count()) {
+                std::fprintf(stderr, "FAIL: the window has not answered for %lld s; it is stuck here:\n",
+                             static_cast<long long>(limit_.count()));
+                std::fflush(stderr);
+                pthread_kill(watched_, SIGUSR1);
+                for (int wait = 0; wait < 50 && !stackPrinted; ++wait) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+                std::fprintf(stderr, "last actions:\n%s\n", recent_.c_str());
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+            wake_.wait_for(lock, std::chrono::milliseconds(200));
+        }
+    }
+
+    std::chrono::seconds limit_;
+    pthread_t watched_;
+    std::atomic<std::int64_t> alive_{Now()};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::string recent_;
+    std::thread thread_;
+};
+
 class Monkey : public QObject {
 public:
-    explicit Monkey(unsigned seed)
+    explicit Monkey(unsigned seed, Watchdog& watchdog)
         : random_(seed)
+        , watchdog_(watchdog)
     {
         // Everything that is pasted is a slice of one text, made once: stretches
         // of short lines, and long lines with no break at all.
@@ -83,6 +190,7 @@ public:
 
     void Act()
     {
+        watchdog_.Alive();
         if (!form_ || !form_->isVisible()) OpenWindow();
         switch (Below(12)) {
         case 0: case 1: case 2: Click(); break;
@@ -114,6 +222,7 @@ private:
         current_ = action;
         recent_.push_back(action);
         if (recent_.size() > 30) recent_.pop_front();
+        watchdog_.Doing(("  " + QStringList(recent_.begin(), recent_.end()).join(QStringLiteral("\n  "))).toStdString());
     }
 
     // The program ends when its window closes; opening it again is the
@@ -258,6 +367,7 @@ private:
 
     void Beat()
     {
+        watchdog_.Alive();
         const qint64 silence = sinceBeat_.restart();
         if (silence > longestSilence_) {
             longestSilence_ = silence;
@@ -269,6 +379,7 @@ private:
     }
 
     std::mt19937 random_;
+    Watchdog& watchdog_;
     QString pool_;
     std::unique_ptr<TForm1> form_;
     QTimer poller_;
@@ -294,13 +405,25 @@ public:
 class MonkeyTest : public QObject {
     Q_OBJECT
 
+public:
+    // Qt Test ends a test function after five minutes unless told otherwise;
+    // this one lasts as long as it is asked to, and then closes the window.
+    static void initMain()
+    {
+        const qint64 seconds = EnvironmentNumber("ATAMA_MONKEY_SECONDS", 60);
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((seconds + 300) * 1000));
+        }
+    }
+
 private slots:
     void randomUse()
     {
         const int seconds = EnvironmentNumber("ATAMA_MONKEY_SECONDS", 60);
         const int seed = EnvironmentNumber("ATAMA_MONKEY_SEED", 20261215);
         qInfo("seed %d, %d seconds", seed, seconds);
-        Monkey monkey(static_cast<unsigned>(seed));
+        Watchdog watchdog(std::chrono::seconds(EnvironmentNumber("ATAMA_MONKEY_STUCK_SECONDS", DefaultStuckSeconds)));
+        Monkey monkey(static_cast<unsigned>(seed), watchdog);
         QElapsedTimer clock;
         clock.start();
         int actions = 0;
