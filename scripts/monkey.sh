@@ -5,8 +5,9 @@
 #   scripts/monkey.sh                 # ten minutes from the seed of CI
 #   scripts/monkey.sh 3600 42         # an hour from seed 42
 # It fails on a crash, a sanitizer report or a window that does not answer for
-# more than a second, and then prints the last actions; the same seed repeats
-# the same actions.
+# more than a second, and then prints the last actions (and, for a window
+# stuck inside one event, where it is stuck); the same seed repeats the same
+# actions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
