@@ -1,8 +1,6 @@
 #include "RunRecord.h"
 
-#include "IntegerText.h"
 #include "SolveRun.h"
-#include "StoredInputView.h"
 
 #include <utility>
 
@@ -16,12 +14,9 @@ SwitchReason RunRecord::Switch() const
 
 RunRecord RecordRun(std::vector<std::string> lines, ObjectiveMode mode)
 {
-    StoredInputView view(std::move(lines), mode);
-    RunRecord record;
-    try {
-        RunSolve(view, &record);
-    } catch (const EConvertError&) {
-        // Recorded as the outcome InvalidCell.
-    }
+    RunRecord record = ComputeRun(
+        lines.size(), [&lines](std::size_t index) { return index < lines.size() ? std::string_view(lines[index]) : std::string_view{}; },
+        mode);
+    record.inputLines = std::move(lines);
     return record;
 }

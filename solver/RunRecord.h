@@ -11,25 +11,10 @@
 #include <string>
 #include <vector>
 
-// A solve run as data: everything RunSolve computed and showed, step by step,
-// recorded by RunSolve itself as it goes (RunSolve(view, &record)), so that a
-// record is always the run the window would show. Renderers of a worked
-// solution read it instead of the panes.
-//
-// What the panes and messages receive, in record terms (the matrices in
-// matrix row text, FormatMatrixRow):
-//   the mode message; then, for Solved runs:
-//   Memo2   afterRows
-//   Memo3   searches[i].matrix, for every search in order
-//   Memo6   searches[i].adjustment->matrix, for every adjustment in order
-//   Memo5   one PairLine per assignment pair, then SummaryLine
-//   Memo4   MarkNumbers(searches.back().marks)
-//   messages after each failed search: FailedSearchMessage; then
-//   NoProgressMessage if it switched with FullCover; otherwise
-//   SmallestUncoveredMessage(adjustment->smallestUncovered), then
-//   NoProgressMessage if it switched with RepeatedMatrix or SearchCap.
-//   A TooLarge run shows TooLargeMessage after the emptied panes; an
-//   InvalidCell run ends there with the conversion error.
+// A solve run as data: everything a run computes, step by step (ComputeRun in
+// SolveRun.h). ShowRun shows a record on a view, which is how the window and
+// the console tool show a run; the trace, the worked solutions and the
+// exercises read the same record, and nothing downstream runs a step again.
 
 enum class RunOutcome {
     Solved,      // the run reported an assignment
@@ -109,5 +94,6 @@ struct RunRecord {
     SwitchReason Switch() const;
 };
 
-// Runs the solver on the lines and mode, showing nothing, and returns its record.
+// Runs the solver on the lines and mode, showing nothing, and returns its
+// record, the lines included.
 RunRecord RecordRun(std::vector<std::string> lines, ObjectiveMode mode);

@@ -12,6 +12,8 @@
 #include "Texts.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Why every run ends, and how many messages it can show.
@@ -94,113 +96,110 @@ std::vector<std::string> ReadAllLines(SolveView& view)
 
 } // namespace
 
-void RunSolve(SolveView& view, RunRecord* record)
+RunRecord ComputeRun(std::size_t lineCount, const std::function<std::string_view(std::size_t)>& line,
+                     ObjectiveMode mode)
 {
-    ObjectiveMode mode = ObjectiveMode::Minimum;
-    if (view.MaximumChecked()) {
-        mode = ObjectiveMode::Maximum;
-        view.ShowModalMessage(MaximumMessage);
-    }
-    if (view.MinimumChecked()) {
-        mode = ObjectiveMode::Minimum;
-        view.ShowModalMessage(MinimumMessage);
-    }
-    if (record != nullptr) {
-        record->mode = mode;
-        record->inputLines = ReadAllLines(view);
-    }
-
-    for (OutputPane pane : {OutputPane::Memo2, OutputPane::Memo3, OutputPane::Memo4, OutputPane::Memo5}) {
-        view.ClearPane(pane);
-    }
-
-    const ParsedMatrix parsed =
-        ParseMatrixLines(view.InputLineCount(), [&view](std::size_t index) { return view.InputLine(index); });
+    RunRecord record;
+    record.mode = mode;
+    const ParsedMatrix parsed = ParseMatrixLines(lineCount, line);
     if (parsed.status != ParseStatus::Filled) {
-        if (record != nullptr) {
-            record->outcome = parsed.status == ParseStatus::InvalidCell ? RunOutcome::InvalidCell : RunOutcome::TooLarge;
-            record->stopLine = parsed.line;
-            record->stopCell = parsed.cell;
-            record->invalidCellText = parsed.cellText;
-        }
-        if (parsed.status == ParseStatus::InvalidCell) throw EConvertError(parsed.cellText);
-        view.ShowModalMessage(TooLargeMessage);
-        return;
+        record.outcome = parsed.status == ParseStatus::InvalidCell ? RunOutcome::InvalidCell : RunOutcome::TooLarge;
+        record.stopLine = parsed.line;
+        record.stopCell = parsed.cell;
+        record.invalidCellText = parsed.cellText;
+        return record;
     }
 
-    const IntMatrix costMatrix = parsed.matrix;
+    record.costMatrix = parsed.matrix;
     IntMatrix workMatrix = parsed.matrix;
-    const MatrixRow rowValues = ReduceRows(workMatrix, mode);
-    AddMatrixLines(view, OutputPane::Memo2, workMatrix);
-    if (record != nullptr) {
-        record->costMatrix = costMatrix;
-        record->afterRows = workMatrix;
-        record->rowValues = rowValues;
-    }
-    const MatrixRow columnValues = ReduceColumns(workMatrix);
-    if (record != nullptr) {
-        record->afterColumns = workMatrix;
-        record->columnValues = columnValues;
-    }
+    record.rowValues = ReduceRows(workMatrix, mode);
+    record.afterRows = workMatrix;
+    record.columnValues = ReduceColumns(workMatrix);
+    record.afterColumns = workMatrix;
 
     // The cycles; why they end is written at the top of this file.
     bool exhaustive = false;
+    int exhaustiveFailures = 0;
     std::vector<IntMatrix> greedyFailures; // every matrix a greedy search failed on
-    SearchRecord* step = nullptr;
-    auto adjust = [&](const Cover& cover) {
-        const MatrixCell smallest = AdjustMatrix(workMatrix, cover);
-        view.ShowModalMessage(SmallestUncoveredMessage(smallest));
-        AddMatrixLines(view, OutputPane::Memo6, workMatrix);
-        if (step != nullptr) step->adjustment = AdjustmentRecord{smallest, workMatrix};
-    };
-    auto switchToExhaustive = [&](SwitchReason reason) {
-        view.ShowModalMessage(NoProgressMessage);
-        exhaustive = true;
-        if (step != nullptr) step->switchAfter = reason;
-    };
-
-    SearchResult search;
     for (;;) {
-        AddMatrixLines(view, OutputPane::Memo3, workMatrix);
-        search = exhaustive ? SearchAllAssignments(workMatrix) : SearchAssignment(workMatrix);
-        if (record != nullptr) {
-            step = &record->searches.emplace_back();
-            step->matrix = workMatrix;
-            step->exhaustive = exhaustive;
-            step->success = search.success;
-            step->marks = search.marks;
-        }
+        SearchRecord& step = record.searches.emplace_back();
+        const SearchResult search = exhaustive ? SearchAllAssignments(workMatrix) : SearchAssignment(workMatrix);
+        step.matrix = workMatrix;
+        step.exhaustive = exhaustive;
+        step.success = search.success;
+        step.marks = search.marks;
         if (search.success) break;
-        view.ShowModalMessage(FailedSearchMessage);
 
-        const Cover cover = exhaustive ? CoverZerosMinimally(workMatrix) : CoverZeros(workMatrix);
-        if (step != nullptr) {
-            step->cover = cover;
-            step->minimalCover = exhaustive;
-        }
+        step.cover = exhaustive ? CoverZerosMinimally(workMatrix) : CoverZeros(workMatrix);
+        step.minimalCover = exhaustive;
         if (exhaustive) {
-            adjust(cover);
+            if (++exhaustiveFailures > MaxExactAdjustments) throw RunawayRun();
+            const MatrixCell smallest = AdjustMatrix(workMatrix, step.cover);
+            step.adjustment = AdjustmentRecord{smallest, workMatrix};
             continue;
         }
 
         greedyFailures.push_back(workMatrix);
-        if (!cover.LeavesCellUncovered()) {
-            switchToExhaustive(SwitchReason::FullCover); // and search the same matrix again
+        if (!step.cover.LeavesCellUncovered()) {
+            step.switchAfter = SwitchReason::FullCover; // and search the same matrix again
+            exhaustive = true;
             continue;
         }
-        adjust(cover);
+        const MatrixCell smallest = AdjustMatrix(workMatrix, step.cover);
+        step.adjustment = AdjustmentRecord{smallest, workMatrix};
         if (std::find(greedyFailures.begin(), greedyFailures.end(), workMatrix) != greedyFailures.end()) {
-            switchToExhaustive(SwitchReason::RepeatedMatrix);
+            step.switchAfter = SwitchReason::RepeatedMatrix;
         } else if (greedyFailures.size() >= GreedySearchCap) {
-            switchToExhaustive(SwitchReason::SearchCap);
+            step.switchAfter = SwitchReason::SearchCap;
         }
+        exhaustive = step.switchAfter != SwitchReason::None;
     }
 
-    const Assignment assignment = ReportAssignment(search.marks, costMatrix);
-    for (const AssignedPair& pair : assignment.pairs) {
+    record.assignment = ReportAssignment(record.searches.back().marks, record.costMatrix);
+    return record;
+}
+
+void ShowRun(const RunRecord& record, SolveView& view)
+{
+    view.ShowModalMessage(record.mode == ObjectiveMode::Maximum ? MaximumMessage : MinimumMessage);
+    for (OutputPane pane : {OutputPane::Memo2, OutputPane::Memo3, OutputPane::Memo4, OutputPane::Memo5}) {
+        view.ClearPane(pane);
+    }
+    switch (record.outcome) {
+    case RunOutcome::InvalidCell: throw EConvertError(record.invalidCellText);
+    case RunOutcome::TooLarge: view.ShowModalMessage(TooLargeMessage); return;
+    case RunOutcome::Solved: break;
+    }
+
+    AddMatrixLines(view, OutputPane::Memo2, record.afterRows);
+    for (const SearchRecord& search : record.searches) {
+        AddMatrixLines(view, OutputPane::Memo3, search.matrix);
+        if (search.success) break;
+        view.ShowModalMessage(FailedSearchMessage);
+        if (search.adjustment) {
+            view.ShowModalMessage(SmallestUncoveredMessage(search.adjustment->smallestUncovered));
+            AddMatrixLines(view, OutputPane::Memo6, search.adjustment->matrix);
+        }
+        if (search.switchAfter != SwitchReason::None) view.ShowModalMessage(NoProgressMessage);
+    }
+    for (const AssignedPair& pair : record.assignment.pairs) {
         view.AddPaneLine(OutputPane::Memo5, PairLine(pair.column + 1, pair.row + 1));
     }
-    view.AddPaneLine(OutputPane::Memo5, SummaryLine(assignment.pairs.size(), assignment.total));
-    AddMatrixLines(view, OutputPane::Memo4, MarkNumbers(search.marks));
-    if (record != nullptr) record->assignment = assignment;
+    view.AddPaneLine(OutputPane::Memo5, SummaryLine(record.assignment.pairs.size(), record.assignment.total));
+    AddMatrixLines(view, OutputPane::Memo4, MarkNumbers(record.searches.back().marks));
+}
+
+void RunSolve(SolveView& view, RunRecord* record)
+{
+    // The run reads no input after it starts: its messages are modal, and the
+    // window takes no input while one is up. So it is computed whole, then shown.
+    const ObjectiveMode mode = view.MaximumChecked() ? ObjectiveMode::Maximum : ObjectiveMode::Minimum;
+    RunRecord run = ComputeRun(view.InputLineCount(), [&view](std::size_t index) { return view.InputLine(index); }, mode);
+    if (record == nullptr) {
+        ShowRun(run, view);
+        return;
+    }
+    *record = std::move(run);
+    record->inputLines = ReadAllLines(view);
+    ShowRun(*record, view);
 }

@@ -4,6 +4,7 @@
 #include "RunChecks.h"
 #include "RunRecord.h"
 #include "SolveRun.h"
+#include "Texts.h"
 #include "Traces.h"
 
 #include <gtest/gtest.h>
