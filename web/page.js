@@ -17,21 +17,27 @@
   // status, standard output and standard error.
   function runTool(module, args, input, english = false) {
     const blocks = [];
+    const allocate = (size) => {
+      const at = module._malloc(Math.max(size, 1));
+      blocks.push(at);
+      return at;
+    };
+    // Every text goes with its length, never ended by a NUL: one may be in it.
     const copy = (text) => {
       const bytes = encoder.encode(text);
-      const at = module._malloc(bytes.length + 1);
-      blocks.push(at);
+      const at = allocate(bytes.length);
       module.HEAPU8.set(bytes, at);
-      module.HEAPU8[at + bytes.length] = 0;
       return { at, size: bytes.length };
     };
     try {
-      const argv = module._malloc(4 * Math.max(args.length, 1));
-      blocks.push(argv);
-      const pointers = args.map((arg) => copy(arg).at);
-      module.HEAPU32.set(pointers, argv >> 2);
+      const copies = args.map(copy);
+      const argv = allocate(4 * args.length);
+      const sizes = allocate(4 * args.length);
+      // Read HEAPU32 only after the copies: an allocation may have grown the heap.
+      module.HEAPU32.set(copies.map((arg) => arg.at), argv >> 2);
+      module.HEAPU32.set(copies.map((arg) => arg.size), sizes >> 2);
       const text = copy(input);
-      const status = module._AtamaRun(args.length, argv, text.at, text.size, english ? 1 : 0);
+      const status = module._AtamaRun(args.length, argv, sizes, text.at, text.size, english ? 1 : 0);
       // Read the heap only now: a run may have grown it.
       const read = (at, size) => decoder.decode(module.HEAPU8.subarray(at, at + size));
       return {

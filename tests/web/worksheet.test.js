@@ -131,3 +131,16 @@ test('answer check: right, wrong and unreadable answers', async () => {
   }
   await page.close();
 });
+
+// The answer goes to the module as typed: a NUL in it is part of the answer
+// (the console tool reads such an answer as unreadable), not its end.
+test('answer check: a NUL does not cut the answer short', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  await page.evaluate(() => { document.getElementById('checkAnswer').value = '1-1 2-2 3-3 4-4\u0000 = 999'; });
+  await page.click('#checkRun');
+  await page.waitForFunction(() => document.getElementById('checkVerdict').textContent !== '');
+  assert.equal(await page.textContent('#checkVerdict'), 'Cevap okunamadı.');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
