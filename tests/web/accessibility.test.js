@@ -4,17 +4,20 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const { launch, openPage } = require('./support');
 
-const axeScript = path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js');
+// Evaluated, not added as a script element: the page's content security
+// policy refuses any script but its own.
+const axeSource = fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8');
 
 let browser;
 test.before(async () => { browser = await launch(); });
 test.after(async () => { await browser?.close(); });
 
 async function violations(page) {
-  await page.addScriptTag({ path: axeScript });
+  await page.evaluate(axeSource);
   const result = await page.evaluate(async () => {
     const found = await window.axe.run(document, { resultTypes: ['violations'] });
     return found.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
