@@ -69,3 +69,14 @@ test('worksheet view, with its previews, exercises and a checked answer', async 
   assert.deepEqual(await violations(page), []);
   await page.close();
 });
+
+test('worksheet view with a generator field said to be wrong', async () => {
+  const { page } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  await page.fill('#exerciseLow', '20');
+  await page.fill('#exerciseHigh', '1');
+  await page.click('#exerciseMake');
+  await page.waitForSelector('#exerciseHigh[aria-invalid="true"]');
+  assert.deepEqual(await violations(page), []);
+  await page.close();
+});
