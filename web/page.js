@@ -229,6 +229,13 @@
     const text = words[english() ? 'en' : 'tr'][word];
     return typeof text === 'function' ? text(...values) : text;
   };
+  // Puts the page's text into an element, marked English where it is, so
+  // that a screen reader reads it as such in the Turkish page.
+  const sayIn = (element, text) => {
+    element.textContent = text;
+    if (english()) element.lang = 'en';
+    else element.removeAttribute('lang');
+  };
   // A usage error of the tool ends with its hint at its --help, which means
   // nothing in the page: the page says what went wrong in its own words.
   const isUsageError = (result) => result.status === 2 && /\n'atama-cli --help' [^\n]*\n$/.test(result.err);
@@ -329,7 +336,7 @@
       const field = fields[name];
       const message = byId(`${field.id}Error`);
       const error = errors[name];
-      message.textContent = error ? say(...error) : '';
+      sayIn(message, error ? say(...error) : '');
       message.hidden = !error;
       if (error) {
         field.setAttribute('aria-invalid', 'true');
@@ -350,7 +357,7 @@
 
   function exerciseFailed(text) {
     exerciseStatus.className = 'status failed';
-    exerciseStatus.textContent = text;
+    sayIn(exerciseStatus, text);
     byId('exerciseOutput').hidden = true;
     exerciseChoice = null;
   }
@@ -381,7 +388,7 @@
     const choice = { sheet: exerciseArgs() };
     choice.key = keyArgs(choice.sheet);
     exerciseStatus.className = 'status';
-    exerciseStatus.textContent = say('making');
+    sayIn(exerciseStatus, say('making'));
     const sheet = await exercises(choice.sheet, 'html');
     if (sheet.status !== 0) {
       // With the fields right, what the generator can still refuse is a kind
@@ -394,7 +401,7 @@
     byId('exerciseOutput').hidden = false;
     await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.out),
       showDocument(byId('exerciseKeyPreview'), key.out)]);
-    exerciseStatus.textContent = say('made', Number(choice.sheet[1]));
+    sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
   });
   [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
     .forEach(([id, part, name]) => {
@@ -421,9 +428,9 @@
     const [kind, word] = verdicts[result.status] ?? ['wrong', null];
     const verdict = byId('checkVerdict');
     verdict.className = `verdict ${kind}`;
-    verdict.textContent = word ? say(word) : '';
+    sayIn(verdict, word ? say(word) : '');
     const said = result.err !== '' ? toolMessage(result) : '';
-    byId('checkText').textContent = [result.out, said].filter((part) => part !== '').join('\n');
+    sayIn(byId('checkText'), [result.out, said].filter((part) => part !== '').join('\n'));
   });
 
   language.addEventListener('change', showSolution);

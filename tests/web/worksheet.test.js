@@ -139,13 +139,15 @@ test('exercises: a wrong field is said at the field, as the tool would refuse it
     const seen = await page.evaluate((ids) => Object.fromEntries(Object.entries(ids).map(([field, id]) => {
       const input = document.getElementById(id);
       const message = document.getElementById(input.getAttribute('aria-describedby') ?? `${id}Error`);
-      return [field, { invalid: input.getAttribute('aria-invalid'), message: message.hidden ? null : message.textContent }];
+      return [field, { invalid: input.getAttribute('aria-invalid'), message: message.hidden ? null : message.textContent,
+        lang: message.lang }];
     })), fieldIds);
     for (const field of Object.keys(fieldIds)) {
       const want = c.wrong[field];
       assert.equal(seen[field].invalid, want ? 'true' : null, `${name}: ${field} marked`);
       if (want === true) assert.notEqual(seen[field].message, null, `${name}: ${field} message`);
       else assert.equal(seen[field].message, want ?? null, `${name}: ${field} message`);
+      if (want) assert.equal(seen[field].lang, c.lang === 'en' ? 'en' : '', `${name}: ${field} message's language`);
     }
     const wrong = Object.keys(c.wrong);
     if (wrong.length > 0) {
