@@ -26,13 +26,17 @@ ToolOutput lastOutput;
 
 extern "C" {
 
-// Runs the tool on argc arguments (NUL-terminated UTF-8) with the input bytes
-// as its standard input, its own messages in English when english is not 0;
-// gives the exit status. The outputs stay until the next call.
-EMSCRIPTEN_KEEPALIVE int AtamaRun(int argc, const char* const* argv, const char* input, std::size_t inputSize,
-                                  int english)
+// Runs the tool on argc arguments (UTF-8, argument i argSizes[i] bytes long)
+// with the input bytes as its standard input, its own messages in English
+// when english is not 0; gives the exit status. The outputs stay until the
+// next call. Every text comes with its length: what the page hands over is
+// what was typed, and a NUL typed into an answer must not cut it short.
+EMSCRIPTEN_KEEPALIVE int AtamaRun(int argc, const char* const* argv, const std::size_t* argSizes, const char* input,
+                                  std::size_t inputSize, int english)
 {
-    const std::vector<std::string_view> args(argv, argv + argc);
+    std::vector<std::string_view> args;
+    args.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i) args.emplace_back(argv[i], argSizes[i]);
     StringInput standardInput(std::string_view(input, inputSize));
     std::ostringstream out;
     std::ostringstream err;

@@ -17,21 +17,27 @@
   // status, standard output and standard error.
   function runTool(module, args, input, english = false) {
     const blocks = [];
+    const allocate = (size) => {
+      const at = module._malloc(Math.max(size, 1));
+      blocks.push(at);
+      return at;
+    };
+    // Every text goes with its length, never ended by a NUL: one may be in it.
     const copy = (text) => {
       const bytes = encoder.encode(text);
-      const at = module._malloc(bytes.length + 1);
-      blocks.push(at);
+      const at = allocate(bytes.length);
       module.HEAPU8.set(bytes, at);
-      module.HEAPU8[at + bytes.length] = 0;
       return { at, size: bytes.length };
     };
     try {
-      const argv = module._malloc(4 * Math.max(args.length, 1));
-      blocks.push(argv);
-      const pointers = args.map((arg) => copy(arg).at);
-      module.HEAPU32.set(pointers, argv >> 2);
+      const copies = args.map(copy);
+      const argv = allocate(4 * args.length);
+      const sizes = allocate(4 * args.length);
+      // Read HEAPU32 only after the copies: an allocation may have grown the heap.
+      module.HEAPU32.set(copies.map((arg) => arg.at), argv >> 2);
+      module.HEAPU32.set(copies.map((arg) => arg.size), sizes >> 2);
       const text = copy(input);
-      const status = module._AtamaRun(args.length, argv, text.at, text.size, english ? 1 : 0);
+      const status = module._AtamaRun(args.length, argv, sizes, text.at, text.size, english ? 1 : 0);
       // Read the heap only now: a run may have grown it.
       const read = (at, size) => decoder.decode(module.HEAPU8.subarray(at, at + size));
       return {
@@ -178,10 +184,64 @@
 
   // The worksheet view: the console tool's worksheet, exercise and answer
   // check options, their output previewed, downloaded or printed as it is.
-  async function tool(args, input = '') {
-    return runTool(await modulePromise, args, input);
-  }
+  // The page's own messages there are in the sheet's language, and so are
+  // the tool's.
   const language = byId('sheetLanguage');
+  const english = () => language.value === 'en';
+  async function tool(args, input = '') {
+    return runTool(await modulePromise, args, input, english());
+  }
+  const words = {
+    tr: {
+      count: 'Problem sayısı 1 ile 1000 arasında bir tamsayı olmalı.',
+      seed: 'Tohum 0 ile 18446744073709551615 arasında bir tamsayı olmalı.',
+      low: 'En küçük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
+      high: 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
+      order: (low) => `En büyük değer, en küçük değerden (${low}) büyük olmalı.`,
+      making: 'Oluşturuluyor…',
+      made: (count) => `${count} problemlik kâğıt ve cevap anahtarı hazır.`,
+      tooFew: 'Bu seçimlere uyan yeterince problem bulunamadı; aralığı genişletin ya da koşulları gevşetin.',
+      refused: 'Alıştırmalar bu seçimlerle oluşturulamadı.',
+      unusable: 'Atama bu seçimlerle çalıştırılamadı.',
+      right: 'Cevap doğru.',
+      wrong: 'Cevap yanlış.',
+      unreadable: 'Cevap okunamadı.',
+      badProblem: 'Problemin matrisi okunamadı.',
+    },
+    en: {
+      count: 'The number of problems must be a whole number from 1 to 1000.',
+      seed: 'The seed must be a whole number from 0 to 18446744073709551615.',
+      low: 'The smallest value must be a whole number from -1000000 to 1000000.',
+      high: 'The largest value must be a whole number from -1000000 to 1000000.',
+      order: (low) => `The largest value must be greater than the smallest (${low}).`,
+      making: 'Making…',
+      made: (count) => `The sheet of ${count} problem${count === 1 ? '' : 's'} and its answer key are ready.`,
+      tooFew: 'Not enough problems fit these choices; widen the range or relax the conditions.',
+      refused: 'No exercises could be made with these choices.',
+      unusable: 'Atama cannot run with these choices.',
+      right: 'The answer is right.',
+      wrong: 'The answer is wrong.',
+      unreadable: 'The answer cannot be read.',
+      badProblem: 'The problem\'s matrix cannot be read.',
+    },
+  };
+  const say = (word, ...values) => {
+    const text = words[english() ? 'en' : 'tr'][word];
+    return typeof text === 'function' ? text(...values) : text;
+  };
+  // Puts the page's text into an element, marked English where it is, so
+  // that a screen reader reads it as such in the Turkish page.
+  const sayIn = (element, text) => {
+    element.textContent = text;
+    if (english()) element.lang = 'en';
+    else element.removeAttribute('lang');
+  };
+  // A usage error of the tool ends with its hint at its --help, which means
+  // nothing in the page: the page says what went wrong in its own words.
+  const isUsageError = (result) => result.status === 2 && /\n'atama-cli --help' [^\n]*\n$/.test(result.err);
+  // What the tool said on its standard error, as the page shows it.
+  const toolMessage = (result, usageWord = 'unusable') => (
+    isUsageError(result) ? say(usageWord) : toolErrorText(result.err));
   const windowMode = () => (maximum.checked ? '--max' : '--min');
   const formats = {
     markdown: { extension: 'md', type: 'text/markdown' },
@@ -222,7 +282,7 @@
   }
   async function solution(format) {
     const result = await tool(solutionArgs(format), memo1.value);
-    return result.out !== '' ? result.out : result.err;
+    return result.out !== '' ? result.out : toolMessage(result);
   }
   let solutionShown = null;
   async function showSolution() {
@@ -244,6 +304,63 @@
   // "Kâğıt ve anahtar oluştur", so that downloads match what is shown.
   const exerciseStatus = byId('exerciseStatus');
   let exerciseChoice = null;
+
+  // The generator's fields, checked here as the tool checks its options
+  // (cli/WorksheetTool.cpp), so that a wrong one is said at the field: the
+  // count 1..1000, the seed any 64-bit unsigned number, the range's ends
+  // whole numbers within ±1000000 and the smallest below the largest. The
+  // fields are number inputs: their value is '' unless it reads as a number.
+  const fields = {
+    count: byId('exerciseCount'), seed: byId('exerciseSeed'), low: byId('exerciseLow'), high: byId('exerciseHigh'),
+  };
+  // A sign only where a value may be below 0, as the tool reads them.
+  const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
+    && BigInt(text) >= low && BigInt(text) <= high;
+  // The wrong fields, each with what to say at it.
+  function fieldErrors() {
+    const errors = {};
+    if (!wholeNumber(fields.count.value, 1n, 1000n)) errors.count = ['count'];
+    if (!wholeNumber(fields.seed.value, 0n, 2n ** 64n - 1n)) errors.seed = ['seed'];
+    const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
+    if (!rangeEnd(fields.low.value)) errors.low = ['low'];
+    if (!rangeEnd(fields.high.value)) errors.high = ['high'];
+    else if (rangeEnd(fields.low.value) && BigInt(fields.low.value) >= BigInt(fields.high.value)) {
+      errors.high = ['order', fields.low.value];
+    }
+    return errors;
+  }
+  // Marks the fields of errors as wrong, with their message below them, and
+  // clears the others; only `which` are touched.
+  function showFieldErrors(errors, which = Object.keys(fields)) {
+    for (const name of which) {
+      const field = fields[name];
+      const message = byId(`${field.id}Error`);
+      const error = errors[name];
+      sayIn(message, error ? say(...error) : '');
+      message.hidden = !error;
+      if (error) {
+        field.setAttribute('aria-invalid', 'true');
+        field.setAttribute('aria-describedby', message.id);
+      } else {
+        field.removeAttribute('aria-invalid');
+        field.removeAttribute('aria-describedby');
+      }
+    }
+  }
+  // A field said to be wrong is checked again as it changes, and all of them
+  // are said again in the other language.
+  const markedFields = () => Object.keys(fields).filter((name) => fields[name].hasAttribute('aria-invalid'));
+  Object.values(fields).forEach((field) => {
+    field.addEventListener('input', () => showFieldErrors(fieldErrors(), markedFields()));
+  });
+  language.addEventListener('change', () => showFieldErrors(fieldErrors(), markedFields()));
+
+  function exerciseFailed(text) {
+    exerciseStatus.className = 'status failed';
+    sayIn(exerciseStatus, text);
+    byId('exerciseOutput').hidden = true;
+    exerciseChoice = null;
+  }
   function exerciseArgs() {
     const args = ['--exercises', byId('exerciseCount').value, '--seed', byId('exerciseSeed').value,
       byId('exerciseMode').value, '--range', `${byId('exerciseLow').value}..${byId('exerciseHigh').value}`];
@@ -260,16 +377,23 @@
   }
   byId('exerciseForm').addEventListener('submit', async (event) => {
     event.preventDefault();
+    const errors = fieldErrors();
+    showFieldErrors(errors);
+    const wrong = Object.keys(fields).filter((name) => errors[name]);
+    if (wrong.length > 0) {
+      exerciseFailed('');
+      fields[wrong[0]].focus();
+      return;
+    }
     const choice = { sheet: exerciseArgs() };
     choice.key = keyArgs(choice.sheet);
     exerciseStatus.className = 'status';
-    exerciseStatus.textContent = 'Oluşturuluyor…';
+    sayIn(exerciseStatus, say('making'));
     const sheet = await exercises(choice.sheet, 'html');
     if (sheet.status !== 0) {
-      exerciseStatus.className = 'status failed';
-      exerciseStatus.textContent = sheet.err.trim() || 'Alıştırmalar oluşturulamadı.';
-      byId('exerciseOutput').hidden = true;
-      exerciseChoice = null;
+      // With the fields right, what the generator can still refuse is a kind
+      // of problem it finds too few of.
+      exerciseFailed(isUsageError(sheet) || sheet.status !== 2 ? toolMessage(sheet, 'refused') : say('tooFew'));
       return;
     }
     const key = await exercises(choice.key, 'html');
@@ -277,7 +401,7 @@
     byId('exerciseOutput').hidden = false;
     await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.out),
       showDocument(byId('exerciseKeyPreview'), key.out)]);
-    exerciseStatus.textContent = `${byId('exerciseCount').value} problemlik kâğıt ve cevap anahtarı hazır.`;
+    sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
   });
   [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
     .forEach(([id, part, name]) => {
@@ -292,20 +416,21 @@
 
   // The answer check, on its own problem text.
   const verdicts = {
-    0: ['right', 'Cevap doğru.'],
-    3: ['wrong', 'Cevap yanlış.'],
-    4: ['wrong', 'Cevap okunamadı.'],
-    1: ['wrong', 'Problemin matrisi okunamadı.'],
+    0: ['right', 'right'],
+    3: ['wrong', 'wrong'],
+    4: ['wrong', 'unreadable'],
+    1: ['wrong', 'badProblem'],
   };
   byId('checkForm').addEventListener('submit', async (event) => {
     event.preventDefault();
     const result = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
       '--format', 'text', '--lang', language.value], byId('checkProblem').value);
-    const [kind, text] = verdicts[result.status] ?? ['wrong', ''];
+    const [kind, word] = verdicts[result.status] ?? ['wrong', null];
     const verdict = byId('checkVerdict');
     verdict.className = `verdict ${kind}`;
-    verdict.textContent = text;
-    byId('checkText').textContent = [result.out, result.err].filter((part) => part !== '').join('\n');
+    sayIn(verdict, word ? say(word) : '');
+    const said = result.err !== '' ? toolMessage(result) : '';
+    sayIn(byId('checkText'), [result.out, said].filter((part) => part !== '').join('\n'));
   });
 
   language.addEventListener('change', showSolution);

@@ -95,17 +95,99 @@ test('exercises: sheet and key as previewed, downloaded and printed', async () =
   await page.close();
 });
 
-test('exercises: a choice the tool refuses is said in its words', async () => {
+// The generator's fields are checked in the page as the tool checks its
+// options: a field is said to be wrong, at the field and in the sheet's
+// language, exactly when the tool would refuse it, and nothing runs then.
+const defaults = { count: '6', seed: '1', low: '1', high: '20' };
+const fieldIds = { count: 'exerciseCount', seed: 'exerciseSeed', low: 'exerciseLow', high: 'exerciseHigh' };
+const trRange = 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.';
+const fieldCases = [
+  { set: { low: '20', high: '1' }, lang: 'tr', wrong: { high: 'En büyük değer, en küçük değerden (20) büyük olmalı.' } },
+  { set: { low: '20', high: '1' }, lang: 'en', wrong: { high: 'The largest value must be greater than the smallest (20).' } },
+  { set: { low: '5', high: '5' }, lang: 'tr', wrong: { high: 'En büyük değer, en küçük değerden (5) büyük olmalı.' } },
+  { set: { count: '0', seed: '-1' }, lang: 'en', wrong: {
+    count: 'The number of problems must be a whole number from 1 to 1000.',
+    seed: 'The seed must be a whole number from 0 to 18446744073709551615.' } },
+  { set: { count: '1001', seed: '18446744073709551616' }, lang: 'tr', wrong: {
+    count: 'Problem sayısı 1 ile 1000 arasında bir tamsayı olmalı.',
+    seed: 'Tohum 0 ile 18446744073709551615 arasında bir tamsayı olmalı.' } },
+  { set: { count: '2.5', seed: '1e3' }, lang: 'tr', wrong: { count: true, seed: true } },
+  { set: { count: '', low: '-1000001', high: '1000001' }, lang: 'en', wrong: {
+    count: true, low: 'The smallest value must be a whole number from -1000000 to 1000000.', high: true } },
+  { set: { low: '3', high: '1000001' }, lang: 'tr', wrong: { high: trRange } },
+  { set: { count: '1', seed: '18446744073709551615', low: '-1000000', high: '1000000' }, lang: 'en', wrong: {},
+    ready: 'The sheet of 1 problem and its answer key are ready.' },
+  { set: { count: '1000', seed: '-0' }, lang: 'tr', wrong: { seed: true } },
+  { set: { count: '007', seed: '0', low: '-1', high: '0' }, lang: 'tr', wrong: {},
+    ready: '7 problemlik kâğıt ve cevap anahtarı hazır.' },
+];
+test('exercises: a wrong field is said at the field, as the tool would refuse it', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  for (const c of fieldCases) {
+    const values = { ...defaults, ...c.set };
+    const name = `${JSON.stringify(c.set)} (${c.lang})`;
+    await page.selectOption('#sheetLanguage', c.lang);
+    for (const [field, id] of Object.entries(fieldIds)) await page.fill(`#${id}`, values[field]);
+    await page.evaluate(() => { document.getElementById('exerciseStatus').textContent = 'before'; });
+    await page.click('#exerciseMake');
+    await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent !== 'before'
+      && !document.getElementById('exerciseStatus').textContent.endsWith('…'));
+    const native = runCli(['--exercises', values.count, '--seed', values.seed, '--min', '--range',
+      `${values.low}..${values.high}`, '--format', 'html', '--lang', c.lang], '');
+    assert.equal(native.status !== 0, Object.keys(c.wrong).length > 0, `${name}: the tool agrees`);
+    const seen = await page.evaluate((ids) => Object.fromEntries(Object.entries(ids).map(([field, id]) => {
+      const input = document.getElementById(id);
+      const message = document.getElementById(input.getAttribute('aria-describedby') ?? `${id}Error`);
+      return [field, { invalid: input.getAttribute('aria-invalid'), message: message.hidden ? null : message.textContent,
+        lang: message.lang }];
+    })), fieldIds);
+    for (const field of Object.keys(fieldIds)) {
+      const want = c.wrong[field];
+      assert.equal(seen[field].invalid, want ? 'true' : null, `${name}: ${field} marked`);
+      if (want === true) assert.notEqual(seen[field].message, null, `${name}: ${field} message`);
+      else assert.equal(seen[field].message, want ?? null, `${name}: ${field} message`);
+      if (want) assert.equal(seen[field].lang, c.lang === 'en' ? 'en' : '', `${name}: ${field} message's language`);
+    }
+    const wrong = Object.keys(c.wrong);
+    if (wrong.length > 0) {
+      assert.equal(await page.evaluate(() => document.activeElement.id), fieldIds[wrong[0]], `${name}: focus`);
+      assert.equal(await page.isVisible('#exerciseOutput'), false, name);
+    } else {
+      assert.equal(await page.evaluate(() => document.getElementById('exerciseSheetPreview').srcdoc), native.out, name);
+      assert.equal(await page.textContent('#exerciseStatus'), c.ready, name);
+    }
+    const section = await page.textContent('#exercisesHeading + form');
+    assert.doesNotMatch(section + await page.textContent('#exerciseStatus'), /--help|atama-cli/, name);
+  }
+  // A field said to be wrong is cleared once it is put right.
+  await page.fill('#exerciseHigh', '1');
+  await page.fill('#exerciseLow', '20');
+  await page.click('#exerciseMake');
+  await page.waitForSelector('#exerciseHigh[aria-invalid="true"]');
+  await page.fill('#exerciseHigh', '30');
+  assert.equal(await page.getAttribute('#exerciseHigh', 'aria-invalid'), null);
+  assert.equal(await page.isVisible('#exerciseHighError'), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Should the tool still refuse a choice, the page says so in its own words,
+// never with the console's hint at --help.
+test('exercises: a usage error of the tool is said in the page\'s words', async () => {
   const { page } = await openPage(browser.context);
   await page.click('#tabWorksheet');
-  await page.fill('#exerciseLow', '5');
-  await page.fill('#exerciseHigh', '5');
-  await page.click('#exerciseMake');
-  const refused = runCli(['--exercises', '6', '--seed', '1', '--min', '--range', '5..5', '--format', 'html', '--lang', 'tr'], '');
-  assert.notEqual(refused.status, 0);
-  await page.waitForFunction(() => document.getElementById('exerciseStatus').classList.contains('failed'));
-  assert.equal(await page.textContent('#exerciseStatus'), refused.err.trim());
-  assert.equal(await page.isVisible('#exerciseOutput'), false);
+  await page.evaluate(() => document.getElementById('exerciseRounds').add(new Option('21', '21', true, true)));
+  const refused = runCli(['--exercises', '6', '--seed', '1', '--min', '--range', '1..20', '--rounds', '21'], '');
+  assert.match(refused.err, /--help/);
+  for (const [lang, said] of [['tr', 'Alıştırmalar bu seçimlerle oluşturulamadı.'],
+    ['en', 'No exercises could be made with these choices.']]) {
+    await page.selectOption('#sheetLanguage', lang);
+    await page.click('#exerciseMake');
+    await page.waitForFunction((text) => document.getElementById('exerciseStatus').textContent === text, said);
+    assert.equal(await page.getAttribute('#exerciseStatus', 'class'), 'status failed');
+    assert.equal(await page.isVisible('#exerciseOutput'), false);
+  }
   await page.close();
 });
 
@@ -115,19 +197,53 @@ const answers = [
   { answer: '1-1 2-2 3-3 4-4 = 47', verdict: 'Cevap yanlış.', status: 3 },
   { answer: '1-1 2-2 3-3', verdict: 'Cevap yanlış.', status: 3 },
   { answer: '1-1 2-x', verdict: 'Cevap okunamadı.', status: 4 },
+  { answer: '1-1 2-2 3-3 4-4', verdict: 'The answer is right.', status: 0, lang: 'en' },
+  { answer: '1-1 2-2 3-3 4-4 = 47', verdict: 'The answer is wrong.', status: 3, lang: 'en' },
+  { answer: '1-1 2-x', verdict: 'The answer cannot be read.', status: 4, lang: 'en' },
 ];
 test('answer check: right, wrong and unreadable answers', async () => {
   const { page } = await openPage(browser.context);
   await page.click('#tabWorksheet');
   for (const a of answers) {
+    await page.selectOption('#sheetLanguage', a.lang ?? 'tr');
     await page.fill('#checkAnswer', a.answer);
     await page.keyboard.press('Enter');
-    const native = runCli(['--check', a.answer, '--min', '--format', 'text', '--lang', 'tr'], sample);
+    const native = runCli(['--check', a.answer, '--min', '--format', 'text', '--lang', a.lang ?? 'tr'], sample);
     assert.equal(native.status, a.status, a.answer);
     await page.waitForFunction((text) => document.getElementById('checkVerdict').textContent === text
       && document.getElementById('checkText').textContent !== '', a.verdict);
     assert.equal(await page.textContent('#checkText'), [native.out, native.err].filter((p) => p !== '').join('\n'), a.answer);
     await page.evaluate(() => { document.getElementById('checkText').textContent = ''; });
   }
+  await page.close();
+});
+
+// The answer goes to the module as typed: a NUL in it is part of the answer
+// (the console tool reads such an answer as unreadable), not its end.
+test('answer check: a NUL does not cut the answer short', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  await page.evaluate(() => { document.getElementById('checkAnswer').value = '1-1 2-2 3-3 4-4\u0000 = 999'; });
+  await page.click('#checkRun');
+  await page.waitForFunction(() => document.getElementById('checkVerdict').textContent !== '');
+  assert.equal(await page.textContent('#checkVerdict'), 'Cevap okunamadı.');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// What the tool itself says there comes in the sheet's language too, without
+// the console's program name.
+test('answer check: a problem the tool refuses, said in the sheet\'s language', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  await page.selectOption('#sheetLanguage', 'en');
+  await page.fill('#checkProblem', `${'7'.repeat(70000)};\n`);
+  await page.fill('#checkAnswer', '1-1 2-2 3-3 4-4');
+  await page.click('#checkRun');
+  await page.waitForFunction(() => document.getElementById('checkVerdict').textContent !== '');
+  assert.equal(await page.textContent('#checkVerdict'), 'The problem\'s matrix cannot be read.');
+  assert.equal(await page.textContent('#checkText'),
+    'value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included');
+  assert.deepEqual(problems, []);
   await page.close();
 });
