@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QEvent>
 
 #include <cstdlib>
 #include <iostream>
@@ -62,24 +61,6 @@ bool HelpInEnglish()
     return false;
 }
 
-// For start-up benchmarks: ends the program once the main window has painted
-// for the first time. The queued quit runs after the whole paint, children
-// and flush included.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,7 +84,7 @@ int main(int argc, char** argv)
 
     const auto form = std::make_unique<TForm1>();
     if (qgetenv("ATAMA_QUIT_AFTER_FIRST_PAINT") == "1") {
-        form->installEventFilter(new QuitAfterFirstPaint(&application));
+        QuitAfterFirstPaint(*form);
     }
     form->show();
     return QApplication::exec();

@@ -3,14 +3,12 @@
 #include "FormDesign.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -36,25 +34,6 @@ QWidget* MakeControl(const ControlDesign& design, QWidget* parent)
     }
     return nullptr;
 }
-
-class FirstPaintQuitter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            // Queued, so that the paint itself finishes first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool quitting_ = false;
-};
 
 } // namespace
 
@@ -83,7 +62,3 @@ TMinimalWindow::TMinimalWindow(QWidget* parent)
     memo1->setFocus();
 }
 
-void QuitAfterFirstPaint(QWidget& window)
-{
-    window.installEventFilter(new FirstPaintQuitter(&window));
-}

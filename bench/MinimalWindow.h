@@ -13,6 +13,3 @@ class TMinimalWindow : public QWidget {
 public:
     explicit TMinimalWindow(QWidget* parent = nullptr);
 };
-
-// Ends the application right after the first paint of `window`.
-void QuitAfterFirstPaint(QWidget& window);

@@ -3,6 +3,7 @@
 // application object and ends, the floor below that.
 
 #include "MinimalWindow.h"
+#include "Platform.h"
 
 #include <QApplication>
 

@@ -287,8 +287,6 @@ int Finish(std::ostream& out, std::ostream& err, int status, Language language)
 
 } // namespace
 
-std::span<const OptionSpec> ConsoleOptionTable() { return Options; }
-
 std::string HelpText(Language language)
 {
     std::string text(HelpUsage.In(language));

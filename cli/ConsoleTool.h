@@ -48,9 +48,6 @@ struct OptionSpec {
     std::string (*apply)(ConsoleOptions& options, std::string_view value, Language language);
 };
 
-// Every option, in the order --help lists them.
-std::span<const OptionSpec> ConsoleOptionTable();
-
 // The --help text, and the --version line.
 std::string HelpText(Language language);
 std::string VersionText();

@@ -65,13 +65,6 @@ bool Cover::LeavesCellUncovered() const
     return false;
 }
 
-int Cover::LineCount() const
-{
-    int lines = 0;
-    for (int i = 0; i < MatrixSize; ++i) lines += rows[i] + columns[i];
-    return lines;
-}
-
 Cover CoverZeros(const IntMatrix& workMatrix)
 {
     Cover cover;

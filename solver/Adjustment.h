@@ -13,7 +13,6 @@ struct Cover {
     // Where a covered row crosses a covered column: the cells an adjustment raises.
     bool CoversTwice(int row, int column) const { return rows[row] && columns[column]; }
     bool LeavesCellUncovered() const;
-    int LineCount() const;
 
     friend bool operator==(const Cover&, const Cover&) = default;
 };

@@ -25,15 +25,3 @@ std::string ConvertErrorMessage(std::string_view cellText)
     message += ConvertErrorEnd;
     return message;
 }
-
-std::string_view PaneLabel(OutputPane pane)
-{
-    switch (pane) {
-    case OutputPane::Memo2: return Memo2Label;
-    case OutputPane::Memo3: return Memo3Label;
-    case OutputPane::Memo4: return Memo4Label;
-    case OutputPane::Memo5: return Memo5Label;
-    case OutputPane::Memo6: return Memo6Label;
-    }
-    return {};
-}

@@ -49,4 +49,3 @@ inline constexpr std::string_view Memo4Label = "Çözüm";
 inline constexpr std::string_view Memo5Label = "Sonuçlar";
 inline constexpr std::string_view Memo6Label = "Matrisi Düzenle";
 
-std::string_view PaneLabel(OutputPane pane);

@@ -248,13 +248,13 @@ TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
         RecordingView view(c.input, c.mode);
         try {
             RunSolve(view);
-        } catch (const RecordingView::RunawayRun&) {
+        } catch (const RunawayRun&) {
             FAIL() << "the run did not end within " << MaxRunMessages << " messages";
         }
         EXPECT_EQ(view.messages, c.messages);
         EXPECT_EQ(view.Pane(OutputPane::Memo3).size(), 4 * c.searches);
         EXPECT_EQ(view.Pane(OutputPane::Memo5), c.report);
-        const RunRecord record = RecordBoundedRun(c.input, c.mode);
+        const RunRecord record = RecordRun(c.input, c.mode);
         EXPECT_EQ(record.Switch(), c.reason);
         EXPECT_EQ(RunFault(record), "");
     }
@@ -303,8 +303,8 @@ void ExpectSoundRun(const IntMatrix& cost, ObjectiveMode mode, bool comparePanes
     const Lines lines = Rows(cost);
     RunRecord record;
     try {
-        record = RecordBoundedRun(lines, mode);
-    } catch (const RecordingView::RunawayRun&) {
+        record = RecordRun(lines, mode);
+    } catch (const RunawayRun&) {
         FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(lines);
     }
     ASSERT_EQ(RunFault(record), "") << ::testing::PrintToString(lines) << (mode == ObjectiveMode::Maximum ? " max" : " min");
@@ -312,7 +312,7 @@ void ExpectSoundRun(const IntMatrix& cost, ObjectiveMode mode, bool comparePanes
     RecordingView view(lines, mode);
     try {
         RunSolve(view);
-    } catch (const RecordingView::RunawayRun&) {
+    } catch (const RunawayRun&) {
         FAIL() << "more than " << MaxRunMessages << " messages: " << ::testing::PrintToString(lines);
     }
     ASSERT_EQ(view.events, RecordEvents(record)) << ::testing::PrintToString(lines);

@@ -4,6 +4,7 @@
 #include "IntegerText.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -109,3 +110,25 @@ void DispatchEvent(const std::function<void()>& handler)
         ShowErrorBox(QStringLiteral("Beklenmeyen bir hata oluştu."));
     }
 }
+
+namespace {
+
+class FirstPaintQuitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so that the paint itself finishes first.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void QuitAfterFirstPaint(QWidget& window) { window.installEventFilter(new FirstPaintQuitter(&window)); }

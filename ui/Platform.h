@@ -10,6 +10,7 @@
 
 class QIcon;
 class QApplication;
+class QWidget;
 
 // The title for a program file: its name without the folder, cut before the
 // first ".", the first letter in upper case and every letter after it in lower
@@ -40,3 +41,7 @@ void ShowErrorBox(const QString& text);
 // its message is shown in the error box ("." appended by the rule of
 // ErrorDisplayText), and the event loop goes on.
 void DispatchEvent(const std::function<void()>& handler);
+
+// For start-up benchmarks: ends the application once `window` has painted for
+// the first time, after the whole paint (children and flush included).
+void QuitAfterFirstPaint(QWidget& window);

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RunSolve(view, &record);
     } catch (const EConvertError& conversionError) {
         error = conversionError.Message();
-    } catch (const RecordingView::RunawayRun&) {
+    } catch (const RunawayRun&) {
         FuzzCheck(false, "a run shows at most MaxRunMessages messages");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBound.h"
+#include "SolveRun.h"
 #include "StoredInputView.h"
 
 #include <array>
@@ -11,11 +12,9 @@
 // shows, both as pane contents and as one event line per output operation, in
 // the console tool's trace form ("message\t...", "clear\tMemoN",
 // "add\tMemoN\t..."). Once it has shown as many messages as one run can, the
-// next one throws RunawayRun, so that an endless run fails instead of hanging.
+// next one throws RunawayRun.
 class RecordingView : public StoredInputView {
 public:
-    struct RunawayRun {};
-
     using StoredInputView::StoredInputView;
 
     void ClearPane(OutputPane pane) override

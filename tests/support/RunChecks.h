@@ -15,32 +15,6 @@
 #include <utility>
 #include <vector>
 
-// RecordRun, except that a run that shows more messages than any run can is
-// stopped with RecordingView::RunawayRun, so that an endless run fails a test
-// instead of hanging it.
-inline RunRecord RecordBoundedRun(std::vector<std::string> lines, ObjectiveMode mode)
-{
-    class CountingView : public StoredInputView {
-    public:
-        using StoredInputView::StoredInputView;
-        void ShowModalMessage(std::string_view) override
-        {
-            if (++messages_ > MaxRunMessages) throw RecordingView::RunawayRun{};
-        }
-
-    private:
-        int messages_ = 0;
-    };
-    CountingView view(std::move(lines), mode);
-    RunRecord record;
-    try {
-        RunSolve(view, &record);
-    } catch (const EConvertError&) {
-        // The record holds the outcome.
-    }
-    return record;
-}
-
 // The oracle of a solved run, on its record: the first property that does not
 // hold, in words, or the empty text when all hold. Used by the property tests
 // and the fuzz target alike.
