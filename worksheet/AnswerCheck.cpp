@@ -46,13 +46,14 @@ ParsedAnswer ParseAnswer(std::string_view answer)
     const auto skipSeparators = [&] {
         while (at < answer.size() && IsSeparator(answer[at])) ++at;
     };
-    // A number of pair: digits only; its value is checked against 1..4.
+    // A number of pair: digits only; its value is checked against 1..4. It
+    // stops growing past 99, so that "01" and "001" both read as 1 and no
+    // run of digits can overflow it.
     const auto readNumber = [&](int& value) {
         const std::size_t start = at;
-        while (at < answer.size() && IsDigit(answer[at])) ++at;
-        const std::string_view digits = answer.substr(start, at - start);
-        value = digits.size() > 2 ? 99 : std::stoi(std::string(digits));
-        return digits;
+        value = 0;
+        for (; at < answer.size() && IsDigit(answer[at]); ++at) value = std::min(99, value * 10 + (answer[at] - '0'));
+        return answer.substr(start, at - start);
     };
     skipSeparators();
     if (at == answer.size()) return Fault(answer, AnswerFault::Empty, 0, {});
@@ -92,12 +93,17 @@ ParsedAnswer ParseAnswer(std::string_view answer)
         if (at == answer.size()) return Fault(answer, AnswerFault::MissingTotal, equals, "=");
         const std::size_t start = at;
         while (at < answer.size() && !IsSeparator(answer[at])) ++at;
-        const std::string_view text = answer.substr(start, at - start);
+        // A separator right after "=" stands where the total should: name it.
+        const std::string_view text = at > start ? answer.substr(start, at - start) : answer.substr(start, 1);
+        // Decimal digits after at most one sign, as a person writes a sum:
+        // "+-20", a blank after the sign or a hexadecimal prefix is no total.
+        const bool negative = text.starts_with('-');
+        const std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
+        // from_chars reads the minus itself, so that the smallest total fits.
+        const std::string_view number = negative ? text : digits;
         MatrixCell total = 0;
-        const std::string_view unsignedText = text.starts_with('+') ? text.substr(1) : text;
-        const auto [end, error] = std::from_chars(unsignedText.data(), unsignedText.data() + unsignedText.size(), total);
-        if (error != std::errc{} || end != unsignedText.data() + unsignedText.size() || unsignedText.empty() ||
-            unsignedText.starts_with('+')) {
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), IsDigit) ||
+            std::from_chars(number.data(), number.data() + number.size(), total).ec != std::errc{}) {
             return Fault(answer, AnswerFault::InvalidTotal, start, text);
         }
         skipSeparators();

@@ -1,5 +1,6 @@
 #include "InputDiagnosis.h"
 
+#include "DisplayText.h"
 #include "IntegerText.h"
 #include "Utf8Text.h"
 
@@ -18,13 +19,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Characters a learner cannot see on the screen, or cannot tell from a blank.
-bool IsInvisible(long c)
-{
-    return c < 0 || (c < 0x20) || c == 0x7F || (c >= 0x80 && c <= 0xA0) || c == 0xAD || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) ||
-           c == 0x3000 || c == 0xFEFF;
-}
+// Characters a learner cannot see on the screen, or cannot tell from a blank:
+// those of the list the console's escapes use, and bytes that are not UTF-8.
+bool IsInvisible(long c) { return c < 0 || FindInvisibleCharacter(static_cast<char32_t>(c)) != nullptr; }
 
 // Counts characters, combining ones included, so that positions match a
 // character-by-character walk.
@@ -159,18 +156,11 @@ InputDiagnosis DiagnoseInput(const std::vector<std::string_view>& lines)
 
 std::string InvisibleName(long c)
 {
-    switch (c) {
-    case '\t': return "TAB";
-    case '\r': return "CR";
-    case '\n': return "LF";
-    case 0xA0: return "NBSP";
-    case 0xFEFF: return "BOM";
-    case 0x200B: return "ZWSP";
-    default: break;
-    }
-    char name[24];
     if (c < 0) return {};
-    if (!IsInvisible(c)) return {};
+    const InvisibleCharacter* const invisible = FindInvisibleCharacter(static_cast<char32_t>(c));
+    if (invisible == nullptr) return {};
+    if (!invisible->name.empty()) return std::string(invisible->name);
+    char name[24];
     std::snprintf(name, sizeof name, "U+%04lX", c);
     return name;
 }

@@ -46,9 +46,11 @@ struct InputDiagnosis {
 InputDiagnosis DiagnoseInput(const std::vector<std::string_view>& lines);
 
 // The line written so that nothing in it is invisible: a blank stays a blank,
-// but a tab, a non-breaking space, a carriage return, a byte-order mark,
-// another control or space character, or a byte that is not UTF-8 is written
-// as a name in angle brackets (<TAB>, <NBSP>, <CR>, <BOM>, <U+200B>, <0xFF>).
+// but every character of the invisible list (FindInvisibleCharacter: a tab, a
+// non-breaking space, a carriage return, a byte-order mark, another control,
+// space or default-ignorable character) and every byte that is not UTF-8 is
+// written as a name in angle brackets (<TAB>, <NBSP>, <CR>, <BOM>, <U+2067>,
+// <U+E0020>, <0xFF>).
 // positionOut, when given, receives the column at which character index
 // position of the line begins in the result.
 std::string VisibleText(std::string_view text, std::size_t position = 0, std::size_t* positionOut = nullptr);

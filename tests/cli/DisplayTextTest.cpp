@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"C1Controls", "\xc2\x80\xc2\x85\xc2\x9b", "\\u0080\\u0085\\u009b"},
         TextCase{"InvisibleFormatCharacters", "\xef\xbb\xbf" "10\xe2\x80\x8b\xe2\x80\xae\xe2\x80\xa8",
                  "\\ufeff10\\u200b\\u202e\\u2028"},
+        // A bidirectional isolate, a variation selector, a grapheme joiner, a
+        // tag: each shows as nothing after the 5.
+        TextCase{"DefaultIgnorableCharacters", "5\xe2\x81\xa7\xef\xb8\x8f\xcd\x8f\xf3\xa0\x80\xa0",
+                 "5\\u2067\\ufe0f\\u034f\\U000e0020"},
         TextCase{"BackslashDoubled", "\\e", "\\\\e"},
         TextCase{"InvalidBytes", "\xff\xfe", "\\xff\\xfe"},
         TextCase{"CutOffSequence", "a\xc5", "a\\xc5"},

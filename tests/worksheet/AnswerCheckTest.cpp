@@ -36,6 +36,8 @@ TEST(CheckAnswer, JudgesReadableAnswers)
         {"not optimal in maximum", ObjectiveMode::Maximum, "1-1 2-2 3-3 4-4 = 48", true, 48, true, false, 7},
         {"not optimal in minimum", ObjectiveMode::Minimum, "1-2 2-1 3-4 4-3", true, 55, true, false, 7},
         {"negative stated total", ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = -48", true, 48, false, false, 0},
+        {"signed stated total", ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = +48", true, 48, true, true, 0},
+        {"leading zeros", ObjectiveMode::Minimum, "01-1 002-2 3-03 4-4 = 048", true, 48, true, true, 0},
         {"missing a job", ObjectiveMode::Minimum, "1-1 2-2 3-3", false, 0, true, false, 0},
         {"a machine twice", ObjectiveMode::Minimum, "1-1 2-1 3-3 4-4", false, 0, true, false, 0},
         {"a job twice", ObjectiveMode::Minimum, "1-1 1-2 3-3 4-4", false, 0, true, false, 0},
@@ -76,6 +78,20 @@ TEST(CheckAnswer, GivesTheRunsOptimumAsTheExample)
     EXPECT_EQ(verdict.example, verdict.optima.assignments.front());
 }
 
+// Every assignment of sixteen -5 totals -20, so a total read with the wrong
+// sign would be right.
+TEST(CheckAnswer, RefusesATotalWithTwoSigns)
+{
+    const IntMatrix minusFives{{{-5, -5, -5, -5}, {-5, -5, -5, -5}, {-5, -5, -5, -5}, {-5, -5, -5, -5}}};
+    EXPECT_EQ(AnswerCheckStatus(CheckAnswer(minusFives, ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = -20")), 0);
+    for (const char* answer : {"1-1 2-2 3-3 4-4 = +-20", "1-1 2-2 3-3 4-4 = -+20", "1-1 2-2 3-3 4-4 = --20"}) {
+        SCOPED_TRACE(answer);
+        const AnswerVerdict verdict = CheckAnswer(minusFives, ObjectiveMode::Minimum, answer);
+        EXPECT_EQ(verdict.answer.fault, AnswerFault::InvalidTotal);
+        EXPECT_EQ(AnswerCheckStatus(verdict), 4);
+    }
+}
+
 struct MalformedCase {
     std::string answer;
     AnswerFault fault;
@@ -93,6 +109,17 @@ TEST(ParseAnswer, PointsAtWhatCannotBeRead)
         {"1-2 2-1 3-4 4-3 = ", AnswerFault::MissingTotal, 16, "="},
         {"1-2 2-1 3-4 4-3 = 4x", AnswerFault::InvalidTotal, 18, "4x"},
         {"1-2 2-1 3-4 4-3 = 99999999999999999999", AnswerFault::InvalidTotal, 18, "99999999999999999999"},
+        // One sign at most, then decimal digits.
+        {"1-2 2-1 3-4 4-3 = +-20", AnswerFault::InvalidTotal, 18, "+-20"},
+        {"1-2 2-1 3-4 4-3 = -+20", AnswerFault::InvalidTotal, 18, "-+20"},
+        {"1-2 2-1 3-4 4-3 = ++20", AnswerFault::InvalidTotal, 18, "++20"},
+        {"1-2 2-1 3-4 4-3 = --20", AnswerFault::InvalidTotal, 18, "--20"},
+        {"1-2 2-1 3-4 4-3 = - 20", AnswerFault::InvalidTotal, 18, "-"},
+        {"1-2 2-1 3-4 4-3 = +", AnswerFault::InvalidTotal, 18, "+"},
+        {"1-2 2-1 3-4 4-3 = 0x30", AnswerFault::InvalidTotal, 18, "0x30"},
+        {"1-2 2-1 3-4 4-3 = -$30", AnswerFault::InvalidTotal, 18, "-$30"},
+        {"1-2 2-1 3-4 4-3 = −48", AnswerFault::InvalidTotal, 18, "−48"}, // a typographic minus
+        {"1-2 2-1 3-4 4-3 = ,48", AnswerFault::InvalidTotal, 18, ","},
         {"1-2 2-1 3-4 4-3 = 48 49", AnswerFault::TextAfterTotal, 21, "49"},
         {"1-2 2-1 3-4 4-3 = 48 = 49", AnswerFault::TextAfterTotal, 21, "="},
         {"1-2 2 3-4 4-3", AnswerFault::MissingDash, 4, "2"},

@@ -1,8 +1,11 @@
+#include "DisplayText.h"
 #include "InputDiagnosis.h"
 #include "RunRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,6 +136,72 @@ TEST(VisibleText, NamesEveryInvisibleCharacterAndMarksThePosition)
     EXPECT_EQ(column, 21u); // where the byte-order mark, the 10th character, starts: after "1;⟨TAB⟩2;⟨NBSP⟩;⟨CR⟩;"
     EXPECT_EQ(VisibleText("ab", 5, &column), "ab");
     EXPECT_EQ(column, 5u);
+}
+
+std::string Utf8(char32_t c)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) return std::string(1, byte(c));
+    if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+    if (c < 0x10000) return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+    return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+}
+
+// Characters that show as nothing: Unicode 15's default-ignorable code points
+// (the bidirectional controls among them), the C1 controls and the line and
+// paragraph separators. The console escapes each, the worksheet names each.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+const CodePointRange UnseenRanges[] = {
+    {0x0080, 0x009F}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+    {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F}, {0x2028, 0x2029}, {0x202A, 0x202E},
+    {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+TEST(InvisibleCharacters, TheConsoleAndTheWorksheetBothShowEveryUnseenCharacter)
+{
+    const std::map<char32_t, std::string> shortNames{{0x200B, "ZWSP"}, {0xFEFF, "BOM"}};
+    for (const CodePointRange& range : UnseenRanges) {
+        const auto middle = static_cast<char32_t>(range.first + (range.last - range.first) / 2);
+        for (const char32_t c : {range.first, middle, range.last}) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, c > 0xFFFF ? "%08x" : "%04x", static_cast<unsigned>(c));
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+            SCOPED_TRACE(name);
+            const std::string cell = "5" + Utf8(c);
+            EXPECT_EQ(EscapeControlCharacters(cell), std::string(c > 0xFFFF ? "5\\U" : "5\\u") + hex);
+            const auto named = shortNames.find(c);
+            EXPECT_EQ(VisibleText(cell), "5⟨" + (named != shortNames.end() ? named->second : std::string(name)) + "⟩");
+
+            const std::vector<std::string> lines{cell + ";1;1;1;", Row, Row, Row};
+            const InputDiagnosis diagnosis = DiagnoseInput(Views(lines));
+            EXPECT_EQ(diagnosis.fault, InputFault::InvisibleCharacter);
+            EXPECT_EQ(diagnosis.position, 1u);
+            EXPECT_EQ(diagnosis.character, static_cast<long>(c));
+        }
+    }
+}
+
+// Whatever the console hides behind an escape, the worksheet names too; the
+// only characters that one names and the other keeps are the spaces, which a
+// terminal draws as blanks.
+TEST(InvisibleCharacters, TheWorksheetNamesWhatTheConsoleEscapes)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c == 0xD800) c = 0xE000; // surrogates are no characters
+        if (c == '\\') continue;   // escaped only so that an escape reads one way
+        const std::string text = Utf8(c);
+        const bool escaped = EscapeControlCharacters(text) != text;
+        const bool named = !InvisibleName(static_cast<long>(c)).empty();
+        if (escaped != named) {
+            const InvisibleCharacter* const entry = FindInvisibleCharacter(c);
+            ASSERT_TRUE(named && entry != nullptr && entry->kind == InvisibleKind::Space) << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
 }
 
 } // namespace
