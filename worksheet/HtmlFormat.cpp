@@ -3,9 +3,11 @@
 namespace {
 
 // Printable on A4: every exercise after the first starts a page of its own
-// (PageBreakBlock), a matrix or table is never split across pages.
+// (PageBreakBlock), a matrix or table is never split across pages, and a long
+// word (a refused cell of thousands of characters echoed) breaks anywhere
+// rather than widen the page, in a table or in the lines of a <pre> too.
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
-body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; }
+body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
 h1 { font-size: 1.5em; margin: 0 0 .6em; }
 h2 { font-size: 1.2em; margin: 1.2em 0 .4em; border-bottom: 1px solid #888; }
 h3 { font-size: 1.05em; margin: 1em 0 .3em; }
@@ -22,7 +24,7 @@ tr.best td { font-weight: bold; background: #eee; }
 span.box { border: 1.5px solid #000; padding: 0 .25em; }
 span.struck { text-decoration: line-through; text-decoration-thickness: 2px; }
 span.change { font-size: .8em; margin-left: .1em; }
-pre { background: #f4f4f4; padding: .4em .8em; }
+pre { background: #f4f4f4; padding: .4em .8em; white-space: pre-wrap; }
 p.answer { margin: 1.2em 0; }
 ul.legend { list-style: none; padding-left: 0; }
 ul.legend li { margin: .25em 0; }
@@ -30,6 +32,13 @@ ul.legend span.sample { display: inline-block; min-width: 3em; text-align: cente
 div.page { break-before: page; page-break-before: always; }
 @media print { body { max-width: none; margin: 0; } }
 )";
+
+// The file needs nothing but its own <style>: no script, picture, font,
+// frame, form or link to anything runs or loads, should a text ever slip
+// through the escaping.
+constexpr std::string_view SecurityPolicy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
+    "base-uri 'none'; form-action 'none'\">\n";
 
 std::string Escape(std::string_view text)
 {
@@ -114,7 +123,7 @@ void Table(std::string& out, const TableBlock& block)
 std::string RenderHtml(const SheetDocument& document)
 {
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + Escape(document.languageCode) + "\">\n<head>\n"
-                      "<meta charset=\"utf-8\">\n<title>" + Escape(document.title) + "</title>\n<style>\n" +
+                      "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + Escape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
     bool inPage = false;
     for (const SheetBlock& block : document.blocks) {

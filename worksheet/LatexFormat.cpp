@@ -46,7 +46,10 @@ std::string Symbol(long codePoint)
     case 0x2019: return "'";
     default: break;
     }
-    const bool latin1Letter = codePoint >= 0xC0 && codePoint <= 0xFF && codePoint != 0xD7 && codePoint != 0xF7;
+    // The letters of Latin-1 that the default OT1 fonts can make (as a letter
+    // or a letter with an accent); Eth and Thorn exist only in T1 fonts.
+    const bool latin1Letter = codePoint >= 0xC0 && codePoint <= 0xFF && codePoint != 0xD7 && codePoint != 0xF7 &&
+                              codePoint != 0xD0 && codePoint != 0xDE && codePoint != 0xF0 && codePoint != 0xFE;
     const bool turkish = codePoint == 0x11E || codePoint == 0x11F || codePoint == 0x130 || codePoint == 0x131 ||
                          codePoint == 0x15E || codePoint == 0x15F;
     if (latin1Letter || turkish) return {}; // inputenc knows it: keep the bytes
@@ -55,13 +58,47 @@ std::string Symbol(long codePoint)
     return code;
 }
 
+// pdflatex reads a line of at most 200,000 bytes, and a box wider than about
+// 5.7 m overflows its arithmetic. A text of any length (a refused cell of
+// 65,535 characters echoed) therefore goes out in source lines of at most a
+// few kilobytes, ended by "%" so that TeX sees no blank there; and a long run
+// without a place to break may break after about a line's width (40 of the
+// widest letters of the text font, 72 characters of the typewriter font; a
+// character code counts as 8, a math symbol as 2), so that it wraps on the
+// page instead of running off it. The break fills its line with \hfil (the
+// typewriter font's blanks do not stretch), and \hfilneg takes that back where
+// the line does not break there.
+constexpr std::size_t SourceLineBytes = 4000;
+constexpr std::string_view RunBreak = "\\hfil\\penalty0\\hfilneg{}";
+
 std::string Escape(std::string_view text, bool keepBlanks = false)
 {
     std::string out;
     bool quoteOpen = false; // '"' alternates between an opening and a closing quote
+    std::size_t lineStart = 0;
+    const int longestRun = keepBlanks ? 72 : 40;
+    int run = 0; // the width written since the last place a line may break
     ForEachCodePoint(text, [&](long codePoint, std::string_view bytes) {
+        const std::string symbol = codePoint >= 0x80 || codePoint < 0x20 || codePoint == 0x7F ? Symbol(codePoint) : "";
+        const bool blank = codePoint == ' ' && !keepBlanks;
+        if (blank) {
+            run = 0; // a blank is a place to break already
+        } else {
+            const bool math = symbol.starts_with('$') || codePoint == '\\' || codePoint == '<' || codePoint == '>' || codePoint == '|';
+            const int width = symbol.starts_with("\\texttt") ? 8 : math ? 2 : 1;
+            if (run + width > longestRun) {
+                out += RunBreak;
+                run = 0;
+            }
+            run += width;
+        }
+        // TeX drops the blanks that start a source line, which is harmless only
+        // after another blank (blanks in a row count as one).
+        if (out.size() - lineStart >= SourceLineBytes && (!blank || out.back() == ' ')) {
+            out += "%\n";
+            lineStart = out.size();
+        }
         if (codePoint >= 0x80 || codePoint < 0) {
-            const std::string symbol = Symbol(codePoint);
             out += symbol.empty() ? std::string(bytes) : symbol;
             return;
         }
@@ -91,7 +128,7 @@ std::string Escape(std::string_view text, bool keepBlanks = false)
         case ' ': out += keepBlanks ? "~" : " "; break;
         default:
             if (codePoint < 0x20 || codePoint == 0x7F) {
-                out += Symbol(codePoint);
+                out += symbol;
             } else {
                 out += c;
             }

@@ -1,15 +1,48 @@
 #include "Formats.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 constexpr std::string_view CoveredMark = " ▒";
 
+// Whether GitHub's autolinks (cmark-gfm's autolink extension) could make a
+// link of a word: "http://", "https://" and "ftp://" need "://", "www." is
+// taken whatever follows, an e-mail address, "mailto:" and "xmpp:" need "@".
+// Any of the three counts wherever it stands, more than the extension takes.
+bool MightAutolink(std::string_view word)
+{
+    if (word.find('@') != std::string_view::npos || word.find("://") != std::string_view::npos) return true;
+    for (std::size_t i = 0; i + 4 <= word.size(); ++i) {
+        const auto lower = [&](std::size_t k) { return static_cast<char>(std::tolower(static_cast<unsigned char>(word[i + k]))); };
+        if (lower(0) == 'w' && lower(1) == 'w' && lower(2) == 'w' && word[i + 3] == '.') return true;
+    }
+    return false;
+}
+
+// The word as a code span: its text exactly, never a link or other markup.
+std::string CodeSpan(std::string_view word)
+{
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        std::size_t run = 0;
+        while (i < word.size() && word[i] == '`') ++run, ++i;
+        longest = std::max(longest, run);
+        if (run == 0) ++i;
+    }
+    const std::string fence(longest + 1, '`');
+    const bool pad = word.front() == '`' || word.back() == '`';
+    return fence + (pad ? " " : "") + std::string(word) + (pad ? " " : "") + fence;
+}
+
 // Escapes every character that Markdown could read as markup, so that a text
 // (a cell text the user typed included) stands exactly as it is. At the start
 // of a block "#", "+", "-", "=" and a number followed by "." or ")" would
-// start a heading or a list.
+// start a heading or a list. A word that an autolink could take (a cell text
+// such as "www.example.com" or "a@b.c") goes in a code span instead, whole:
+// a word here runs up to a blank or a "|", which stay outside, so every
+// character an autolink starts at is inside a span, where none starts.
 std::string Escape(std::string_view text)
 {
     std::string out;
@@ -17,7 +50,20 @@ std::string Escape(std::string_view text)
     while (at < text.size() && text[at] == ' ') ++at;
     std::size_t digits = at;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0) ++digits;
+    const auto wordEnd = [&](std::size_t from) {
+        while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from])) == 0 && text[from] != '|') ++from;
+        return from;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool wordStart = i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])) != 0 || text[i - 1] == '|';
+        if (wordStart) {
+            const std::size_t end = wordEnd(i);
+            if (end > i && MightAutolink(text.substr(i, end - i))) {
+                out += CodeSpan(text.substr(i, end - i));
+                i = end - 1;
+                continue;
+            }
+        }
         const char c = text[i];
         const bool leading = i == at && std::string_view("#+-=").find(c) != std::string_view::npos;
         const bool listNumber = digits > at && i == digits && (c == '.' || c == ')');

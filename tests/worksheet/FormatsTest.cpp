@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -90,6 +91,16 @@ TEST(MarkdownFormat, WritesAMatrixAsATableWithItsMarks)
     EXPECT_NE(out.find("| *sütundan* | *10* | *11* | *12* | *13* |   |"), std::string::npos) << out;
 }
 
+TEST(MarkdownFormat, QuotesWhatAnAutolinkWouldTakeInACodeSpan)
+{
+    EXPECT_EQ(RenderMarkdown(Document(ParagraphBlock{"see http://evil.example/a, www.evil.example and foo@evil.example"})),
+              "see `http://evil.example/a,` `www.evil.example` and `foo@evil.example`\n");
+    // A "|" stays outside, escaped, so that a table cell keeps it; a backtick
+    // inside takes a longer fence; "sonuç:)" is no link.
+    EXPECT_EQ(RenderMarkdown(Document(ParagraphBlock{"a|WWW.x.y `x@y.z` sonuç:)"})),
+              "a\\|`WWW.x.y` `` `x@y.z` `` sonuç:)\n");
+}
+
 TEST(MarkdownFormat, FencesVerbatimLinesLongerThanAnyBacktickRunInThem)
 {
     EXPECT_EQ(RenderMarkdown(Document(VerbatimBlock{{"a ``` b", "c"}})), "````text\na ``` b\nc\n````\n");
@@ -106,8 +117,37 @@ TEST(LatexFormat, EscapesEverySpecialCharacter)
 
 TEST(LatexFormat, NamesCharactersTheDefaultFontsLack)
 {
-    const std::string out = RenderLatex(Document(ParagraphBlock{"ş İ ı ğ ü \xE2\x80\x8B \xFF"}));
-    EXPECT_NE(out.find("ş İ ı ğ ü \\texttt{U+200B} \\texttt{U+FFFD}\\par"), std::string::npos) << out;
+    const std::string out = RenderLatex(Document(ParagraphBlock{"ş İ ı ğ ü Ç ß Þ þ Ð ð \xE2\x80\x8B \xFF"}));
+    EXPECT_NE(out.find("ş İ ı ğ ü Ç ß \\texttt{U+00DE} \\texttt{U+00FE} \\texttt{U+00D0} \\texttt{U+00F0} "
+                       "\\texttt{U+200B} \\texttt{U+FFFD}\\par"),
+              std::string::npos)
+        << out;
+}
+
+// pdflatex stops at a source line of 200,000 bytes; a text without blanks
+// would run off the page. Echoed cells of any length come out in short
+// lines, with a place to break at least every line's width.
+TEST(LatexFormat, WritesALongTextInShortLinesThatMayBreak)
+{
+    const std::string blanks(65535, ' ');
+    const std::string cases[] = {std::string(13000, '\\'), blanks + "x;" + blanks + "x;" + blanks + "x;" + blanks + "x;",
+                                 std::string(20000, 'W'), std::string(5000, '\x01')};
+    for (const std::string& text : cases) {
+        SheetDocument document = Document(ParagraphBlock{text});
+        document.blocks.push_back(VerbatimBlock{{text}});
+        const std::string out = RenderLatex(document);
+        std::size_t start = 0;
+        while (start < out.size()) {
+            const std::size_t end = std::min(out.find('\n', start), out.size());
+            EXPECT_LE(end - start, 5000u) << text.substr(0, 20);
+            start = end + 1;
+        }
+        // The typewriter lines (blanks kept) may break at least every 72 characters.
+        std::size_t breaks = 0;
+        for (std::size_t at = out.find("\\penalty0"); at != std::string::npos; at = out.find("\\penalty0", at + 1)) ++breaks;
+        EXPECT_GE(breaks, text.size() / 72 - 1)
+            << text.substr(0, 20);
+    }
 }
 
 TEST(LatexFormat, ShadesCoveredLinesDarkerWhereTheyCross)
