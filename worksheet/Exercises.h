@@ -37,16 +37,40 @@ int AdjustmentRounds(const RunRecord& record);
 // True when the solved run matches the kind (mode aside, which made it).
 bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKind& kind);
 
-// Tries at most this many random matrices for one exercise before giving up.
-inline constexpr std::size_t ExerciseTryBudget = 200000;
+// How much one request may do before it gives up. Counted, never timed, so
+// that a request that gives up does so on every machine alike, the web page's
+// as well as the console's. A run of the method costs about ten draws;
+// the defaults keep the slowest request within a few seconds.
+struct ExerciseBudget {
+    std::size_t draws = 2500000; // candidate matrices drawn or built, over the whole request
+    std::size_t runs = 250000;   // candidates run through the method, over the whole request
+};
 
-// count problems of the kind, all different, from the seed: the same kind,
-// count and seed give the same problems on every machine. Each is run, and
-// kept only when the run ends with the optimum of all 24 assignments and has
-// the kind asked for. Nothing when the budget runs out for some exercise
-// (no such problem in the range, or too rare).
+// What a search for exercises found and what it spent.
+struct ExerciseSearch {
+    std::vector<Exercise> exercises; // in order; fewer than asked for when the budget ran out
+    std::size_t draws = 0;
+    std::size_t runs = 0;
+};
+
+// For several optima, the draws of one exercise that are taken as they come
+// before ties are planted into them: wide ranges make ties too rare to wait
+// for, while in narrow ones they come by themselves within a few draws.
+inline constexpr std::size_t PlainDrawsBeforePlanting = 1000;
+
+// Up to count problems of the kind, all different, from the seed: the same
+// kind, count and seed give the same problems on every machine, and the first
+// problems do not depend on how many are asked for. Each is run, and kept only
+// when the run ends with the optimum of all 24 assignments and has the kind
+// asked for. Stops early when the budget runs out (no such problem in the
+// range, or too rare), and finds none for a range whose values a run does not
+// read (beyond 32 bits).
+ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
+                               const ExerciseBudget& budget = {});
+
+// The same, all or nothing.
 std::optional<std::vector<Exercise>> GenerateExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
-                                                       std::size_t tryBudget = ExerciseTryBudget);
+                                                       const ExerciseBudget& budget = {});
 
 // The sheet the students get: every problem with room for the answer, each on
 // a page of its own when printed.
