@@ -108,6 +108,7 @@ void CostliestKinds(benchmark::State& state, const ExerciseKind& kind)
     state.counters["found"] = static_cast<double>(search.exercises.size());
     state.counters["draws"] = static_cast<double>(search.draws);
     state.counters["runs"] = static_cast<double>(search.runs);
+    state.counters["work"] = static_cast<double>(search.Work());
 }
 
 BENCHMARK(GenerateExercisesWithKeys)->Unit(benchmark::kMillisecond);
@@ -127,7 +128,7 @@ BENCHMARK_CAPTURE(CostliestKinds, several_exhaustive_1_to_100000, CostlyKind(Min
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CostliestKinds, several_3_rounds_up_1_to_40000, CostlyKind(Min, 1, 40000, 3, -1, Several, false))
     ->Unit(benchmark::kMillisecond);
-// Give up at the budget of runs: rare (--rounds=12) and impossible (--rounds=20).
+// Give up at the budget: rare (--rounds=12) and impossible (--rounds=20).
 BENCHMARK_CAPTURE(CostliestKinds, rare_12_rounds, CostlyKind(Min, 1, 20, 12, 12, OptimumCount::Any, false))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CostliestKinds, impossible_20_rounds_1_to_2, CostlyKind(Min, 1, 2, 20, 20, OptimumCount::Any, false))

@@ -127,7 +127,7 @@ ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std:
     std::set<IntMatrix> seen;
     std::vector<std::string> lines(MatrixSize);
     std::size_t drawsForThisOne = 0;
-    while (search.exercises.size() < count && search.draws < budget.draws && search.runs < budget.runs) {
+    while (search.exercises.size() < count && search.Work() < budget.work) {
         ++search.draws;
         ++drawsForThisOne;
         Exercise exercise;

@@ -37,26 +37,32 @@ int AdjustmentRounds(const RunRecord& record);
 // True when the solved run matches the kind (mode aside, which made it).
 bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKind& kind);
 
-// How much one request may do before it gives up. Counted, never timed, so
-// that a request that gives up does so on every machine alike, the web page's
-// as well as the console's. A run of the method costs about ten draws;
-// the defaults keep the slowest request within a few seconds.
+// What a run of the method costs, in draws (a draw: a candidate matrix and its
+// optima). The web page's build runs slower against its draws than the
+// console's, and the budget is meant for the slower of the two.
+inline constexpr std::size_t DrawsPerRun = 16;
+
+// How much one request may do before it gives up, in draws, each run counted
+// as DrawsPerRun of them. Counted, never timed, so that a request gives up on
+// every machine alike, in the web page as in the console; the default keeps
+// the slowest request within a few seconds in the web page.
 struct ExerciseBudget {
-    std::size_t draws = 2500000; // candidate matrices drawn or built, over the whole request
-    std::size_t runs = 250000;   // candidates run through the method, over the whole request
+    std::size_t work = 1000000;
 };
 
 // What a search for exercises found and what it spent.
 struct ExerciseSearch {
     std::vector<Exercise> exercises; // in order; fewer than asked for when the budget ran out
-    std::size_t draws = 0;
-    std::size_t runs = 0;
+    std::size_t draws = 0;           // candidates drawn or built
+    std::size_t runs = 0;            // of them, those run through the method
+
+    std::size_t Work() const { return draws + DrawsPerRun * runs; }
 };
 
-// For several optima, the draws of one exercise that are taken as they come
-// before ties are planted into them: wide ranges make ties too rare to wait
+// For several optima, how many draws of one exercise are taken as they come
+// before ties are planted into them: in wide ranges ties are too rare to wait
 // for, while in narrow ones they come by themselves within a few draws.
-inline constexpr std::size_t PlainDrawsBeforePlanting = 1000;
+inline constexpr std::size_t PlainDrawsBeforePlanting = 500;
 
 // Up to count problems of the kind, all different, from the seed: the same
 // kind, count and seed give the same problems on every machine, and the first

@@ -102,7 +102,7 @@ TEST(GenerateExercises, SeveralOptimaInAWideRangeComeWithinAFewDrawsEach)
     constexpr std::size_t Count = 40;
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ExerciseBudget budget{Count * (PlainDrawsBeforePlanting + 200), Count * 200};
+        const ExerciseBudget budget{Count * (PlainDrawsBeforePlanting + 2000)};
         const ExerciseSearch search = SearchExercises(c.kind, Count, 5, budget);
         ASSERT_EQ(search.exercises.size(), Count) << search.draws << " draws, " << search.runs << " runs";
         ExpectAllOfTheKind(search.exercises, c.kind);
@@ -144,10 +144,10 @@ TEST(GenerateExercises, GivesUpOnAKindTheRangeCannotHold)
 {
     // Every assignment is optimal, and no run adjusts.
     const ExerciseKind oneValue = InRange(Kind(ObjectiveMode::Minimum, 2, 2, OptimumCount::Unique), 1, 1);
-    const ExerciseSearch search = SearchExercises(oneValue, 1, 1, {1000, 1000});
+    const ExerciseSearch search = SearchExercises(oneValue, 1, 1, {1000});
     EXPECT_TRUE(search.exercises.empty());
     EXPECT_EQ(search.draws, 1000u);
-    EXPECT_FALSE(GenerateExercises(oneValue, 1, 1, {1000, 1000}).has_value());
+    EXPECT_FALSE(GenerateExercises(oneValue, 1, 1, {1000}).has_value());
     // Values a run does not read: nothing, rather than a run that refuses them.
     for (const auto& [low, high] : {std::pair<std::int64_t, std::int64_t>{1, 3000000000}, {-3000000000, -2999999990}, {5, 1}}) {
         SCOPED_TRACE(std::to_string(low) + ".." + std::to_string(high));
@@ -162,9 +162,10 @@ TEST(GenerateExercises, GivesUpOnAKindTheRangeCannotHold)
 TEST(GenerateExercises, GivesUpOnARareKindWhenTheBudgetRunsOut)
 {
     const ExerciseKind rare = Kind(ObjectiveMode::Minimum, 8, -1, OptimumCount::Any);
-    const ExerciseBudget budget{1000000, 3000};
+    const ExerciseBudget budget{50000};
     const ExerciseSearch search = SearchExercises(rare, 1000, 11, budget);
-    EXPECT_EQ(search.runs, budget.runs);
+    EXPECT_GE(search.Work(), budget.work);
+    EXPECT_LE(search.Work(), budget.work + DrawsPerRun) << "one candidate past the budget at most";
     ASSERT_FALSE(search.exercises.empty());
     ASSERT_LT(search.exercises.size(), 1000u);
     ExpectAllOfTheKind(search.exercises, rare);
