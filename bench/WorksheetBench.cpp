@@ -128,8 +128,13 @@ BENCHMARK_CAPTURE(CostliestKinds, several_exhaustive_1_to_100000, CostlyKind(Min
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CostliestKinds, several_3_rounds_up_1_to_40000, CostlyKind(Min, 1, 40000, 3, -1, Several, false))
     ->Unit(benchmark::kMillisecond);
-// Give up at the budget: rare (--rounds=12) and impossible (--rounds=20).
+// These give up when the budget is spent: a rare kind (--rounds=12), the kind
+// whose runs cost most per unit of the budget (wide range, many rounds), and
+// an impossible one (--rounds=20).
 BENCHMARK_CAPTURE(CostliestKinds, rare_12_rounds, CostlyKind(Min, 1, 20, 12, 12, OptimumCount::Any, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, unique_10_rounds_up_max_1_to_40000,
+                  CostlyKind(Max, 1, 40000, 10, -1, OptimumCount::Unique, false))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CostliestKinds, impossible_20_rounds_1_to_2, CostlyKind(Min, 1, 2, 20, 20, OptimumCount::Any, false))
     ->Unit(benchmark::kMillisecond);
