@@ -10,6 +10,12 @@
 //                              every problem in the key, in HTML
 //   RunProblemsAlone           RunSolve on the 1,000 problems that the
 //                              generator made, on a view that keeps nothing
+//   CostliestKinds/...         1,000 exercises of the kinds that cost the
+//                              generator most: several optima among wide
+//                              ranges (ties planted after the plain draws),
+//                              and kinds too rare or impossible, which give
+//                              up when the request's budget runs out; each
+//                              reports what it found, drew and ran
 
 #include "Exercises.h"
 #include "Formats.h"
@@ -78,9 +84,60 @@ void RunProblemsAlone(benchmark::State& state)
     state.counters["problems"] = static_cast<double>(problems.size());
 }
 
+ExerciseKind CostlyKind(ObjectiveMode mode, std::int64_t low, std::int64_t high, int minRounds, int maxRounds,
+                        OptimumCount optima, bool exhaustive)
+{
+    ExerciseKind kind;
+    kind.mode = mode;
+    kind.low = low;
+    kind.high = high;
+    kind.minRounds = minRounds;
+    kind.maxRounds = maxRounds;
+    kind.optima = optima;
+    kind.exhaustive = exhaustive;
+    return kind;
+}
+
+void CostliestKinds(benchmark::State& state, const ExerciseKind& kind)
+{
+    ExerciseSearch search;
+    for (auto _ : state) {
+        search = SearchExercises(kind, ExerciseCount, Seed);
+        benchmark::DoNotOptimize(search.exercises.data());
+    }
+    state.counters["found"] = static_cast<double>(search.exercises.size());
+    state.counters["draws"] = static_cast<double>(search.draws);
+    state.counters["runs"] = static_cast<double>(search.runs);
+    state.counters["work"] = static_cast<double>(search.Work());
+}
+
 BENCHMARK(GenerateExercisesWithKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyWithWorksheets)->Unit(benchmark::kMillisecond);
 BENCHMARK(RunProblemsAlone)->Unit(benchmark::kMillisecond);
+
+constexpr auto Min = ObjectiveMode::Minimum;
+constexpr auto Max = ObjectiveMode::Maximum;
+constexpr auto Several = OptimumCount::Several;
+
+// atama-cli --exercises=1000 --multiple --range=1..40000, and its kin.
+BENCHMARK_CAPTURE(CostliestKinds, several_1_to_40000, CostlyKind(Min, 1, 40000, 0, -1, Several, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, several_max_whole_range, CostlyKind(Max, -1000000, 1000000, 0, -1, Several, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, several_exhaustive_1_to_100000, CostlyKind(Min, 1, 100000, 0, -1, Several, true))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, several_3_rounds_up_1_to_40000, CostlyKind(Min, 1, 40000, 3, -1, Several, false))
+    ->Unit(benchmark::kMillisecond);
+// These give up when the budget is spent: a rare kind (--rounds=12), the kind
+// whose runs cost most per unit of the budget (wide range, many rounds), and
+// an impossible one (--rounds=20).
+BENCHMARK_CAPTURE(CostliestKinds, rare_12_rounds, CostlyKind(Min, 1, 20, 12, 12, OptimumCount::Any, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, unique_10_rounds_up_max_1_to_40000,
+                  CostlyKind(Max, 1, 40000, 10, -1, OptimumCount::Unique, false))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CostliestKinds, impossible_20_rounds_1_to_2, CostlyKind(Min, 1, 2, 20, 20, OptimumCount::Any, false))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

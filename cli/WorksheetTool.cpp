@@ -148,18 +148,30 @@ int RunExerciseSheet(const WorksheetOptions& options, ObjectiveMode mode, std::o
 {
     ExerciseKind kind = options.kind;
     kind.mode = mode;
-    const std::optional<std::vector<Exercise>> exercises = GenerateExercises(kind, options.exercises, options.seed);
-    if (!exercises) {
-        err << ProgramName << ": "
-            << Bilingual{"bu türden yeterince alıştırma bulunamadı; aralığı genişletin ya da koşulları gevşetin",
-                         "not enough exercises of this kind were found; widen the range or relax the conditions"}
-                   .In(language)
-            << '\n';
+    const ExerciseSearch search = SearchExercises(kind, options.exercises, options.seed);
+    const std::vector<Exercise>& exercises = search.exercises;
+    if (exercises.size() < options.exercises) {
+        err << ProgramName << ": ";
+        if (exercises.empty()) {
+            err << Bilingual{"bu türden yeterince alıştırma bulunamadı; aralığı genişletin ya da koşulları gevşetin",
+                             "not enough exercises of this kind were found; widen the range or relax the conditions"}
+                       .In(language);
+        } else {
+            // Rare rather than impossible: fewer of them would do.
+            const std::string found = std::to_string(exercises.size());
+            const std::string asked = std::to_string(options.exercises);
+            err << (language == Language::English
+                        ? "not enough exercises of this kind were found (only " + found + " of the " + asked +
+                              " asked for); ask for fewer, widen the range or relax the conditions"
+                        : "bu türden yeterince alıştırma bulunamadı (istenen " + asked + " alıştırmadan yalnız " + found +
+                              " tanesi); daha az isteyin, aralığı genişletin ya da koşulları gevşetin");
+        }
+        err << '\n';
         return 2;
     }
     const SheetLanguage sheetLanguage = SheetLanguageOf(options, language);
-    const SheetDocument document = options.key ? AnswerKey(*exercises, kind, options.seed, sheetLanguage, options.worksheet)
-                                               : ExerciseSheet(*exercises, kind, options.seed, sheetLanguage);
+    const SheetDocument document = options.key ? AnswerKey(exercises, kind, options.seed, sheetLanguage, options.worksheet)
+                                               : ExerciseSheet(exercises, kind, options.seed, sheetLanguage);
     out << RenderSheet(document, options.format);
     return 0;
 }

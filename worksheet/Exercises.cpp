@@ -5,6 +5,9 @@
 #include "MatrixText.h"
 #include "Worksheet.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -40,6 +43,65 @@ SheetDocument Begin(std::string_view title, const SheetTexts& texts)
     return document;
 }
 
+bool OptimaMatch(const Optima& optima, const ExerciseKind& kind)
+{
+    if (kind.optima == OptimumCount::Unique) return optima.assignments.size() == 1;
+    if (kind.optima == OptimumCount::Several) return optima.assignments.size() >= 2;
+    return true;
+}
+
+// A run reads 32-bit values only; a problem beyond them could not be run.
+bool RunReads(const ExerciseKind& kind)
+{
+    return kind.low <= kind.high && kind.low >= std::numeric_limits<std::int32_t>::min() &&
+           kind.high <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Makes the best assignment tie with the runner-up: in Minimum mode the
+// cells of the best one that the runner-up does not share go up by the gap
+// between their totals (in Maximum mode, down), shared out at random. Every
+// other assignment was no better than the runner-up and has at best stayed
+// as it was, so both are then optimal. False when the range leaves the cells
+// too little room to take the gap.
+bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
+{
+    const Optima optima = FindOptima(cost, kind.mode);
+    if (optima.assignments.size() >= 2) return true;
+    const bool minimum = kind.mode == ObjectiveMode::Minimum;
+    const Matching& best = optima.assignments.front();
+    const Matching* runnerUp = nullptr;
+    MatrixCell runnerUpTotal = 0;
+    for (const Matching& assignment : AllMatchings()) {
+        if (assignment == best) continue;
+        const MatrixCell total = MatchingTotal(cost, assignment);
+        if (runnerUp == nullptr || (minimum ? total < runnerUpTotal : total > runnerUpTotal)) {
+            runnerUp = &assignment;
+            runnerUpTotal = total;
+        }
+    }
+    MatrixCell gap = minimum ? runnerUpTotal - optima.best : optima.best - runnerUpTotal;
+    std::array<MatrixCell, MatrixSize> room{};
+    MatrixCell roomLeft = 0;
+    for (int column = 0; column < MatrixSize; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        if (best.machineOf[c] == runnerUp->machineOf[c]) continue;
+        const MatrixCell value = cost[best.machineOf[c]][c];
+        room[c] = minimum ? kind.high - value : value - kind.low;
+        roomLeft += room[c];
+    }
+    if (roomLeft < gap) return false;
+    for (int column = 0; column < MatrixSize; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        if (room[c] == 0) continue;
+        roomLeft -= room[c];
+        // What the cells after this one cannot take, this one must.
+        const MatrixCell share = random.Between(std::max<MatrixCell>(0, gap - roomLeft), std::min(gap, room[c]));
+        cost[best.machineOf[c]][c] += minimum ? share : -share;
+        gap -= share;
+    }
+    return true;
+}
+
 } // namespace
 
 int AdjustmentRounds(const RunRecord& record)
@@ -54,44 +116,57 @@ bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKi
     const int rounds = AdjustmentRounds(record);
     if (rounds < kind.minRounds || (kind.maxRounds >= 0 && rounds > kind.maxRounds)) return false;
     if ((record.Switch() != SwitchReason::None) != kind.exhaustive) return false;
-    if (kind.optima == OptimumCount::Unique && optima.assignments.size() != 1) return false;
-    if (kind.optima == OptimumCount::Several && optima.assignments.size() < 2) return false;
-    return true;
+    return OptimaMatch(optima, kind);
+}
+
+ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed, const ExerciseBudget& budget)
+{
+    ExerciseSearch search;
+    if (!RunReads(kind)) return search;
+    ExerciseRandom random(seed);
+    std::set<IntMatrix> seen;
+    std::vector<std::string> lines(MatrixSize);
+    std::size_t drawsForThisOne = 0;
+    while (search.exercises.size() < count && search.Work() < budget.work) {
+        ++search.draws;
+        ++drawsForThisOne;
+        Exercise exercise;
+        for (MatrixRow& row : exercise.cost) {
+            for (MatrixCell& cell : row) cell = random.Between(kind.low, kind.high);
+        }
+        if (kind.optima == OptimumCount::Several && drawsForThisOne > PlainDrawsBeforePlanting &&
+            !PlantTie(exercise.cost, kind, random)) {
+            continue;
+        }
+        if (seen.count(exercise.cost) != 0) continue;
+        // The optima cost little beside a run: a candidate they rule out is
+        // not run at all.
+        exercise.optima = FindOptima(exercise.cost, kind.mode);
+        if (!OptimaMatch(exercise.optima, kind)) continue;
+        for (int r = 0; r < MatrixSize; ++r) lines[static_cast<std::size_t>(r)] = FormatMatrixRow(exercise.cost[r]);
+        ++search.runs;
+        exercise.record = RecordRun(lines, kind.mode);
+        // Verified by its run: a problem the run does not solve to the
+        // optimum would be a fault of the solver, never a sheet's answer.
+        if (exercise.record.outcome != RunOutcome::Solved || exercise.record.costMatrix != exercise.cost ||
+            exercise.record.assignment.total != exercise.optima.best) {
+            throw std::logic_error("the run missed the optimum of " + lines[0] + lines[1] + lines[2] + lines[3]);
+        }
+        if (!MatchesKind(exercise.record, exercise.optima, kind)) continue;
+        exercise.rounds = AdjustmentRounds(exercise.record);
+        seen.insert(exercise.cost);
+        search.exercises.push_back(std::move(exercise));
+        drawsForThisOne = 0;
+    }
+    return search;
 }
 
 std::optional<std::vector<Exercise>> GenerateExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
-                                                       std::size_t tryBudget)
+                                                       const ExerciseBudget& budget)
 {
-    ExerciseRandom random(seed);
-    std::vector<Exercise> exercises;
-    std::set<IntMatrix> seen;
-    std::vector<std::string> lines(MatrixSize);
-    while (exercises.size() < count) {
-        bool found = false;
-        for (std::size_t attempt = 0; attempt < tryBudget && !found; ++attempt) {
-            Exercise exercise;
-            for (MatrixRow& row : exercise.cost) {
-                for (MatrixCell& cell : row) cell = random.Between(kind.low, kind.high);
-            }
-            if (seen.count(exercise.cost) != 0) continue;
-            for (int r = 0; r < MatrixSize; ++r) lines[static_cast<std::size_t>(r)] = FormatMatrixRow(exercise.cost[r]);
-            exercise.record = RecordRun(lines, kind.mode);
-            exercise.optima = FindOptima(exercise.cost, kind.mode);
-            // Verified by its run: a problem the run does not solve to the
-            // optimum would be a fault of the solver, never a sheet's answer.
-            if (exercise.record.outcome != RunOutcome::Solved || exercise.record.costMatrix != exercise.cost ||
-                exercise.record.assignment.total != exercise.optima.best) {
-                throw std::logic_error("the run missed the optimum of " + lines[0] + lines[1] + lines[2] + lines[3]);
-            }
-            if (!MatchesKind(exercise.record, exercise.optima, kind)) continue;
-            exercise.rounds = AdjustmentRounds(exercise.record);
-            seen.insert(exercise.cost);
-            exercises.push_back(std::move(exercise));
-            found = true;
-        }
-        if (!found) return std::nullopt;
-    }
-    return exercises;
+    ExerciseSearch search = SearchExercises(kind, count, seed, budget);
+    if (search.exercises.size() < count) return std::nullopt;
+    return std::move(search.exercises);
 }
 
 SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const ExerciseKind& kind, std::uint64_t seed,

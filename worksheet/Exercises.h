@@ -37,16 +37,46 @@ int AdjustmentRounds(const RunRecord& record);
 // True when the solved run matches the kind (mode aside, which made it).
 bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKind& kind);
 
-// Tries at most this many random matrices for one exercise before giving up.
-inline constexpr std::size_t ExerciseTryBudget = 200000;
+// What a run of the method costs, in draws (a draw: a candidate matrix and its
+// optima). The web page's build runs slower against its draws than the
+// console's, and the budget is meant for the slower of the two.
+inline constexpr std::size_t DrawsPerRun = 16;
 
-// count problems of the kind, all different, from the seed: the same kind,
-// count and seed give the same problems on every machine. Each is run, and
-// kept only when the run ends with the optimum of all 24 assignments and has
-// the kind asked for. Nothing when the budget runs out for some exercise
-// (no such problem in the range, or too rare).
+// How much one request may do before it gives up, in draws, each run counted
+// as DrawsPerRun of them. Counted, never timed, so that a request gives up on
+// every machine alike, in the web page as in the console; the default keeps
+// the slowest request within a few seconds in the web page.
+struct ExerciseBudget {
+    std::size_t work = 1000000;
+};
+
+// What a search for exercises found and what it spent.
+struct ExerciseSearch {
+    std::vector<Exercise> exercises; // in order; fewer than asked for when the budget ran out
+    std::size_t draws = 0;           // candidates drawn or built
+    std::size_t runs = 0;            // of them, those run through the method
+
+    std::size_t Work() const { return draws + DrawsPerRun * runs; }
+};
+
+// For several optima, how many draws of one exercise are taken as they come
+// before ties are planted into them: in wide ranges ties are too rare to wait
+// for, while in narrow ones they come by themselves within a few draws.
+inline constexpr std::size_t PlainDrawsBeforePlanting = 500;
+
+// Up to count problems of the kind, all different, from the seed: the same
+// kind, count and seed give the same problems on every machine, and the first
+// problems do not depend on how many are asked for. Each is run, and kept only
+// when the run ends with the optimum of all 24 assignments and has the kind
+// asked for. Stops early when the budget runs out (no such problem in the
+// range, or too rare), and finds none for a range whose values a run does not
+// read (beyond 32 bits).
+ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
+                               const ExerciseBudget& budget = {});
+
+// The same, all or nothing.
 std::optional<std::vector<Exercise>> GenerateExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
-                                                       std::size_t tryBudget = ExerciseTryBudget);
+                                                       const ExerciseBudget& budget = {});
 
 // The sheet the students get: every problem with room for the answer, each on
 // a page of its own when printed.

@@ -25,8 +25,49 @@ ExerciseKind Kind(ObjectiveMode mode, int minRounds, int maxRounds, OptimumCount
     return kind;
 }
 
+ExerciseKind InRange(ExerciseKind kind, std::int64_t low, std::int64_t high)
+{
+    kind.low = low;
+    kind.high = high;
+    return kind;
+}
+
 // Each problem is run again here, apart from the generator, and must be of
-// the kind asked for.
+// the kind asked for, and all different.
+void ExpectAllOfTheKind(const std::vector<Exercise>& exercises, const ExerciseKind& kind)
+{
+    std::set<IntMatrix> distinct;
+    for (const Exercise& exercise : exercises) {
+        std::vector<std::string> lines;
+        for (const MatrixRow& row : exercise.cost) {
+            lines.push_back(FormatMatrixRow(row));
+            for (MatrixCell value : row) {
+                EXPECT_GE(value, kind.low);
+                EXPECT_LE(value, kind.high);
+            }
+        }
+        const RunRecord run = RecordRun(lines, kind.mode);
+        const Optima optima = FindOptima(exercise.cost, kind.mode);
+        ASSERT_EQ(run.outcome, RunOutcome::Solved);
+        EXPECT_EQ(run.assignment.total, optima.best);
+        int rounds = 0;
+        for (const SearchRecord& search : run.searches) rounds += search.adjustment ? 1 : 0;
+        EXPECT_EQ(rounds, exercise.rounds);
+        EXPECT_GE(rounds, kind.minRounds);
+        if (kind.maxRounds >= 0) {
+            EXPECT_LE(rounds, kind.maxRounds);
+        }
+        EXPECT_EQ(run.Switch() != SwitchReason::None, kind.exhaustive);
+        if (kind.optima == OptimumCount::Unique) {
+            EXPECT_EQ(optima.assignments.size(), 1u);
+        } else if (kind.optima == OptimumCount::Several) {
+            EXPECT_GE(optima.assignments.size(), 2u);
+        }
+        distinct.insert(exercise.cost);
+    }
+    EXPECT_EQ(distinct.size(), exercises.size());
+}
+
 TEST(GenerateExercises, EveryProblemIsOfTheKindAskedFor)
 {
     const KindCase cases[] = {
@@ -42,36 +83,29 @@ TEST(GenerateExercises, EveryProblemIsOfTheKindAskedFor)
         const auto exercises = GenerateExercises(c.kind, 6, 99);
         ASSERT_TRUE(exercises.has_value());
         ASSERT_EQ(exercises->size(), 6u);
-        std::set<IntMatrix> distinct;
-        for (const Exercise& exercise : *exercises) {
-            std::vector<std::string> lines;
-            for (const MatrixRow& row : exercise.cost) {
-                lines.push_back(FormatMatrixRow(row));
-                for (MatrixCell value : row) {
-                    EXPECT_GE(value, c.kind.low);
-                    EXPECT_LE(value, c.kind.high);
-                }
-            }
-            const RunRecord run = RecordRun(lines, c.kind.mode);
-            const Optima optima = FindOptima(exercise.cost, c.kind.mode);
-            ASSERT_EQ(run.outcome, RunOutcome::Solved);
-            EXPECT_EQ(run.assignment.total, optima.best);
-            int rounds = 0;
-            for (const SearchRecord& search : run.searches) rounds += search.adjustment ? 1 : 0;
-            EXPECT_EQ(rounds, exercise.rounds);
-            EXPECT_GE(rounds, c.kind.minRounds);
-            if (c.kind.maxRounds >= 0) {
-                EXPECT_LE(rounds, c.kind.maxRounds);
-            }
-            EXPECT_EQ(run.Switch() != SwitchReason::None, c.kind.exhaustive);
-            if (c.kind.optima == OptimumCount::Unique) {
-                EXPECT_EQ(optima.assignments.size(), 1u);
-            } else if (c.kind.optima == OptimumCount::Several) {
-                EXPECT_GE(optima.assignments.size(), 2u);
-            }
-            distinct.insert(exercise.cost);
-        }
-        EXPECT_EQ(distinct.size(), exercises->size());
+        ExpectAllOfTheKind(*exercises, c.kind);
+    }
+}
+
+// Among wide ranges several optima are too rare to wait for: after a fixed
+// number of plain draws the generator plants a tie, so that each exercise
+// costs a bounded number of draws and runs.
+TEST(GenerateExercises, SeveralOptimaInAWideRangeComeWithinAFewDrawsEach)
+{
+    const KindCase cases[] = {
+        {"minimum, 1..40000", InRange(Kind(ObjectiveMode::Minimum, 0, -1, OptimumCount::Several), 1, 40000)},
+        {"maximum, whole range", InRange(Kind(ObjectiveMode::Maximum, 0, -1, OptimumCount::Several), -1000000, 1000000)},
+        {"two adjustments", InRange(Kind(ObjectiveMode::Minimum, 2, 2, OptimumCount::Several), 1, 100000)},
+        {"exhaustive", InRange(Kind(ObjectiveMode::Maximum, 0, -1, OptimumCount::Several, true), 1, 100000)},
+        {"two values", InRange(Kind(ObjectiveMode::Minimum, 0, -1, OptimumCount::Several), 0, 1)},
+    };
+    constexpr std::size_t Count = 40;
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExerciseBudget budget{Count * (PlainDrawsBeforePlanting + 2000)};
+        const ExerciseSearch search = SearchExercises(c.kind, Count, 5, budget);
+        ASSERT_EQ(search.exercises.size(), Count) << search.draws << " draws, " << search.runs << " runs";
+        ExpectAllOfTheKind(search.exercises, c.kind);
     }
 }
 
@@ -108,10 +142,37 @@ TEST(GenerateExercises, TheSameSeedGivesTheSameSheetAndKey)
 
 TEST(GenerateExercises, GivesUpOnAKindTheRangeCannotHold)
 {
-    ExerciseKind kind = Kind(ObjectiveMode::Minimum, 2, 2, OptimumCount::Unique);
-    kind.low = 1;
-    kind.high = 1; // every assignment is optimal, and no run adjusts
-    EXPECT_FALSE(GenerateExercises(kind, 1, 1, 1000).has_value());
+    // Every assignment is optimal, and no run adjusts.
+    const ExerciseKind oneValue = InRange(Kind(ObjectiveMode::Minimum, 2, 2, OptimumCount::Unique), 1, 1);
+    const ExerciseSearch search = SearchExercises(oneValue, 1, 1, {1000});
+    EXPECT_TRUE(search.exercises.empty());
+    EXPECT_EQ(search.draws, 1000u);
+    EXPECT_FALSE(GenerateExercises(oneValue, 1, 1, {1000}).has_value());
+    // Values a run does not read: nothing, rather than a run that refuses them.
+    for (const auto& [low, high] : {std::pair<std::int64_t, std::int64_t>{1, 3000000000}, {-3000000000, -2999999990}, {5, 1}}) {
+        SCOPED_TRACE(std::to_string(low) + ".." + std::to_string(high));
+        EXPECT_FALSE(GenerateExercises(InRange(Kind(ObjectiveMode::Minimum, 0, -1, OptimumCount::Any), low, high), 1, 1)
+                         .has_value());
+    }
+}
+
+// A kind that exists but is rare stops when the request's budget runs out,
+// however many exercises it asks for, with the ones it found so far: the same
+// as the first ones of a request for that many.
+TEST(GenerateExercises, GivesUpOnARareKindWhenTheBudgetRunsOut)
+{
+    const ExerciseKind rare = Kind(ObjectiveMode::Minimum, 8, -1, OptimumCount::Any);
+    const ExerciseBudget budget{50000};
+    const ExerciseSearch search = SearchExercises(rare, 1000, 11, budget);
+    EXPECT_GE(search.Work(), budget.work);
+    EXPECT_LE(search.Work(), budget.work + DrawsPerRun) << "one candidate past the budget at most";
+    ASSERT_FALSE(search.exercises.empty());
+    ASSERT_LT(search.exercises.size(), 1000u);
+    ExpectAllOfTheKind(search.exercises, rare);
+    const auto fewer = GenerateExercises(rare, search.exercises.size(), 11, budget);
+    ASSERT_TRUE(fewer.has_value());
+    for (std::size_t i = 0; i < fewer->size(); ++i) EXPECT_EQ((*fewer)[i].cost, search.exercises[i].cost);
+    EXPECT_FALSE(GenerateExercises(rare, 1000, 11, budget).has_value());
 }
 
 TEST(AnswerKey, ListsTheRunsAssignmentTotalAndRounds)
