@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "IntegerText.h"
 #include "RunInput.h"
+#include "RunJson.h"
 #include "RunRecord.h"
 #include "SolveRun.h"
 
@@ -11,7 +12,9 @@
 #include <cerrno>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -21,7 +24,7 @@ namespace {
 //   LC_ALL=en_US.UTF-8 atama-cli --help   English
 // (the tool only looks at the variables, so the locales need not be
 // installed), and atama-cli --version.
-const std::array<OptionSpec, 17> Options{{
+const std::array<OptionSpec, 18> Options{{
     {"--min", "", {}, {"en küçük toplamı arar (varsayılan)", "look for the smallest total (the default)"},
      [](ConsoleOptions& options, std::string_view, Language) {
          options.mode = ObjectiveMode::Minimum;
@@ -37,6 +40,13 @@ const std::array<OptionSpec, 17> Options{{
       "write each output operation as one tab-separated\nline (below)"},
      [](ConsoleOptions& options, std::string_view, Language) {
          options.trace = true;
+         return std::string();
+     }},
+    {"--json", "", {},
+     {"çalıştırmayı JSON belgesi olarak yazar: kayıt,\nolaylar, reddedilen girdide hata kutusu ve tanı",
+      "write the run as a JSON document: its record, its\nevents, for refused input the error box and diagnosis"},
+     [](ConsoleOptions& options, std::string_view, Language) {
+         options.json = true;
          return std::string();
      }},
     {"--worksheet", "", {},
@@ -156,6 +166,12 @@ const Bilingual HelpDetails{
     "  add<TAB>MemoN<TAB>satır  bölmeye eklenen satır\n"
     "  error<TAB>ileti          son satır, bir değer tamsayı değilse\n"
     "\n"
+    "JSON: --json ile çalıştırma tek bir JSON belgesi olarak yazılır (\"schema\": 1):\n"
+    "girdi satırları, her adımın matrisi, her arama, atama, pencerenin gösterdiği\n"
+    "olaylar sırasıyla (\"events\") ve reddedilen girdide hata kutusunun metni\n"
+    "(\"errorBox\") ile girdinin tanısı (\"diagnosis\"); çıkış durumu bir\n"
+    "çalıştırmanınki gibidir, ret yalnızca belgede söylenir.\n"
+    "\n"
     "Okunabilir çıktı: denetim karakterleri görünür biçimde yazılır (\\e, \\t, \\x01,\n"
     "\\u0085; ters bölü \\\\ olur); iletideki çok uzun bir değerin yalnızca baştan ve\n"
     "sondan 40'ar karakteri gösterilir.\n"
@@ -178,6 +194,12 @@ const Bilingual HelpDetails{
     "  clear<TAB>MemoN          a pane emptied (Memo2..Memo6)\n"
     "  add<TAB>MemoN<TAB>line   a line appended to a pane\n"
     "  error<TAB>message        the last line, when a value is not an integer\n"
+    "\n"
+    "JSON: with --json the run is written as one JSON document (\"schema\": 1): the\n"
+    "input lines, every step's matrix, every search, the assignment, the events\n"
+    "the window shows, in order (\"events\"), and for refused input the error box's\n"
+    "text (\"errorBox\") and the diagnosis of the input (\"diagnosis\"); the exit\n"
+    "status is that of a run, and a refusal is said in the document only.\n"
     "\n"
     "Readable output: control characters are shown visibly (\\e, \\t, \\x01, \\u0085; a\n"
     "backslash becomes \\\\); of a very long value a message shows only the first and\n"
@@ -340,6 +362,15 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
         out << VersionText();
         return Finish(out, err, ExitFound, language);
     }
+    if (options.json && (options.trace || WantsSheet(options.sheet) || options.sheet.exercises > 0)) {
+        err << ProgramName << ": "
+            << Bilingual{"--json, --trace, --worksheet, --exercises ve --check ile birlikte kullanılamaz",
+                         "--json cannot be used with --trace, --worksheet, --exercises or --check"}
+                   .In(language)
+            << '\n'
+            << UsageHint.In(language) << std::flush;
+        return ExitFailed;
+    }
     if (std::string error = CheckWorksheetOptions(options.sheet, options.trace, options.fileGiven, language); !error.empty()) {
         err << ProgramName << ": " << error << '\n' << UsageHint.In(language) << std::flush;
         return ExitFailed;
@@ -366,13 +397,27 @@ int RunConsoleTool(std::span<const std::string_view> args, InputSource& standard
         err << ReadErrorMessage(fromStandardInput ? "" : options.file, error.error, language) << '\n' << std::flush;
         return Finish(out, err, ExitFailed, language);
     }
-    if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
+    if (const std::optional<CellTooLong>& tooLong = input.TooLong(); tooLong && options.json) {
+        // The error box says it as the tool would, without the tool's name.
+        const std::string message = CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language);
+        out << InputLimitJson(options.mode, tooLong->line, tooLong->cell,
+                              std::string_view(message).substr(ProgramName.size() + 2));
+        return Finish(out, err, ExitRefused, language);
+    } else if (tooLong) {
         err << CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language) << '\n' << std::flush;
         return Finish(out, err, ExitRefused, language);
     }
 
     if (WantsSheet(options.sheet)) {
         return Finish(out, err, RunWorksheetOrCheck(options.sheet, options.mode, input, out, err, language), language);
+    }
+
+    if (options.json) {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < input.LineCount(); ++i) lines.emplace_back(input.Line(i));
+        const RunRecord record = RecordRun(std::move(lines), options.mode);
+        out << RunJson(record);
+        return Finish(out, err, record.outcome == RunOutcome::Solved ? ExitFound : ExitRefused, language);
     }
 
     ConsoleView view(input, options.mode, options.trace, out);

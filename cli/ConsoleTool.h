@@ -22,6 +22,7 @@ inline constexpr int ExitFailed = 2;   // a usage error, or a file that cannot b
 struct ConsoleOptions {
     ObjectiveMode mode = ObjectiveMode::Minimum;
     bool trace = false;
+    bool json = false;
     bool help = false;
     bool version = false;
     // The input file; empty or "-" for standard input.

@@ -1,6 +1,7 @@
 // The entry of atama's WebAssembly build for the page: the console tool run
 // on an argument list and an input text, its standard output, standard error
-// and exit status kept for the page to read.
+// and exit status kept for the page to read; and a run as data (RunJson.h),
+// from which the page's window view shows its dialogs, panes and error box.
 
 #include "ConsoleIo.h"
 #include "ConsoleTool.h"
@@ -44,6 +45,20 @@ EMSCRIPTEN_KEEPALIVE int AtamaRun(int argc, const char* const* argv, const std::
                                       english != 0 ? Language::English : Language::Turkish);
     lastOutput = {out.str(), err.str()};
     return status;
+}
+
+// A solve run of the input bytes in the mode (maximum when not 0) as the
+// JSON document of atama-cli --json, the same bytes: the page then reads the
+// run's events and its error box, never a text made for people. The document
+// is the output (AtamaOutput); the run said nothing else.
+EMSCRIPTEN_KEEPALIVE void AtamaSolveJson(const char* input, std::size_t inputSize, int maximum)
+{
+    const std::string_view args[] = {maximum != 0 ? "--max" : "--min", "--json"};
+    StringInput standardInput(std::string_view(input, inputSize));
+    std::ostringstream out;
+    std::ostringstream err;
+    RunConsoleTool(args, standardInput, out, err, Language::Turkish);
+    lastOutput = {out.str(), err.str()};
 }
 
 EMSCRIPTEN_KEEPALIVE const char* AtamaOutput() { return lastOutput.out.data(); }

@@ -1,7 +1,7 @@
-// atama's page. The window view runs the console tool's WebAssembly build
-// with --trace and replays the run's operations on the panes in their order,
-// stopping at each message until the user dismisses it, as the desktop
-// window does.
+// atama's page. The window view asks the WebAssembly module for a run as
+// data (the document of atama-cli --json) and shows its events on the panes
+// in their order, stopping at each message until the user dismisses it, as
+// the desktop window does, and then the error box the run ends with, if any.
 'use strict';
 
 (() => {
@@ -74,12 +74,6 @@
     });
   }
 
-  // The error box's text: a "." is appended when the message's last
-  // character's code is above that of ".".
-  function errorDisplayText(message) {
-    return message !== '' && message.charCodeAt(message.length - 1) > 46 ? message + '.' : message;
-  }
-
   function toolErrorText(text) {
     return text.trimEnd().replace(/^atama-cli: /, '');
   }
@@ -94,26 +88,34 @@
   const panes = {};
   ['Memo2', 'Memo3', 'Memo4', 'Memo5', 'Memo6'].forEach((id) => { panes[id] = byId(id); });
 
-  // Replays the trace lines in order: "message\ttext", "clear\tMemoN",
-  // "add\tMemoN\ttext" and, last, "error\tmessage".
-  async function replay(trace) {
-    const lines = trace.split('\n');
-    if (lines[lines.length - 1] === '') lines.pop();
-    for (const line of lines) {
-      const tab = line.indexOf('\t');
-      const kind = line.slice(0, tab);
-      const rest = line.slice(tab + 1);
-      if (kind === 'message') {
-        await showMessage(rest, false);
-      } else if (kind === 'clear') {
-        panes[rest].value = '';
-      } else if (kind === 'add') {
-        const second = rest.indexOf('\t');
-        appendLine(panes[rest.slice(0, second)], rest.slice(second + 1));
-      } else if (kind === 'error') {
-        await showMessage(errorDisplayText(rest), true);
+  // A solve run of the input text in the mode, as the module gives it: the
+  // run's record, its events (what the window shows, in order) and the text
+  // of the error box it ends with, if any.
+  function solveRun(module, input, isMaximum) {
+    const bytes = encoder.encode(input);
+    const at = module._malloc(Math.max(bytes.length, 1));
+    try {
+      module.HEAPU8.set(bytes, at);
+      module._AtamaSolveJson(at, bytes.length, isMaximum ? 1 : 0);
+      // Read the heap only now: a run may have grown it.
+      const output = module._AtamaOutput();
+      return JSON.parse(decoder.decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize())));
+    } finally {
+      module._free(at);
+    }
+  }
+
+  async function showRun(run) {
+    for (const event of run.events) {
+      if (event.kind === 'message') {
+        await showMessage(event.text, false);
+      } else if (event.kind === 'clear') {
+        panes[event.pane].value = '';
+      } else if (event.kind === 'add') {
+        appendLine(panes[event.pane], event.text);
       }
     }
+    if (run.errorBox !== null) await showMessage(run.errorBox, true);
   }
 
   const memo1 = byId('Memo1');
@@ -126,12 +128,7 @@
     running = true;
     try {
       const module = await modulePromise;
-      const mode = maximum.checked ? '--max' : '--min';
-      const result = runTool(module, [mode, '--trace'], memo1.value);
-      await replay(result.out);
-      // Input the tool refuses before a run starts (a cell too long to be a
-      // number) comes on its standard error, said for the console.
-      if (result.err !== '') await showMessage(toolErrorText(result.err), true);
+      await showRun(solveRun(module, memo1.value, maximum.checked));
     } finally {
       running = false;
     }

@@ -25,10 +25,11 @@ expect() {
 }
 
 expect "" "--m" "--max --min --multiple"
-expect "" "--" "--check= --exercises= --exhaustive --format= --help --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
-expect "" "-" "--check= --exercises= --exhaustive --format= --help --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
+expect "" "--" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
+expect "" "-" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
 expect "--max" "--t" "--trace"
 expect "" "--v" "--version"
+expect "--max" "--j" "--json"
 # Not an option: left to file name completion (complete -o default).
 expect "" "" ""
 expect "" "exam" ""

@@ -128,6 +128,40 @@ test('served over HTTP, the page loads atama.js and atama.wasm, not the one-file
   }
 });
 
+// What the window view shows comes from the module's run as data: for every
+// input above it must be atama-cli --json's document, byte for byte, and
+// that document must say what the trace says (its events and error box,
+// replayed, give the trace's dialogs and panes).
+test('the module gives the document of atama-cli --json, and it says what the trace says', async () => {
+  const { page, problems } = await openPage(browser.context);
+  for (const c of cases) {
+    const mode = c.mode === 'Maximum' ? '--max' : '--min';
+    const native = runCli([mode, '--json'], c.input);
+    assert.equal(native.err, '', `${c.name}: standard error`);
+    const fromModule = await page.evaluate(async ([input, maximum]) => {
+      const module = await createAtamaModule();
+      const bytes = new TextEncoder().encode(input);
+      const at = module._malloc(Math.max(bytes.length, 1));
+      module.HEAPU8.set(bytes, at);
+      module._AtamaSolveJson(at, bytes.length, maximum ? 1 : 0);
+      module._free(at);
+      const output = module._AtamaOutput();
+      return new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize()));
+    }, [c.input, mode === '--max']);
+    assert.equal(fromModule, native.out, `${c.name}: the module's document`);
+
+    const run = JSON.parse(native.out);
+    assert.equal(run.schema, 1);
+    assert.equal(native.status, run.outcome === 'solved' ? 0 : 1, `${c.name}: exit status`);
+    const trace = run.events.map((event) => [event.kind, event.pane, event.text].filter((f) => f !== undefined).join('\t'));
+    const replayed = expectedSteps(trace.join('\n'));
+    if (run.errorBox !== null) replayed.steps.push({ text: run.errorBox, error: true, panes: { ...replayed.panes } });
+    assert.deepEqual(replayed, expectedRun(runCli([mode, '--trace'], c.input)), `${c.name}: events and error box`);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('runs one after another: Memo6 keeps every adjustment, the other panes the latest run', async () => {
   const { page, problems } = await openPage(browser.context);
   await countDialogs(page);
