@@ -1,7 +1,9 @@
 #include "WorksheetTool.h"
 
 #include "AnswerCheck.h"
+#include "ConsoleTool.h"
 #include "DisplayText.h"
+#include "IntegerText.h"
 #include "RunRecord.h"
 #include "Texts.h"
 #include "Worksheet.h"
@@ -167,13 +169,13 @@ int RunExerciseSheet(const WorksheetOptions& options, ObjectiveMode mode, std::o
                               " tanesi); daha az isteyin, aralığı genişletin ya da koşulları gevşetin");
         }
         err << '\n';
-        return 2;
+        return ExitFailed;
     }
     const SheetLanguage sheetLanguage = SheetLanguageOf(options, language);
     const SheetDocument document = options.key ? AnswerKey(exercises, kind, options.seed, sheetLanguage, options.worksheet)
                                                : ExerciseSheet(exercises, kind, options.seed, sheetLanguage);
     out << RenderSheet(document, options.format);
-    return 0;
+    return ExitFound;
 }
 
 int RunWorksheetOrCheck(const WorksheetOptions& options, ObjectiveMode mode, RunInput& input, std::ostream& out,
@@ -186,13 +188,13 @@ int RunWorksheetOrCheck(const WorksheetOptions& options, ObjectiveMode mode, Run
     const SheetLanguage sheetLanguage = SheetLanguageOf(options, language);
     if (options.check) {
         out << RenderSheet(AnswerCheckSheet(record, *options.check, sheetLanguage), options.format);
-        if (record.outcome != RunOutcome::Solved) return 1;
+        if (record.outcome != RunOutcome::Solved) return ExitRefused;
         return AnswerCheckStatus(CheckAnswer(record.costMatrix, record.mode, *options.check));
     }
     out << RenderSheet(WorksheetOf(record, sheetLanguage), options.format);
     if (record.outcome == RunOutcome::InvalidCell) err << ReadableErrorText(ConvertErrorMessage(record.invalidCellText)) << '\n';
     if (record.outcome == RunOutcome::TooLarge) err << TooLargeMessage << '\n';
-    return record.outcome == RunOutcome::Solved ? 0 : 1;
+    return record.outcome == RunOutcome::Solved ? ExitFound : ExitRefused;
 }
 
 const Bilingual WorksheetHelpDetails{

@@ -33,10 +33,6 @@ struct WorksheetOptions {
 // The most exercises one sheet may hold.
 inline constexpr std::size_t MaxExercises = 1000;
 
-// Exit statuses of the answer check beyond those of a run (ConsoleTool.h).
-inline constexpr int ExitWrongAnswer = 3;      // readable, but not a right answer
-inline constexpr int ExitUnreadableAnswer = 4; // the answer cannot be read
-
 // Parsers of the options' values: the empty text, or the message of a usage
 // error in the language.
 std::string ApplyFormat(WorksheetOptions& options, std::string_view value, Language language);

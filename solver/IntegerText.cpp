@@ -1,7 +1,5 @@
 #include "IntegerText.h"
 
-#include "Texts.h"
-
 #include <cstddef>
 
 namespace {
@@ -85,6 +83,14 @@ std::int32_t StrToInt(std::string_view text)
     std::int32_t value = 0;
     if (!TryStrToInt(text, value)) throw EConvertError(text);
     return value;
+}
+
+std::string ConvertErrorMessage(std::string_view cellText)
+{
+    std::string message(ConvertErrorStart);
+    message += cellText;
+    message += ConvertErrorEnd;
+    return message;
 }
 
 std::string IntToStr(std::int64_t value)

@@ -5,8 +5,16 @@
 #include <string>
 #include <string_view>
 
-// The conversion error of an input cell. Its message quotes the cell text
-// exactly as it stood: "'<text>' is not a valid integer value".
+// The message of the conversion error, in the platform's English wording:
+// "'<cell text>' is not a valid integer value".
+inline constexpr std::string_view ConvertErrorStart = "'";
+inline constexpr std::string_view ConvertErrorEnd = "' is not a valid integer value";
+
+// The cell text is quoted exactly as it stood, blanks and NULs included.
+std::string ConvertErrorMessage(std::string_view cellText);
+
+// The conversion error of an input cell, with ConvertErrorMessage as its
+// message.
 class EConvertError : public std::runtime_error {
 public:
     explicit EConvertError(std::string_view cellText);

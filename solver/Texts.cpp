@@ -17,11 +17,3 @@ std::string SummaryLine(std::size_t pairCount, MatrixCell total)
     return IntToStr(static_cast<MatrixCell>(pairCount)) + std::string(SummaryMiddle) + IntToStr(total) +
            std::string(SummaryEnd);
 }
-
-std::string ConvertErrorMessage(std::string_view cellText)
-{
-    std::string message(ConvertErrorStart);
-    message += cellText;
-    message += ConvertErrorEnd;
-    return message;
-}

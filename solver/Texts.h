@@ -9,8 +9,8 @@
 
 // Every fixed text of the program, in one place: the program, its tests,
 // fuzzers and benchmarks read them from here. The messages and pane lines are
-// the window's own Turkish texts, byte for byte (UTF-8); the conversion error
-// keeps the platform's English wording.
+// the window's own Turkish texts, byte for byte (UTF-8). The conversion error
+// belongs to the integer reading and stands beside it (IntegerText.h).
 
 // The mode message, the first of every run.
 inline constexpr std::string_view MaximumMessage = "maximum";
@@ -32,15 +32,9 @@ inline constexpr std::string_view PairEnd = " numaralı makina";
 inline constexpr std::string_view SummaryMiddle = " tane eşleşme var. ";
 inline constexpr std::string_view SummaryEnd = " toplam en kısa süre";
 
-// The conversion error: "'<cell text>' is not a valid integer value".
-inline constexpr std::string_view ConvertErrorStart = "'";
-inline constexpr std::string_view ConvertErrorEnd = "' is not a valid integer value";
-
 std::string SmallestUncoveredMessage(MatrixCell smallest);
 std::string PairLine(int job, int machine);
 std::string SummaryLine(std::size_t pairCount, MatrixCell total);
-// The cell text is quoted exactly as it stood, blanks and NULs included.
-std::string ConvertErrorMessage(std::string_view cellText);
 
 // The label above each output pane in the window.
 inline constexpr std::string_view Memo2Label = "Yatay İşlemler";

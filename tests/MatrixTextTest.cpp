@@ -1,5 +1,5 @@
+#include "IntegerText.h"
 #include "MatrixText.h"
-#include "Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,41 +48,53 @@ TEST(ParseMatrixLines, FillsBothMatricesCellByCell)
     }
 }
 
-struct ErrorCase {
+struct StopCase {
+    std::string name;
     std::vector<std::string> lines;
-    std::string cellText;
+    ParseStatus status;
+    std::string cellText; // InvalidCell only
     std::size_t line = 0;
     std::size_t cell = 0;
 };
 
-TEST(ParseMatrixLines, StopsAtTheFirstInvalidCellAndSaysWhere)
+// Where the reading stops: at the first invalid cell, which it quotes, or at
+// the first valid cell beyond four by four; either way it says where.
+TEST(ParseMatrixLines, StopsAtTheFirstInvalidCellOrBeyondFourByFourAndSaysWhere)
 {
-    const ErrorCase cases[] = {
-        {{"10;14;15;13"}, "", 0, 3},
-        {{"10;14;15;13; "}, "", 0, 4},
-        {{"10 ;14;15;13;"}, "10 "},
-        {{"1,5;2;3;4;"}, "1,5"},
-        {{"-$A;2;3;4;"}, "-$A"},
-        {{"2147483648;1;1;1;"}, "2147483648"},
-        {{"$100000000;1;1;1;"}, "$100000000"},
-        {{"1;2;a;4;"}, "a", 0, 2},
-        {{"\t1;2;3;4;"}, "\t1"},
-        {{";1;2;3;"}, ""},
-        {{"1;;2;3;"}, "", 0, 1},
-        {{}, ""},
-        {{""}, ""},
-        {{"1;2;3;4;", "", "1;2;3;4;"}, "", 1, 0},
-        {{"1;2;3;4;", "x;y;"}, "x", 1, 0},
+    constexpr ParseStatus Invalid = ParseStatus::InvalidCell;
+    constexpr ParseStatus TooLarge = ParseStatus::TooLarge;
+    const StopCase cases[] = {
+        {"last value not closed", {"10;14;15;13"}, Invalid, "", 0, 3},
+        {"blank after the last semicolon", {"10;14;15;13; "}, Invalid, "", 0, 4},
+        {"blank after the number", {"10 ;14;15;13;"}, Invalid, "10 "},
+        {"decimal comma", {"1,5;2;3;4;"}, Invalid, "1,5"},
+        {"sign before hexadecimal", {"-$A;2;3;4;"}, Invalid, "-$A"},
+        {"beyond 32 bits", {"2147483648;1;1;1;"}, Invalid, "2147483648"},
+        {"nine hexadecimal digits", {"$100000000;1;1;1;"}, Invalid, "$100000000"},
+        {"letter", {"1;2;a;4;"}, Invalid, "a", 0, 2},
+        {"tab before the number", {"\t1;2;3;4;"}, Invalid, "\t1"},
+        {"empty first value", {";1;2;3;"}, Invalid, ""},
+        {"empty value inside", {"1;;2;3;"}, Invalid, "", 0, 1},
+        {"no lines", {}, Invalid, ""},
+        {"one empty line", {""}, Invalid, ""},
+        {"empty line between rows", {"1;2;3;4;", "", "1;2;3;4;"}, Invalid, "", 1, 0},
+        {"invalid second line", {"1;2;3;4;", "x;y;"}, Invalid, "x", 1, 0},
         // Conversion comes first, even beyond the fourth line or column.
-        {{"1;2;3;4;x;"}, "x", 0, 4},
-        {{"1;2;3;4;5"}, "", 0, 4},
-        {{"1;", "2;", "3;", "4;", "?;"}, "?", 4, 0},
+        {"invalid fifth value", {"1;2;3;4;x;"}, Invalid, "x", 0, 4},
+        {"unclosed fifth value", {"1;2;3;4;5"}, Invalid, "", 0, 4},
+        {"invalid fifth line", {"1;", "2;", "3;", "4;", "?;"}, Invalid, "?", 4, 0},
+        // A valid cell beyond four by four stops it, whatever follows.
+        {"fifth value", {"1;2;3;4;5;"}, TooLarge, "", 0, 4},
+        {"fifth value, sixth unclosed", {"1;2;3;4;5;6"}, TooLarge, "", 0, 4},
+        {"fifth value of the second line", {"1;2;3;4;", "1;2;3;4;0;x;"}, TooLarge, "", 1, 4},
+        {"fifth line", {"1;", "2;", "3;", "4;", "5;"}, TooLarge, "", 4, 0},
+        {"fifth line, sixth invalid", {"1;", "2;", "3;", "4;", "0;", "x"}, TooLarge, "", 4, 0},
     };
-    for (const ErrorCase& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.lines));
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name + ": " + ::testing::PrintToString(c.lines));
         const ParsedMatrix parsed = ParseLines(c.lines);
-        EXPECT_EQ(parsed.status, ParseStatus::InvalidCell);
-        EXPECT_EQ(parsed.cellText, c.cellText);
+        EXPECT_EQ(parsed.status, c.status);
+        if (c.status == Invalid) EXPECT_EQ(parsed.cellText, c.cellText);
         EXPECT_EQ(parsed.line, c.line);
         EXPECT_EQ(parsed.cell, c.cell);
     }
@@ -108,29 +120,6 @@ TEST(ConvertErrorMessage, QuotesTheCellTextAsItStood)
         const std::string message = ConvertErrorMessage(text);
         EXPECT_EQ(message.substr(0, text.size() + 2), "'" + text + "'");
         EXPECT_EQ(message.size(), text.size() + ConvertErrorMessage("").size());
-    }
-}
-
-TEST(ParseMatrixLines, StopsAtAValidCellBeyondFourByFour)
-{
-    struct TooLargeCase {
-        std::vector<std::string> lines;
-        std::size_t line;
-        std::size_t cell;
-    };
-    const TooLargeCase cases[] = {
-        {{"1;2;3;4;5;"}, 0, 4},
-        {{"1;2;3;4;5;6"}, 0, 4},
-        {{"1;2;3;4;", "1;2;3;4;0;x;"}, 1, 4},
-        {{"1;", "2;", "3;", "4;", "5;"}, 4, 0},
-        {{"1;", "2;", "3;", "4;", "0;", "x"}, 4, 0},
-    };
-    for (const TooLargeCase& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.lines));
-        const ParsedMatrix parsed = ParseLines(c.lines);
-        EXPECT_EQ(parsed.status, ParseStatus::TooLarge);
-        EXPECT_EQ(parsed.line, c.line);
-        EXPECT_EQ(parsed.cell, c.cell);
     }
 }
 

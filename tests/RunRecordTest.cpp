@@ -1,3 +1,4 @@
+#include "IntegerText.h"
 #include "MatrixRows.h"
 #include "RecordEvents.h"
 #include "RecordingView.h"

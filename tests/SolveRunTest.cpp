@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,7 +207,24 @@ TEST(RunSolve, ConsecutiveRunsKeepOnlyMemo6)
     ExpectRun(view, expected);
 }
 
-// Each way a run can stall, with the messages before and after its switch.
+using SearchPair = std::pair<std::size_t, std::size_t>;
+
+// The four lines of Memo3 that show the search of that index.
+Lines SearchedMatrix(const Lines& memo3, std::size_t search)
+{
+    if (memo3.size() < 4 * (search + 1)) return {};
+    const auto begin = memo3.begin() + static_cast<std::ptrdiff_t>(4 * search);
+    return Lines(begin, begin + 4);
+}
+
+// The first lines of the pane, as many as expected has.
+Lines Start(const Lines& pane, const Lines& expected)
+{
+    return Lines(pane.begin(), pane.begin() + static_cast<std::ptrdiff_t>(std::min(pane.size(), expected.size())));
+}
+
+// Each way a run can stall: the messages before and after its switch, the
+// matrices it searches, and its report.
 TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
 {
     struct StallCase {
@@ -213,6 +234,10 @@ TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
         Lines messages;
         SwitchReason reason;
         std::size_t searches;
+        // {later, earlier}: a search that shows again the matrix of an earlier one.
+        std::optional<SearchPair> searchedAgain;
+        Lines memo3Start; // the first searched matrices, as far as the case spells them out
+        Lines memo6Start; // the first adjusted matrices, likewise
         Lines report;
     };
     // The sixteenth greedy failure and its adjustment, then the switch.
@@ -222,26 +247,34 @@ TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
         capMessages.push_back(Smallest(smallest));
     }
     capMessages.push_back(NoProgress);
+    const Lines stalled{"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"};
+    const Lines adjusted{"1;0;0;0;", "0;2;0;1;", "3;0;0;0;", "0;0;0;0;"};
+    Lines stalledTwiceThenAdjusted = stalled;
+    stalledTwiceThenAdjusted.insert(stalledTwiceThenAdjusted.end(), stalled.begin(), stalled.end());
+    stalledTwiceThenAdjusted.insert(stalledTwiceThenAdjusted.end(), adjusted.begin(), adjusted.end());
     const StallCase cases[] = {
         // The same matrix is searched again, exhaustively, before any
         // adjustment; that search fails too, and the minimal cover (rows 0
         // and 2, column 0) leaves six cells to adjust by.
         {"the cover leaves no cell uncovered", {"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum,
-         {Minimum, Failed, NoProgress, Failed, Smallest(1)}, SwitchReason::FullCover, 3,
-         Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 5)},
-        // The second adjustment gives back the matrix of the first search.
+         {Minimum, Failed, NoProgress, Failed, Smallest(1)}, SwitchReason::FullCover, 3, SearchPair{1, 0},
+         stalledTwiceThenAdjusted, adjusted, Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 5)},
+        // The second adjustment gives back the matrix of the first search: the
+        // run switches, searches it exhaustively, fails, and one adjustment by
+        // the minimal cover leads to the optimum.
         {"an adjustment gives back the first searched matrix", {"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"},
          ObjectiveMode::Maximum, {Maximum, Failed, Smallest(2), Failed, Smallest(2), NoProgress, Failed, Smallest(1)},
-         SwitchReason::RepeatedMatrix, 4, Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 16)},
+         SwitchReason::RepeatedMatrix, 4, SearchPair{2, 0}, {}, {}, Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 16)},
         // The third adjustment gives back the matrix of the second search, not
         // of the first.
         {"an adjustment gives back the second searched matrix", {"6;0;5;7;", "6;9;3;5;", "0;0;8;3;", "5;4;5;9;"},
          ObjectiveMode::Minimum, {Minimum, Failed, Smallest(1), Failed, Smallest(1), Failed, Smallest(1), NoProgress},
-         SwitchReason::RepeatedMatrix, 4, Pairs({{1, 3}, {2, 1}, {3, 4}, {4, 2}}, 10)},
+         SwitchReason::RepeatedMatrix, 4, SearchPair{3, 1}, {}, {}, Pairs({{1, 3}, {2, 1}, {3, 4}, {4, 2}}, 10)},
         // Sixteen greedy searches fail without a repeat; the first
         // exhaustive search succeeds.
         {"the switch right after the sixteenth failed search", {"5;7;3;3;", "3;2;7;4;", "2;6;0;1;", "5;3;4;0;"},
-         ObjectiveMode::Maximum, capMessages, SwitchReason::SearchCap, 17, Pairs({{1, 4}, {2, 3}, {3, 2}, {4, 1}}, 21)},
+         ObjectiveMode::Maximum, capMessages, SwitchReason::SearchCap, 17, std::nullopt, {}, {},
+         Pairs({{1, 4}, {2, 3}, {3, 2}, {4, 1}}, 21)},
     };
     for (const StallCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,46 +285,19 @@ TEST(RunSolve, StalledRunsSwitchToTheExhaustiveSearchAndFinish)
             FAIL() << "the run did not end within " << MaxRunMessages << " messages";
         }
         EXPECT_EQ(view.messages, c.messages);
-        EXPECT_EQ(view.Pane(OutputPane::Memo3).size(), 4 * c.searches);
+        const Lines& memo3 = view.Pane(OutputPane::Memo3);
+        EXPECT_EQ(memo3.size(), 4 * c.searches);
+        if (c.searchedAgain) {
+            const auto [later, earlier] = *c.searchedAgain;
+            EXPECT_EQ(SearchedMatrix(memo3, later), SearchedMatrix(memo3, earlier));
+            EXPECT_FALSE(SearchedMatrix(memo3, later).empty());
+        }
+        EXPECT_EQ(Start(memo3, c.memo3Start), c.memo3Start);
+        EXPECT_EQ(Start(view.Pane(OutputPane::Memo6), c.memo6Start), c.memo6Start);
         EXPECT_EQ(view.Pane(OutputPane::Memo5), c.report);
         const RunRecord record = RecordRun(c.input, c.mode);
         EXPECT_EQ(record.Switch(), c.reason);
         EXPECT_EQ(RunFault(record), "");
-    }
-}
-
-TEST(RunSolve, StalledRunsShowEachMatrixTheySearch)
-{
-    {
-        SCOPED_TRACE("the cover leaves no cell uncovered");
-        RecordingView view({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
-        RunSolve(view);
-        // The same matrix is searched again, exhaustively, before any adjustment;
-        // that search fails too, and the minimal cover (rows 0 and 2, column 0)
-        // leaves six cells to adjust by.
-        const Lines stalled{"0;0;0;0;", "0;3;1;2;", "2;0;0;0;", "0;1;1;1;"};
-        const Lines adjusted{"1;0;0;0;", "0;2;0;1;", "3;0;0;0;", "0;0;0;0;"};
-        EXPECT_EQ(view.messages,
-                  (Lines{Minimum, Failed, NoProgress, Failed, Smallest(1)}));
-        Lines memo3 = stalled;
-        memo3.insert(memo3.end(), stalled.begin(), stalled.end());
-        memo3.insert(memo3.end(), adjusted.begin(), adjusted.end());
-        EXPECT_EQ(view.Pane(OutputPane::Memo3), memo3);
-        EXPECT_EQ(view.Pane(OutputPane::Memo6), adjusted);
-        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 5));
-    }
-    {
-        SCOPED_TRACE("an adjustment brings back a searched matrix");
-        RecordingView view({"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"}, ObjectiveMode::Maximum);
-        RunSolve(view);
-        // The second adjustment restores the matrix of the first search: the
-        // run switches, searches it exhaustively, fails, and one adjustment by
-        // the minimal cover leads to the optimum.
-        EXPECT_EQ(view.messages, (Lines{Maximum, Failed, Smallest(2), Failed, Smallest(2), NoProgress, Failed, Smallest(1)}));
-        const Lines& memo3 = view.Pane(OutputPane::Memo3);
-        ASSERT_EQ(memo3.size(), 16U);
-        EXPECT_EQ(Lines(memo3.begin() + 8, memo3.begin() + 12), Lines(memo3.begin(), memo3.begin() + 4));
-        EXPECT_EQ(view.Pane(OutputPane::Memo5), Pairs({{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 16));
     }
 }
 
@@ -356,16 +362,26 @@ TEST(RunSolve, ReportsTheBruteForceOptimum)
         {"near the bottom", {Low, Low + 47}, 5000},
         {"only extremes", {Low, Low + 1, -1, 0, 1, High - 1, High}, 10000},
     };
+    // std::mt19937_64 gives the same draws on every standard library and so
+    // does this mapping onto a range (the distributions of <random> do not),
+    // so a failure seen on one machine is seen with the same matrix on every
+    // other. Its slight bias towards the low end does not matter here.
     std::mt19937_64 random(20261215);
+    const auto between = [&random](std::int64_t low, std::int64_t high) {
+        const std::uint64_t count = static_cast<std::uint64_t>(high - low) + 1;
+        return low + static_cast<std::int64_t>(random() % count);
+    };
     for (const Range& range : ranges) {
         SCOPED_TRACE(range.name);
         const bool choice = range.bounds.size() > 2;
-        std::uniform_int_distribution<std::int64_t> value(range.bounds.front(), range.bounds.back());
-        std::uniform_int_distribution<std::size_t> pick(0, range.bounds.size() - 1);
+        const auto last = static_cast<std::int64_t>(range.bounds.size()) - 1;
         for (int i = 0; i < range.matrices; ++i) {
             IntMatrix cost{};
             for (MatrixRow& row : cost) {
-                for (MatrixCell& cell : row) cell = choice ? range.bounds[pick(random)] : value(random);
+                for (MatrixCell& cell : row) {
+                    cell = choice ? range.bounds[static_cast<std::size_t>(between(0, last))]
+                                  : between(range.bounds.front(), range.bounds.back());
+                }
             }
             for (ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
                 ExpectSoundRun(cost, mode, i % 5 == 0);

@@ -159,6 +159,6 @@ bool AnswerIsRight(const AnswerVerdict& verdict)
 
 int AnswerCheckStatus(const AnswerVerdict& verdict)
 {
-    if (verdict.answer.fault != AnswerFault::None) return 4;
-    return AnswerIsRight(verdict) ? 0 : 3;
+    if (verdict.answer.fault != AnswerFault::None) return ExitUnreadableAnswer;
+    return AnswerIsRight(verdict) ? ExitRightAnswer : ExitWrongAnswer;
 }

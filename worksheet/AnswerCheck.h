@@ -75,5 +75,12 @@ bool AnswerIsRight(const AnswerVerdict& verdict);
 // a refused problem gets the worksheet's explanation instead.
 struct RunRecord;
 SheetDocument AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language);
-// Exit status of the console tool's check: 0 right, 3 readable but wrong, 4 unreadable.
+// Exit statuses of the console tool's check. 1 and 2 keep the meaning they
+// have for a run (refused input, a usage or file error), so the check's own
+// verdicts take the numbers after them.
+inline constexpr int ExitRightAnswer = 0;
+inline constexpr int ExitWrongAnswer = 3;      // readable, but not a right answer
+inline constexpr int ExitUnreadableAnswer = 4; // the answer cannot be read
+
+// The exit status of the console tool's check of the answer.
 int AnswerCheckStatus(const AnswerVerdict& verdict);

@@ -22,7 +22,6 @@ constexpr SheetTexts Turkish{
     .problemHeading = "Problem",
     .problemIntro = "Dört iş dört makinaya, her makinaya bir iş düşecek biçimde verilecek. Maliyet matrisi "
                     "girildiği gibidir.",
-    .costCorner = "",
     .rowStepHeading = "Adım 1: satır işlemi",
     .rowStepMinimum = "Her satırın en küçük değeri (sağdaki sütun) o satırın her hücresinden çıkarılır. Her "
                       "satırda en az bir sıfır oluşur.",
@@ -210,7 +209,6 @@ constexpr SheetTexts English{
     .problemHeading = "The problem",
     .problemIntro = "Four jobs are to be given to four machines, one job to each machine. The cost matrix is "
                     "shown as typed.",
-    .costCorner = "",
     .rowStepHeading = "Step 1: the row step",
     .rowStepMinimum = "The smallest value of each row (in the column on the right) is taken from every cell of "
                       "that row. Every row then holds at least one zero.",

@@ -17,7 +17,6 @@ std::string Label(std::string_view pattern, int index) { return Fill(pattern, {N
 MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
 {
     MatrixBlock block;
-    block.corner = std::string(texts.costCorner);
     for (int i = 0; i < MatrixSize; ++i) {
         block.columnLabels[i] = Label(texts.jobLabel, i);
         block.rowLabels[i] = Label(texts.machineLabel, i);

@@ -26,6 +26,9 @@ std::string Repeat(std::string_view piece, std::size_t count)
 
 const std::string Sample = "10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n";
 
+// What --version prints, from the project's version as CMake has it.
+const std::string ExpectedVersionText = "atama-cli " ATAMA_PROJECT_VERSION "\n";
+
 // A source that repeats its pattern for ever and counts what was taken. So
 // that a reader that never stops fails instead of hanging, it fails after
 // 64 MiB.
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "error\t'\x1b[2J\t' is not a valid integer value\n", ""},
         ToolCase{"Help", {"--help"}, "", ExitFound, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
         ToolCase{"ShortHelp", {"-h"}, "", ExitFound, "Çıkış durumu:", ""},
-        ToolCase{"Version", {"--version"}, "", ExitFound, VersionText(), ""},
+        ToolCase{"Version", {"--version"}, "", ExitFound, ExpectedVersionText, ""},
         ToolCase{"DashIsStandardInput", {"--trace", "-"}, Sample, ExitFound, "48 toplam", ""},
         ToolCase{"OptionsEndAtDoubleDash", {"--", "--max"}, "", ExitFailed, "", "'--max' okunamadı"},
         ToolCase{"UnknownOption", {"--maximum"}, Sample, ExitFailed, "", "bilinmeyen seçenek: --maximum\n'atama-cli --help'"},
@@ -198,18 +201,19 @@ TEST(ConsoleTool, SpeaksEnglishWhenAsked)
     EXPECT_EQ(refused.err, "'1x' is not a valid integer value.\n");
 }
 
-TEST(ConsoleTool, VersionNamesTheProgram)
+TEST(ConsoleTool, VersionNamesTheProgramAndTheProjectVersion)
 {
-    // "atama-cli MAJOR.MINOR.PATCH\n"
-    const std::string text = VersionText();
-    const std::string prefix = "atama-cli ";
-    ASSERT_TRUE(text.starts_with(prefix) && text.ends_with("\n")) << text;
-    const std::string version = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+    // "atama-cli MAJOR.MINOR.PATCH\n", the version being the project's in CMake.
+    const std::string version = ATAMA_PROJECT_VERSION;
     EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
     EXPECT_TRUE(std::all_of(version.begin(), version.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
         << version;
     EXPECT_TRUE(!version.starts_with(".") && !version.ends_with(".") && version.find("..") == std::string::npos)
         << version;
+    const Outcome outcome = RunTool({"--version"}, "");
+    EXPECT_EQ(outcome.status, ExitFound);
+    EXPECT_EQ(outcome.out, ExpectedVersionText);
+    EXPECT_EQ(outcome.err, "");
 }
 
 TEST(ConsoleTool, LanguageFollowsTheLocale)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <set>
 
 namespace {
@@ -66,8 +68,15 @@ TEST(ExerciseRandom, StaysInTheRangeAndReachesBothEnds)
     }
     for (int count : counts) EXPECT_NEAR(count, 10000, 400);
     EXPECT_EQ(random.Between(5, 5), 5);
-    const std::int64_t wide = random.Between(INT64_MIN, INT64_MAX);
-    (void)wide;
+}
+
+TEST(ExerciseRandom, TakesTheWholeRangeWithoutOverflow)
+{
+    // The whole 64-bit range counts 2^64 values, which no 64-bit count can
+    // hold: every draw of the engine is a value of it, taken as it comes.
+    ExerciseRandom random(7);
+    std::mt19937_64 engine(7);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(random.Between(INT64_MIN, INT64_MAX), static_cast<std::int64_t>(engine()));
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST(Worksheet, FollowsTheRecordOfEveryRun)
     }
 }
 
-TEST(Worksheet, SampleInMinimumMode)
+TEST(Worksheet, LaysOutTheMatricesWithTheirLabelsMarginsAndMarks)
 {
     ExpectContains(Rendered(Sample, ObjectiveMode::Minimum),
                    {"            İş 1  İş 2  İş 3  İş 4 | satırın en küçüğü\n"
@@ -153,51 +153,57 @@ TEST(Worksheet, SampleInMinimumMode)
                     "  sütunun en küçüğü     0     1     4     0\n",
                     "  Makina 1   [0]     3     1     3\n"
                     "  Makina 2   ~0~   [0]   ~0~   ~0~\n"});
-    const std::string text = Text(Sample, ObjectiveMode::Minimum);
-    ExpectContains(text, {"Amaç: en küçük toplam (Minimum).",
-                          "Toplam: 10 + 13 + 12 + 13 = 48",
-                          "1 numaralı iş  1 numaralı makina",
-                          "4 tane eşleşme var. 48 toplam en kısa süre",
-                          "-2;1;1;1;",
-                          "24 atamanın hepsi denendi: en iyi toplam 48, programın bulduğu toplamla aynı.",
-                          "★  1-1 2-2 3-3 4-4"});
-    EXPECT_EQ(text.find("Arama 2"), std::string::npos);
-    EXPECT_EQ(text.find("Düzeltme"), std::string::npos);
 }
 
-TEST(Worksheet, SampleInMaximumModeShowsTheCoverAndTheAdjustment)
-{
-    const std::string text = Text(Sample, ObjectiveMode::Maximum);
-    ExpectContains(text, {"satırın en büyüğü", "Arama 1", "hatalı sonuç:)", "örtülen satırlar: Makina 3",
-                          "örtülen sütunlar: İş 1, İş 3", "m = 1. Program \"en küçük eleman= 1\" der.",
-                          "Düzeltme 1", "Arama 2", "Toplam: 12 + 14 + 18 + 11 = 55",
-                          "İki çizginin kesiştiği her hücreye 1 eklendi (↑): (iş 1, makina 3), (iş 3, makina 3).",
-                          "Program Maximum'da da \"toplam en kısa süre\" yazar",
-                          "Bu toplamı 2 atama verir; programın bulduğu ★ ile işaretli."});
-}
+struct SolvedCase {
+    std::string name;
+    std::vector<std::string> lines;
+    ObjectiveMode mode;
+    SheetLanguage language;
+    std::vector<std::string> says;
+    std::vector<std::string> saysNot;
+};
 
-TEST(Worksheet, TwoAdjustmentsAreNumbered)
+TEST(Worksheet, TellsEachRunInItsLanguage)
 {
-    const std::string text = Text({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum);
-    ExpectContains(text, {"Düzeltme 1", "Düzeltme 2", "Arama 3", "Toplam: 5 + 2 + 1 + 3 = 11"});
-    EXPECT_EQ(text.find("Düzeltme 3"), std::string::npos);
-}
-
-TEST(Worksheet, SaysWhyTheRunSwitchesToTheExhaustiveSearch)
-{
-    const std::string repeated = Text({"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"}, ObjectiveMode::Maximum, SheetLanguage::English);
-    ExpectContains(repeated, {"Switching to the exhaustive search", "one that this run has already searched",
-                              "(exhaustive)", "the same as the program's"});
-    const std::string fullCover = Text({"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum);
-    ExpectContains(fullCover, {"Kesin aramaya geçiş", "çizgiler bütün hücreleri örttü", "Arama 2 (kesin arama)"});
-}
-
-TEST(Worksheet, EnglishComesFromItsOwnTable)
-{
-    const std::string text = Text(Sample, ObjectiveMode::Minimum, SheetLanguage::English);
-    ExpectContains(text, {"The assignment problem, worked step by step", "Step 1: the row step", "Step 2: the column step",
-                          "Total: 10 + 13 + 12 + 13 = 48", "1 numaralı iş  1 numaralı makina"});
-    for (const char* turkish : {"Adım", "Toplam:", "satırın", "İşaretler"}) EXPECT_EQ(text.find(turkish), std::string::npos) << turkish;
+    const SolvedCase cases[] = {
+        {"sample in minimum mode", Sample, ObjectiveMode::Minimum, SheetLanguage::Turkish,
+         {"Amaç: en küçük toplam (Minimum).", "Toplam: 10 + 13 + 12 + 13 = 48", "1 numaralı iş  1 numaralı makina",
+          "4 tane eşleşme var. 48 toplam en kısa süre", "-2;1;1;1;",
+          "24 atamanın hepsi denendi: en iyi toplam 48, programın bulduğu toplamla aynı.", "★  1-1 2-2 3-3 4-4"},
+         {"Arama 2", "Düzeltme"}},
+        {"sample in maximum mode shows the cover and the adjustment", Sample, ObjectiveMode::Maximum,
+         SheetLanguage::Turkish,
+         {"satırın en büyüğü", "Arama 1", "hatalı sonuç:)", "örtülen satırlar: Makina 3",
+          "örtülen sütunlar: İş 1, İş 3", "m = 1. Program \"en küçük eleman= 1\" der.", "Düzeltme 1", "Arama 2",
+          "Toplam: 12 + 14 + 18 + 11 = 55",
+          "İki çizginin kesiştiği her hücreye 1 eklendi (↑): (iş 1, makina 3), (iş 3, makina 3).",
+          "Program Maximum'da da \"toplam en kısa süre\" yazar",
+          "Bu toplamı 2 atama verir; programın bulduğu ★ ile işaretli."},
+         {}},
+        {"two adjustments are numbered", {"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum,
+         SheetLanguage::Turkish, {"Düzeltme 1", "Düzeltme 2", "Arama 3", "Toplam: 5 + 2 + 1 + 3 = 11"},
+         {"Düzeltme 3"}},
+        {"switch after a repeated matrix", {"4;3;0;0;", "4;4;4;1;", "0;3;3;1;", "8;5;1;1;"}, ObjectiveMode::Maximum,
+         SheetLanguage::English,
+         {"Switching to the exhaustive search", "one that this run has already searched", "(exhaustive)",
+          "the same as the program's"},
+         {}},
+        {"switch after a full cover", {"2;2;2;3;", "0;3;1;3;", "2;0;0;1;", "1;2;2;3;"}, ObjectiveMode::Minimum,
+         SheetLanguage::Turkish, {"Kesin aramaya geçiş", "çizgiler bütün hücreleri örttü", "Arama 2 (kesin arama)"},
+         {}},
+        // The program's own report lines stay Turkish.
+        {"English comes from its own table", Sample, ObjectiveMode::Minimum, SheetLanguage::English,
+         {"The assignment problem, worked step by step", "Step 1: the row step", "Step 2: the column step",
+          "Total: 10 + 13 + 12 + 13 = 48", "1 numaralı iş  1 numaralı makina"},
+         {"Adım", "Toplam:", "satırın", "İşaretler"}},
+    };
+    for (const SolvedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Text(c.lines, c.mode, c.language);
+        ExpectContains(text, c.says);
+        for (const std::string& absent : c.saysNot) EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    }
 }
 
 struct RefusalCase {
