@@ -7,7 +7,8 @@
 
 // A worked solution, an exercise sheet or an answer key as a sequence of
 // blocks, independent of the format it is written in. The builders decide
-// what is said; the formats (Formats.h) decide only how it looks.
+// what is said; the formats (Formats.h) decide only how it looks, each
+// writing a matrix from the one layout of MatrixLayout.h.
 
 enum class CellChange { None, Lost, Gained };
 
@@ -78,6 +79,8 @@ struct LegendBlock {
     std::vector<LegendEntry> entries;
 };
 
+// Each format writes these with a visitor of one overload a type, so that a
+// type added here does not compile until every format knows how to write it.
 using SheetBlock = std::variant<HeadingBlock, ParagraphBlock, ListBlock, MatrixBlock, TableBlock, VerbatimBlock,
                                 AnswerLineBlock, PageBreakBlock, LegendBlock>;
 

@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "MatrixLayout.h"
 
 namespace {
 
@@ -65,36 +66,44 @@ std::string CellContent(const SheetCell& cell)
     return text;
 }
 
-std::string CoverClass(int lines, std::string_view more = {})
+std::string Classes(const LayoutCell& cell)
 {
-    std::string classes = lines == 0 ? "" : lines == 1 ? "cov1" : "cov2";
-    if (!more.empty()) classes += classes.empty() ? std::string(more) : " " + std::string(more);
+    std::string classes = cell.coveringLines == 0 ? "" : cell.coveringLines == 1 ? "cov1" : "cov2";
+    const auto add = [&](std::string_view name) { classes += (classes.empty() ? "" : " ") + std::string(name); };
+    switch (cell.part) {
+    case LayoutPart::Label:
+    case LayoutPart::Value: break;
+    case LayoutPart::Margin:
+    case LayoutPart::Blank: add("margin"); break;
+    }
+    if (cell.numeric) add("n");
     return classes.empty() ? std::string() : " class=\"" + classes + "\"";
+}
+
+// Labels are header cells: the whole first row, and the first cell of the others.
+void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, bool header)
+{
+    out += "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string tag = header || i == 0 ? "th" : "td";
+        out += "<" + tag + Classes(cells[i]) + ">" + CellContent(cells[i].content) + "</" + tag + ">";
+    }
+    out += "</tr>";
 }
 
 void Matrix(std::string& out, const MatrixBlock& block)
 {
-    const bool marginColumn = !block.rowMarginTitle.empty();
-    out += "<table class=\"matrix\">\n<thead><tr><th>" + Escape(block.corner) + "</th>";
-    for (int c = 0; c < 4; ++c) {
-        out += "<th" + CoverClass(block.coveredColumns[c] ? 1 : 0, "n") + ">" + Escape(block.columnLabels[c]) + "</th>";
+    const MatrixLayout layout = LayOutMatrix(block);
+    out += "<table class=\"matrix\">\n<thead>";
+    MatrixRow(out, layout.header, true);
+    out += "</thead>\n<tbody>\n";
+    for (const auto& row : layout.body) {
+        MatrixRow(out, row, false);
+        out += "\n";
     }
-    if (marginColumn) out += "<th class=\"margin n\">" + Escape(block.rowMarginTitle) + "</th>";
-    out += "</tr></thead>\n<tbody>\n";
-    for (int r = 0; r < 4; ++r) {
-        out += "<tr><th" + CoverClass(block.coveredRows[r] ? 1 : 0) + ">" + Escape(block.rowLabels[r]) + "</th>";
-        for (int c = 0; c < 4; ++c) {
-            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
-            out += "<td" + CoverClass(lines, "n") + ">" + CellContent(block.cells[r][c]) + "</td>";
-        }
-        if (marginColumn) out += "<td class=\"margin n\">" + Escape(block.rowMargin[r]) + "</td>";
-        out += "</tr>\n";
-    }
-    if (!block.columnMarginTitle.empty()) {
-        out += "<tr><th class=\"margin\">" + Escape(block.columnMarginTitle) + "</th>";
-        for (int c = 0; c < 4; ++c) out += "<td class=\"margin n\">" + Escape(block.columnMargin[c]) + "</td>";
-        if (marginColumn) out += "<td class=\"margin\"></td>";
-        out += "</tr>\n";
+    if (!layout.marginRow.empty()) {
+        MatrixRow(out, layout.marginRow, false);
+        out += "\n";
     }
     out += "</tbody>\n</table>\n";
 }
@@ -118,6 +127,52 @@ void Table(std::string& out, const TableBlock& block)
     out += "</tbody>\n</table>\n";
 }
 
+struct HtmlWriter {
+    std::string& out;
+    bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
+
+    void operator()(const HeadingBlock& heading) const
+    {
+        const std::string tag = "h" + std::to_string(heading.level);
+        out += "<" + tag + ">" + Escape(heading.text) + "</" + tag + ">\n";
+    }
+    void operator()(const ParagraphBlock& paragraph) const { out += "<p>" + Escape(paragraph.text) + "</p>\n"; }
+    void operator()(const ListBlock& list) const
+    {
+        out += "<ul>\n";
+        for (const std::string& item : list.items) out += "<li>" + Escape(item) + "</li>\n";
+        out += "</ul>\n";
+    }
+    void operator()(const MatrixBlock& matrix) const { Matrix(out, matrix); }
+    void operator()(const TableBlock& table) const { Table(out, table); }
+    void operator()(const VerbatimBlock& verbatim) const
+    {
+        out += "<pre>";
+        for (const std::string& line : verbatim.lines) out += Escape(line) + '\n';
+        out += "</pre>\n";
+    }
+    void operator()(const AnswerLineBlock& answer) const
+    {
+        out += "<p class=\"answer\">" + Escape(answer.label) + " ______________________________</p>\n";
+    }
+    void operator()(const PageBreakBlock&) const
+    {
+        if (inPage) out += "</div>\n";
+        out += "<div class=\"page\">\n";
+        inPage = true;
+    }
+    void operator()(const LegendBlock& legend) const
+    {
+        out += "<ul class=\"legend\">\n";
+        for (const LegendEntry& entry : legend.entries) {
+            const std::string sample = entry.covered ? "<span class=\"sample cov1\">&nbsp;</span>"
+                                                     : "<span class=\"sample\">" + CellContent(entry.sample) + "</span>";
+            out += "<li>" + sample + Escape(entry.meaning) + "</li>\n";
+        }
+        out += "</ul>\n";
+    }
+};
+
 } // namespace
 
 std::string RenderHtml(const SheetDocument& document)
@@ -126,40 +181,7 @@ std::string RenderHtml(const SheetDocument& document)
                       "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + Escape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
     bool inPage = false;
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* heading = std::get_if<HeadingBlock>(&block)) {
-            const std::string tag = "h" + std::to_string(heading->level);
-            out += "<" + tag + ">" + Escape(heading->text) + "</" + tag + ">\n";
-        } else if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) {
-            out += "<p>" + Escape(paragraph->text) + "</p>\n";
-        } else if (const auto* list = std::get_if<ListBlock>(&block)) {
-            out += "<ul>\n";
-            for (const std::string& item : list->items) out += "<li>" + Escape(item) + "</li>\n";
-            out += "</ul>\n";
-        } else if (const auto* matrix = std::get_if<MatrixBlock>(&block)) {
-            Matrix(out, *matrix);
-        } else if (const auto* table = std::get_if<TableBlock>(&block)) {
-            Table(out, *table);
-        } else if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
-            out += "<pre>";
-            for (const std::string& line : verbatim->lines) out += Escape(line) + '\n';
-            out += "</pre>\n";
-        } else if (const auto* answer = std::get_if<AnswerLineBlock>(&block)) {
-            out += "<p class=\"answer\">" + Escape(answer->label) + " ______________________________</p>\n";
-        } else if (std::holds_alternative<PageBreakBlock>(block)) {
-            if (inPage) out += "</div>\n";
-            out += "<div class=\"page\">\n";
-            inPage = true;
-        } else if (const auto* legend = std::get_if<LegendBlock>(&block)) {
-            out += "<ul class=\"legend\">\n";
-            for (const LegendEntry& entry : legend->entries) {
-                const std::string sample = entry.covered ? "<span class=\"sample cov1\">&nbsp;</span>"
-                                                         : "<span class=\"sample\">" + CellContent(entry.sample) + "</span>";
-                out += "<li>" + sample + Escape(entry.meaning) + "</li>\n";
-            }
-            out += "</ul>\n";
-        }
-    }
+    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage}, block);
     if (inPage) out += "</div>\n";
     out += "</body>\n</html>\n";
     return out;

@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "MatrixLayout.h"
 #include "Utf8Text.h"
 
 #include <cstdio>
@@ -152,30 +153,32 @@ std::string Shade(int lines)
     return lines == 0 ? "" : lines == 1 ? "\\cellcolor{coveredonce}" : "\\cellcolor{coveredtwice}";
 }
 
+std::string LayoutCellContent(const LayoutCell& cell)
+{
+    switch (cell.part) {
+    case LayoutPart::Label:
+    case LayoutPart::Value: return Shade(cell.coveringLines) + CellContent(cell.content);
+    case LayoutPart::Margin: return Shade(cell.coveringLines) + "\\textit{" + CellContent(cell.content) + "}";
+    case LayoutPart::Blank: break;
+    }
+    return {};
+}
+
+void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : " & ") + LayoutCellContent(cells[i]);
+    out += " \\\\\n";
+}
+
 void Matrix(std::string& out, const MatrixBlock& block)
 {
-    const bool marginColumn = !block.rowMarginTitle.empty();
-    out += "\\par\\noindent\\begin{tabular}{l|rrrr|" + std::string(marginColumn ? "r" : "") + "}\n";
-    out += Escape(block.corner);
-    for (int c = 0; c < 4; ++c) out += " & " + Shade(block.coveredColumns[c] ? 1 : 0) + Escape(block.columnLabels[c]);
-    if (marginColumn) out += " & \\textit{" + Escape(block.rowMarginTitle) + "}";
-    out += " \\\\\n\\hline\n";
-    for (int r = 0; r < 4; ++r) {
-        out += Shade(block.coveredRows[r] ? 1 : 0) + Escape(block.rowLabels[r]);
-        for (int c = 0; c < 4; ++c) {
-            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
-            out += " & " + Shade(lines) + CellContent(block.cells[r][c]);
-        }
-        if (marginColumn) out += " & \\textit{" + Escape(block.rowMargin[r]) + "}";
-        out += " \\\\\n";
-    }
+    const MatrixLayout layout = LayOutMatrix(block);
+    out += "\\par\\noindent\\begin{tabular}{l|rrrr|" + std::string(layout.marginColumn ? "r" : "") + "}\n";
+    MatrixRow(out, layout.header);
     out += "\\hline\n";
-    if (!block.columnMarginTitle.empty()) {
-        out += "\\textit{" + Escape(block.columnMarginTitle) + "}";
-        for (int c = 0; c < 4; ++c) out += " & \\textit{" + Escape(block.columnMargin[c]) + "}";
-        if (marginColumn) out += " & ";
-        out += " \\\\\n";
-    }
+    for (const auto& row : layout.body) MatrixRow(out, row);
+    out += "\\hline\n";
+    if (!layout.marginRow.empty()) MatrixRow(out, layout.marginRow);
     out += "\\end{tabular}\\par\\medskip\n";
 }
 
@@ -202,6 +205,53 @@ void Table(std::string& out, const TableBlock& block)
     out += "\\hline\n\\end{tabular}\\par\\medskip\n";
 }
 
+struct LatexWriter {
+    std::string& out;
+
+    void operator()(const HeadingBlock& heading) const
+    {
+        const std::string text = Escape(heading.text);
+        if (heading.level == 1) {
+            out += "{\\LARGE\\bfseries " + text + "\\par}\\medskip\n";
+        } else if (heading.level == 2) {
+            out += "\\section*{" + text + "}\n";
+        } else if (heading.level == 3) {
+            out += "\\subsection*{" + text + "}\n";
+        } else {
+            out += "\\subsubsection*{" + text + "}\n";
+        }
+    }
+    void operator()(const ParagraphBlock& paragraph) const { out += Escape(paragraph.text) + "\\par\n"; }
+    void operator()(const ListBlock& list) const
+    {
+        out += "\\begin{itemize}\n";
+        for (const std::string& item : list.items) out += "\\item " + Escape(item) + "\n";
+        out += "\\end{itemize}\n";
+    }
+    void operator()(const MatrixBlock& matrix) const { Matrix(out, matrix); }
+    void operator()(const TableBlock& table) const { Table(out, table); }
+    void operator()(const VerbatimBlock& verbatim) const
+    {
+        out += "\\begin{quote}\\ttfamily\n";
+        for (const std::string& line : verbatim.lines) out += "\\mbox{}" + Escape(line, true) + "\\\\\n";
+        out += "\\end{quote}\n";
+    }
+    void operator()(const AnswerLineBlock& answer) const
+    {
+        out += "\\medskip\\noindent " + Escape(answer.label) + " \\rule{9cm}{0.4pt}\\par\n";
+    }
+    void operator()(const PageBreakBlock&) const { out += "\\newpage\n"; }
+    void operator()(const LegendBlock& legend) const
+    {
+        out += "\\par\\noindent\\begin{tabular}{cp{14cm}}\n";
+        for (const LegendEntry& entry : legend.entries) {
+            const std::string sample = entry.covered ? "\\cellcolor{coveredonce}" : CellContent(entry.sample);
+            out += sample + " & " + Escape(entry.meaning) + " \\\\\n";
+        }
+        out += "\\end{tabular}\\par\n";
+    }
+};
+
 } // namespace
 
 std::string RenderLatex(const SheetDocument& document)
@@ -209,45 +259,7 @@ std::string RenderLatex(const SheetDocument& document)
     std::string out(Preamble);
     out += "\\title{" + Escape(document.title) + "}\n";
     out += "\\begin{document}\n";
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* heading = std::get_if<HeadingBlock>(&block)) {
-            const std::string text = Escape(heading->text);
-            if (heading->level == 1) {
-                out += "{\\LARGE\\bfseries " + text + "\\par}\\medskip\n";
-            } else if (heading->level == 2) {
-                out += "\\section*{" + text + "}\n";
-            } else if (heading->level == 3) {
-                out += "\\subsection*{" + text + "}\n";
-            } else {
-                out += "\\subsubsection*{" + text + "}\n";
-            }
-        } else if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) {
-            out += Escape(paragraph->text) + "\\par\n";
-        } else if (const auto* list = std::get_if<ListBlock>(&block)) {
-            out += "\\begin{itemize}\n";
-            for (const std::string& item : list->items) out += "\\item " + Escape(item) + "\n";
-            out += "\\end{itemize}\n";
-        } else if (const auto* matrix = std::get_if<MatrixBlock>(&block)) {
-            Matrix(out, *matrix);
-        } else if (const auto* table = std::get_if<TableBlock>(&block)) {
-            Table(out, *table);
-        } else if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
-            out += "\\begin{quote}\\ttfamily\n";
-            for (const std::string& line : verbatim->lines) out += "\\mbox{}" + Escape(line, true) + "\\\\\n";
-            out += "\\end{quote}\n";
-        } else if (const auto* answer = std::get_if<AnswerLineBlock>(&block)) {
-            out += "\\medskip\\noindent " + Escape(answer->label) + " \\rule{9cm}{0.4pt}\\par\n";
-        } else if (std::holds_alternative<PageBreakBlock>(block)) {
-            out += "\\newpage\n";
-        } else if (const auto* legend = std::get_if<LegendBlock>(&block)) {
-            out += "\\par\\noindent\\begin{tabular}{cp{14cm}}\n";
-            for (const LegendEntry& entry : legend->entries) {
-                const std::string sample = entry.covered ? "\\cellcolor{coveredonce}" : CellContent(entry.sample);
-                out += sample + " & " + Escape(entry.meaning) + " \\\\\n";
-            }
-            out += "\\end{tabular}\\par\n";
-        }
-    }
+    for (const SheetBlock& block : document.blocks) std::visit(LatexWriter{out}, block);
     out += "\\end{document}\n";
     return out;
 }

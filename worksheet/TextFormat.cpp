@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "MatrixLayout.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -65,30 +66,31 @@ void Grid(std::string& out, const std::vector<std::vector<std::string>>& rows, c
     }
 }
 
+// A shaded label carries the mark instead; values show their marks only.
+std::string LayoutCellText(const LayoutCell& cell)
+{
+    const bool marked = cell.part == LayoutPart::Label && cell.coveringLines > 0;
+    return CellText(cell.content) + (marked ? std::string(CoveredMark) : "");
+}
+
 void Matrix(std::string& out, const MatrixBlock& block)
 {
-    const bool marginColumn = !block.rowMarginTitle.empty();
+    const MatrixLayout layout = LayOutMatrix(block);
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header{block.corner};
-    for (int c = 0; c < 4; ++c) {
-        header.push_back(block.columnLabels[c] + (block.coveredColumns[c] ? std::string(CoveredMark) : ""));
-    }
-    if (marginColumn) header.push_back(block.rowMarginTitle);
-    rows.push_back(header);
-    for (int r = 0; r < 4; ++r) {
-        std::vector<std::string> row{block.rowLabels[r] + (block.coveredRows[r] ? std::string(CoveredMark) : "")};
-        for (int c = 0; c < 4; ++c) row.push_back(CellText(block.cells[r][c]));
-        if (marginColumn) row.push_back(block.rowMargin[r]);
-        rows.push_back(row);
-    }
-    if (!block.columnMarginTitle.empty()) {
-        std::vector<std::string> row{block.columnMarginTitle};
-        for (int c = 0; c < 4; ++c) row.push_back(block.columnMargin[c]);
-        rows.push_back(row);
-    }
-    std::vector<bool> right(6, true);
-    right[0] = false;
-    Grid(out, rows, right, marginColumn, block.columnMarginTitle.empty() ? rows.size() : 4);
+    const auto add = [&](const std::vector<LayoutCell>& cells) {
+        std::vector<std::string> row;
+        for (const LayoutCell& cell : cells) {
+            if (cell.part != LayoutPart::Blank) row.push_back(LayoutCellText(cell));
+        }
+        rows.push_back(std::move(row));
+    };
+    add(layout.header);
+    for (const auto& row : layout.body) add(row);
+    const bool marginRow = !layout.marginRow.empty();
+    if (marginRow) add(layout.marginRow);
+    std::vector<bool> right;
+    for (const LayoutCell& cell : layout.header) right.push_back(cell.numeric);
+    Grid(out, rows, right, layout.marginColumn, marginRow ? layout.body.size() : rows.size());
 }
 
 void Table(std::string& out, const TableBlock& block)
@@ -97,6 +99,45 @@ void Table(std::string& out, const TableBlock& block)
     rows.insert(rows.end(), block.rows.begin(), block.rows.end());
     Grid(out, rows, block.numeric, false, 0);
 }
+
+struct TextWriter {
+    std::string& out;
+
+    void operator()(const HeadingBlock& heading) const
+    {
+        if (heading.level <= 2) {
+            Underline(out, heading.text, heading.level == 1 ? '=' : '-');
+        } else {
+            out += heading.text + '\n';
+        }
+    }
+    void operator()(const ParagraphBlock& paragraph) const { Wrapped(out, paragraph.text, "", ""); }
+    void operator()(const ListBlock& list) const
+    {
+        for (const std::string& item : list.items) Wrapped(out, item, "  - ", "    ");
+    }
+    void operator()(const MatrixBlock& matrix) const { Matrix(out, matrix); }
+    void operator()(const TableBlock& table) const { Table(out, table); }
+    void operator()(const VerbatimBlock& verbatim) const
+    {
+        for (const std::string& line : verbatim.lines) out += "    " + line + '\n';
+    }
+    void operator()(const AnswerLineBlock& answer) const { out += answer.label + " " + std::string(40, '_') + '\n'; }
+    void operator()(const PageBreakBlock&) const { out += std::string(LineWidth, '=') + '\n'; }
+    void operator()(const LegendBlock& legend) const
+    {
+        std::vector<std::string> samples;
+        std::size_t width = 0;
+        for (const LegendEntry& entry : legend.entries) {
+            samples.push_back(entry.covered ? std::string(CoveredMark.substr(1)) : CellText(entry.sample));
+            width = std::max(width, DisplayWidth(samples.back()));
+        }
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const std::string prefix = "  " + Pad(samples[i], width, false) + "  ";
+            Wrapped(out, legend.entries[i].meaning, prefix, std::string(DisplayWidth(prefix), ' '));
+        }
+    }
+};
 
 } // namespace
 
@@ -107,38 +148,7 @@ std::string RenderText(const SheetDocument& document)
     for (const SheetBlock& block : document.blocks) {
         if (!first) out += '\n';
         first = false;
-        if (const auto* heading = std::get_if<HeadingBlock>(&block)) {
-            if (heading->level <= 2) {
-                Underline(out, heading->text, heading->level == 1 ? '=' : '-');
-            } else {
-                out += heading->text + '\n';
-            }
-        } else if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) {
-            Wrapped(out, paragraph->text, "", "");
-        } else if (const auto* list = std::get_if<ListBlock>(&block)) {
-            for (const std::string& item : list->items) Wrapped(out, item, "  - ", "    ");
-        } else if (const auto* matrix = std::get_if<MatrixBlock>(&block)) {
-            Matrix(out, *matrix);
-        } else if (const auto* table = std::get_if<TableBlock>(&block)) {
-            Table(out, *table);
-        } else if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
-            for (const std::string& line : verbatim->lines) out += "    " + line + '\n';
-        } else if (const auto* answer = std::get_if<AnswerLineBlock>(&block)) {
-            out += answer->label + " " + std::string(40, '_') + '\n';
-        } else if (std::holds_alternative<PageBreakBlock>(block)) {
-            out += std::string(LineWidth, '=') + '\n';
-        } else if (const auto* legend = std::get_if<LegendBlock>(&block)) {
-            std::vector<std::string> samples;
-            std::size_t width = 0;
-            for (const LegendEntry& entry : legend->entries) {
-                samples.push_back(entry.covered ? std::string(CoveredMark.substr(1)) : CellText(entry.sample));
-                width = std::max(width, DisplayWidth(samples.back()));
-            }
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                const std::string prefix = "  " + Pad(samples[i], width, false) + "  ";
-                Wrapped(out, legend->entries[i].meaning, prefix, std::string(DisplayWidth(prefix), ' '));
-            }
-        }
+        std::visit(TextWriter{out}, block);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "MatrixLayout.h"
 #include "Utf8Text.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,68 @@ SheetDocument Document(SheetBlock block)
     document.languageCode = "tr";
     document.blocks.push_back(std::move(block));
     return document;
+}
+
+// The layout every format writes: labels, values and margins in their
+// cells, each value with its marks and the number of lines that cover it.
+TEST(MatrixLayout, PutsEachTextAndMarkInItsCell)
+{
+    const MatrixLayout layout = LayOutMatrix(MarkedMatrix());
+    ASSERT_EQ(layout.header.size(), 6u);
+    ASSERT_EQ(layout.body.size(), 4u);
+    ASSERT_EQ(layout.marginRow.size(), 6u);
+    EXPECT_TRUE(layout.marginColumn);
+    struct Expected {
+        const char* where;
+        const LayoutCell& cell;
+        LayoutPart part;
+        std::string text;
+        int coveringLines;
+        bool numeric;
+    };
+    const Expected cases[] = {
+        {"corner", layout.header[0], LayoutPart::Label, "", 0, false},
+        {"covered column's label", layout.header[3], LayoutPart::Label, "İş 3", 1, true},
+        {"margin column's title", layout.header[5], LayoutPart::Margin, "satırdan", 0, true},
+        {"covered row's label", layout.body[1][0], LayoutPart::Label, "Makina 2", 1, false},
+        {"value under one line", layout.body[1][1], LayoutPart::Value, "0", 1, true},
+        {"value where lines cross", layout.body[1][3], LayoutPart::Value, "7", 2, true},
+        {"value under none", layout.body[2][1], LayoutPart::Value, "5", 0, true},
+        {"row's margin", layout.body[2][5], LayoutPart::Margin, "2", 0, true},
+        {"margin row's title", layout.marginRow[0], LayoutPart::Margin, "sütundan", 0, false},
+        {"column's margin", layout.marginRow[4], LayoutPart::Margin, "13", 0, true},
+        {"where the margins meet", layout.marginRow[5], LayoutPart::Blank, "", 0, false},
+    };
+    for (const Expected& expected : cases) {
+        EXPECT_EQ(expected.cell.part, expected.part) << expected.where;
+        EXPECT_EQ(expected.cell.content.text, expected.text) << expected.where;
+        EXPECT_EQ(expected.cell.coveringLines, expected.coveringLines) << expected.where;
+        EXPECT_EQ(expected.cell.numeric, expected.numeric) << expected.where;
+    }
+    EXPECT_TRUE(layout.body[0][2].content.boxed);
+    EXPECT_TRUE(layout.body[0][3].content.struck);
+    EXPECT_EQ(layout.body[0][1].content.change, CellChange::Lost);
+    EXPECT_EQ(layout.body[1][3].content.change, CellChange::Gained);
+}
+
+// The worked solution shows one margin at a time: no blank cell then.
+TEST(MatrixLayout, HasOnlyTheMarginsTheBlockNames)
+{
+    MatrixBlock rowsOnly = MarkedMatrix();
+    rowsOnly.columnMarginTitle.clear();
+    const MatrixLayout rows = LayOutMatrix(rowsOnly);
+    EXPECT_TRUE(rows.marginColumn);
+    EXPECT_EQ(rows.header.size(), 6u);
+    EXPECT_TRUE(rows.marginRow.empty());
+
+    MatrixBlock columnsOnly = MarkedMatrix();
+    columnsOnly.rowMarginTitle.clear();
+    const MatrixLayout columns = LayOutMatrix(columnsOnly);
+    EXPECT_FALSE(columns.marginColumn);
+    EXPECT_EQ(columns.header.size(), 5u);
+    EXPECT_EQ(columns.body[0].size(), 5u);
+    ASSERT_EQ(columns.marginRow.size(), 5u);
+    EXPECT_EQ(columns.marginRow[4].part, LayoutPart::Margin);
 }
 
 TEST(TextFormat, AlignsAMatrixByCharactersNotBytes)
@@ -174,6 +237,31 @@ TEST(HtmlFormat, EscapesTextAndStaysSelfContained)
     EXPECT_NE(out.find("<div class=\"page\">"), std::string::npos);
     EXPECT_EQ(out.find("<link"), std::string::npos);
     EXPECT_EQ(out.find("url("), std::string::npos);
+}
+
+// The formats with shading shade the labels of covered lines and set the
+// margins apart, the blank cell where they meet included.
+TEST(Formats, ShadeCoveredLabelsAndSetTheMarginsApart)
+{
+    const struct {
+        SheetFormat format;
+        std::string fragment;
+    } cases[] = {
+        {SheetFormat::Latex, "\\begin{tabular}{l|rrrr|r}\n & İş 1 & İş 2 & \\cellcolor{coveredonce}İş 3 & İş 4 & "
+                             "\\textit{satırdan} \\\\\n\\hline\n"},
+        {SheetFormat::Latex, "\\cellcolor{coveredonce}1 & \\textit{1} \\\\\n"},
+        {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\textit{10} & \\textit{11} & \\textit{12} & "
+                             "\\textit{13} &  \\\\\n\\end{tabular}"},
+        {SheetFormat::Html, "<th class=\"cov1 n\">İş 3</th><th class=\"n\">İş 4</th><th class=\"margin n\">satırdan</th>"
+                            "</tr></thead>"},
+        {SheetFormat::Html, "<tr><th class=\"cov1\">Makina 2</th>"},
+        {SheetFormat::Html, "<tr><th class=\"margin\">sütundan</th><td class=\"margin n\">10</td><td class=\"margin n\">11</td>"
+                            "<td class=\"margin n\">12</td><td class=\"margin n\">13</td><td class=\"margin\"></td></tr>"},
+    };
+    for (const auto& [format, fragment] : cases) {
+        const std::string out = RenderSheet(Document(MarkedMatrix()), format);
+        EXPECT_NE(out.find(fragment), std::string::npos) << fragment << "\nin\n" << out;
+    }
 }
 
 TEST(Utf8Text, MalformedBytesCountAsOneCharacterEach)
