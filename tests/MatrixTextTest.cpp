@@ -94,7 +94,9 @@ TEST(ParseMatrixLines, StopsAtTheFirstInvalidCellOrBeyondFourByFourAndSaysWhere)
         SCOPED_TRACE(c.name + ": " + ::testing::PrintToString(c.lines));
         const ParsedMatrix parsed = ParseLines(c.lines);
         EXPECT_EQ(parsed.status, c.status);
-        if (c.status == Invalid) EXPECT_EQ(parsed.cellText, c.cellText);
+        if (c.status == Invalid) {
+            EXPECT_EQ(parsed.cellText, c.cellText);
+        }
         EXPECT_EQ(parsed.line, c.line);
         EXPECT_EQ(parsed.cell, c.cell);
     }
