@@ -128,12 +128,12 @@ int TextPosition(const QTextDocument& document, int position)
 
 int DocumentPosition(const QTextDocument& document, int position)
 {
-    int document_ = position;
+    int inDocument = position;
     for (QTextBlock block = document.begin().next(); block.isValid() && TextPosition(document, block.position()) <= position;
          block = block.next()) {
-        if (TextPane::ContinuesLine(block)) ++document_;
+        if (TextPane::ContinuesLine(block)) ++inDocument;
     }
-    return document_;
+    return inDocument;
 }
 
 } // namespace
