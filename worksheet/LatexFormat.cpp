@@ -173,7 +173,8 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells)
 void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
-    out += "\\par\\noindent\\begin{tabular}{l|rrrr|" + std::string(layout.marginColumn ? "r" : "") + "}\n";
+    out += "\\par\\noindent\\begin{tabular}{l|" + std::string(block.Columns(), 'r') + "|" +
+           std::string(layout.marginColumn ? "r" : "") + "}\n";
     MatrixRow(out, layout.header);
     out += "\\hline\n";
     for (const auto& row : layout.body) MatrixRow(out, row);

@@ -16,7 +16,7 @@ std::string Label(std::string_view pattern, int index) { return Fill(pattern, {N
 
 MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
 {
-    MatrixBlock block;
+    MatrixBlock block(MatrixSize, MatrixSize);
     for (int i = 0; i < MatrixSize; ++i) {
         block.columnLabels[i] = Label(texts.jobLabel, i);
         block.rowLabels[i] = Label(texts.machineLabel, i);
@@ -91,8 +91,8 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
     document.Add(HeadingBlock{level + 1, std::string(texts.coverHeading)});
     document.Add(ParagraphBlock{std::string(search.minimalCover ? texts.minimalCoverRule : texts.coverRule)});
     MatrixBlock covered = Frame(search.matrix, texts);
-    covered.coveredRows = search.cover.rows;
-    covered.coveredColumns = search.cover.columns;
+    covered.coveredRows.assign(search.cover.rows.begin(), search.cover.rows.end());
+    covered.coveredColumns.assign(search.cover.columns.begin(), search.cover.columns.end());
     document.Add(covered);
     document.Add(ListBlock{{Fill(texts.coveredRows, {LineNames(search.cover.rows, texts.machineLabel, texts)}),
                             Fill(texts.coveredColumns, {LineNames(search.cover.columns, texts.jobLabel, texts)})}});
@@ -103,8 +103,8 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
         document.Add(ParagraphBlock{Fill(texts.smallestValue, {m, SmallestUncoveredMessage(adjustment.smallestUncovered)})});
         document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {Number(++adjustments)})});
         MatrixBlock adjusted = Frame(adjustment.matrix, texts);
-        adjusted.coveredRows = search.cover.rows;
-        adjusted.coveredColumns = search.cover.columns;
+        adjusted.coveredRows = covered.coveredRows;
+        adjusted.coveredColumns = covered.coveredColumns;
         std::vector<std::string> lost;
         std::vector<std::string> gained;
         for (int r = 0; r < MatrixSize; ++r) {

@@ -13,7 +13,7 @@ namespace {
 // and a struck zero, a lost and a gained value, both margins.
 MatrixBlock MarkedMatrix()
 {
-    MatrixBlock block;
+    MatrixBlock block(4, 4);
     const char* values[4][4] = {{"10", "0", "0", "3"}, {"0", "-2147483648", "7", "1"}, {"5", "6", "0", "8"}, {"1", "2", "3", "4"}};
     for (int i = 0; i < 4; ++i) {
         block.columnLabels[i] = "İş " + std::to_string(i + 1);

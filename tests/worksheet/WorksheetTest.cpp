@@ -105,8 +105,8 @@ void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
         if (search.success) continue;
         const MatrixBlock& covered = take();
         EXPECT_EQ(Values(covered), search.matrix);
-        EXPECT_EQ(covered.coveredRows, search.cover.rows);
-        EXPECT_EQ(covered.coveredColumns, search.cover.columns);
+        EXPECT_EQ(covered.coveredRows, std::vector<bool>(search.cover.rows.begin(), search.cover.rows.end()));
+        EXPECT_EQ(covered.coveredColumns, std::vector<bool>(search.cover.columns.begin(), search.cover.columns.end()));
         if (!search.adjustment) continue;
         const MatrixBlock& adjusted = take();
         EXPECT_EQ(Values(adjusted), search.adjustment->matrix);
