@@ -24,8 +24,10 @@ MatrixLayout LayOutMatrix(const MatrixBlock& block)
     for (std::size_t r = 0; r < block.Rows(); ++r) {
         std::vector<LayoutCell> row{Label(block.rowLabels[r], block.coveredRows[r], false)};
         for (std::size_t c = 0; c < block.Columns(); ++c) {
-            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
-            row.push_back({LayoutPart::Value, block.cells[r][c], lines, true});
+            const bool rowLine = block.coveredRows[r];
+            const bool columnLine = block.coveredColumns[c];
+            row.push_back({LayoutPart::Value, block.cells[r][c], (rowLine ? 1 : 0) + (columnLine ? 1 : 0), true,
+                           rowLine, columnLine});
         }
         if (layout.marginColumn) row.push_back(Margin(block.rowMargin[r], true));
         layout.body.push_back(std::move(row));
