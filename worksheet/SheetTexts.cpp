@@ -140,6 +140,8 @@ constexpr SheetTexts Turkish{
                       "Sütunlar işler, satırlar makinalardır. Macar yöntemiyle çözün ve atamayı iş-makina "
                       "çiftleriyle, toplamıyla birlikte yazın (örneğin 1-2 2-1 3-4 4-3 = 48).",
     .exercisesSettings = "Değerler {1} ile {2} arası; düzeltme turu: {3}; {4}; {5}{6}; tohum {7}.",
+    .studentSettings = "Değerler {1} ile {2} arası; {3}; tohum {4}.",
+    .workingSpace = "Çalışma alanı: satır işleminden, sütun işleminden ve her düzeltmeden sonraki matris için.",
     .exerciseHeading = "Alıştırma {1}",
     .answerLabel = "Atama (iş-makina):",
     .totalLabel = "Toplam:",
@@ -337,6 +339,8 @@ constexpr SheetTexts English{
                       "columns are the jobs, the rows the machines. Solve each by the Hungarian method and write "
                       "the assignment as job-machine pairs with its total (for example 1-2 2-1 3-4 4-3 = 48).",
     .exercisesSettings = "Values from {1} to {2}; adjustment rounds: {3}; {4}; {5}{6}; seed {7}.",
+    .studentSettings = "Values from {1} to {2}; {3}; seed {4}.",
+    .workingSpace = "Working space: for the matrix after the row step, after the column step and after each adjustment.",
     .exerciseHeading = "Exercise {1}",
     .answerLabel = "Assignment (job-machine):",
     .totalLabel = "Total:",

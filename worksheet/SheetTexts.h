@@ -143,6 +143,8 @@ struct SheetTexts {
     SheetText exercisesTitle;
     SheetText exercisesIntro;
     SheetText exercisesSettings;
+    SheetText studentSettings;
+    SheetText workingSpace;
     SheetText exerciseHeading;
     SheetText answerLabel;
     SheetText totalLabel;
