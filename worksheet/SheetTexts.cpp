@@ -46,6 +46,11 @@ constexpr SheetTexts Turkish{
                             "mutlaka bulur.",
     .searchSucceeded = "Her satırda ve her sütunda bir kutulu sıfır var: tam bir atama bulundu.",
     .searchFailed = "Dört sıfırlık bir atama kurulamadı: arama başarısız. Program \"{1}\" der.",
+    .searchMoves = "Aramanın adımları, sırasıyla:",
+    .moveChoose = "{1}, {2} sütunundaki sıfırı alır.",
+    .moveWithdraw = "{1} satırında serbest sıfır yok: {2}, {3} sütunundaki sıfırı geri verir; bu sıfır bu aramada "
+                    "bir daha alınmaz.",
+    .moveGiveUp = "{1} satırında serbest sıfır kalmadı ve geri alınacak bir seçim yok: arama burada biter.",
         .coverHeading = "Sıfırların örtülmesi",
     .coverRule = "Sıfırlar satır satır gezilir. Bir sıfır, satırında mı sütununda mı daha çok örtülmemiş sıfır "
                  "varsa o çizgiyi örter; eşitlikte örtülmemiş hücresi az olan çizgiyi, o da eşitse satırı örter.",
@@ -237,6 +242,11 @@ constexpr SheetTexts English{
     .searchSucceeded = "Every row and every column holds one boxed zero: a full assignment has been found.",
     .searchFailed = "No assignment of four zeros could be built: the search has failed. The program says "
                     "\"{1}\" (wrong result).",
+    .searchMoves = "The search's moves, in order:",
+    .moveChoose = "{1} takes the zero under {2}.",
+    .moveWithdraw = "{1} has no free zero: {2} gives back the zero under {3}, which is not taken again in this "
+                    "search.",
+    .moveGiveUp = "{1} has no free zero left and there is no choice above it to withdraw: the search ends here.",
         .coverHeading = "Covering the zeros",
     .coverRule = "The zeros are visited row by row. A zero covers its row or its column, whichever holds more "
                  "uncovered zeros; on a tie, the line with fewer uncovered cells, and the row if those are equal "

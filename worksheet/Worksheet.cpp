@@ -65,6 +65,24 @@ MatrixBlock SearchBlock(const SearchRecord& search, const SheetTexts& texts)
     return block;
 }
 
+std::vector<std::string> SearchMoveTexts(const std::vector<SearchMove>& moves, const SheetTexts& texts)
+{
+    std::vector<std::string> items;
+    for (const SearchMove& move : moves) {
+        switch (move.kind) {
+        case SearchMove::Kind::Choose:
+            items.push_back(Fill(texts.moveChoose, {Label(texts.machineLabel, move.row), Label(texts.jobLabel, move.column)}));
+            break;
+        case SearchMove::Kind::Withdraw:
+            items.push_back(Fill(texts.moveWithdraw, {Label(texts.machineLabel, move.row + 1), Label(texts.machineLabel, move.row),
+                                                      Label(texts.jobLabel, move.column)}));
+            break;
+        case SearchMove::Kind::GiveUp: items.push_back(Fill(texts.moveGiveUp, {Label(texts.machineLabel, move.row)})); break;
+        }
+    }
+    return items;
+}
+
 std::string_view SwitchReasonText(SwitchReason reason, const SheetTexts& texts)
 {
     switch (reason) {
@@ -87,6 +105,13 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
     document.Add(SearchBlock(search, texts));
     document.Add(ParagraphBlock{search.success ? std::string(texts.searchSucceeded) : Fill(texts.searchFailed, {FailedSearchMessage})});
     if (search.success) return;
+    // A greedy search fails although zeros may admit an assignment; its moves
+    // show the learner where it went wrong. (The exhaustive search never fails
+    // on a matrix a run searches, and would list hundreds of moves.)
+    if (!search.exhaustive) {
+        document.Add(ParagraphBlock{std::string(texts.searchMoves)});
+        document.Add(ListBlock{SearchMoveTexts(search.moves, texts)});
+    }
 
     document.Add(HeadingBlock{level + 1, std::string(texts.coverHeading)});
     document.Add(ParagraphBlock{std::string(search.minimalCover ? texts.minimalCoverRule : texts.coverRule)});
