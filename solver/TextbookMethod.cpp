@@ -52,7 +52,9 @@
 //    without a boxed zero, and the ticked columns their zeros' columns. For a
 //    given zero pattern these sets are the same for every largest boxed set
 //    (the rows reached are exactly those some largest set leaves without a
-//    box), so it does not matter which one the boxing found.
+//    box), so it does not matter which one the boxing found. Nor, then, does
+//    the cover, θ or any later matrix: the tie rule changes which zeros a
+//    round boxes, never how many rounds a run takes.
 // 3. Let ν be the largest number of independent zeros before an adjustment,
 //    and C the ticked columns, 1 ≤ |C| ≤ ν (the rows without a boxed zero hold
 //    zeros, by 1; every ticked column holds a boxed zero). The adjustment

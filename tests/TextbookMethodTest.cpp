@@ -92,6 +92,8 @@ TEST(TextbookMethod, TextbookExamplesStepByStep)
          "1,2 row x0,2 x2,2; 0,0 column x0,1", {{"R2; C2 by R2; R1 by C2", 2, "1"}}, "0 0 1 / 1 0 0 / 3 1 0", "0 1 2", "14"},
         {"maximum, 2 × 3, the dummy row stays 0", ObjectiveMode::Maximum, "5 8 3 / 7 4 6", "8", "0 1 0", "0 0 0",
          "0,1 row x2,1; 1,0 row x2,0; 2,2 row", {}, "3 0 5 / 0 3 1 / 0 0 0", "1 0", "15"},
+        {"maximum of negatives, the dummy row is not the largest", ObjectiveMode::Maximum, "-5 -8 -3 / -7 -4 -6", "-3",
+         "0 1 0", "0 0 0", "0,2 row x2,2; 1,1 row x2,1; 2,0 row", {}, "2 5 0 / 3 0 2 / 0 0 0", "2 1", "-7"},
         {"decimals and negatives", ObjectiveMode::Minimum, "1 0.75 0.5 / 0.75 0.25 -0.25 / 0.5 -0.25 -1", "",
          "0.5 -0.25 -1", "0.5 0.25 0", "1,2 row x0,2 x2,2; 0,0 column x0,1", {{"R2; C2 by R2; R1 by C2", 2, "0.25"}},
          "0 0 0.25 / 0.25 0 0 / 0.75 0.25 0", "0 1 2", "0.25"},
@@ -299,6 +301,26 @@ TEST(TextbookMethod, RandomProblemsOfEveryShapeAreSolvedOptimally)
     EXPECT_TRUE(infeasible);
     EXPECT_TRUE(improved);
     EXPECT_GE(mostRounds, 4u);
+}
+
+TEST(TextbookMethod, TheProductMatrixNeedsManyRoundsWithinTheBound)
+{
+    // Cells i · j: the zeros of row 0 and column 0 are all the row and column
+    // steps leave, and each round gains little. The counts were found once
+    // and are kept: the rounds a run needs do not depend on the tie rule
+    // (TextbookMethod.cpp says why), so only a change of the method moves them.
+    for (std::size_t side = 1; side <= MaxProblemSide; ++side) {
+        SCOPED_TRACE(side);
+        for (const ObjectiveMode mode : {ObjectiveMode::Minimum, ObjectiveMode::Maximum}) {
+            Problem problem{side, side, {}, mode};
+            for (std::size_t i = 0; i < side * side; ++i) {
+                problem.cells.push_back(Decimal::FromInteger(static_cast<std::int64_t>((i / side) * (i % side))));
+            }
+            const TextbookRun run = ExpectOptimal(problem);
+            EXPECT_EQ(run.AdjustmentRounds(), MaxAdjustmentRounds(side - 1));
+            EXPECT_LE(run.AdjustmentRounds(), MaxAdjustmentRounds(side));
+        }
+    }
 }
 
 TEST(TextbookMethod, TheTwoIndependentOptimaAgree)

@@ -210,18 +210,19 @@ inline std::string AdjustmentFault(const TextbookMatrix& matrix, const CoverStep
 {
     const std::size_t n = matrix.side;
     std::optional<Decimal> smallest;
+    std::optional<CellPosition> first; // where, row by row, it is first met
     for (std::size_t row = 0; row < n; ++row) {
         for (std::size_t column = 0; column < n; ++column) {
             const ProblemCell& cell = matrix.At(row, column);
-            if (cell && !cover.Covers(row, column) && (!smallest || *cell < *smallest)) smallest = *cell;
+            if (cell && !cover.Covers(row, column) && (!smallest || *cell < *smallest)) {
+                smallest = *cell;
+                first = CellPosition{row, column};
+            }
         }
     }
     if (!smallest || adjustment.theta != *smallest) return "θ is the smallest uncovered value";
     if (!(adjustment.theta > Decimal())) return "θ is positive";
-    const CellPosition at = adjustment.thetaAt;
-    if (at.row >= n || at.column >= n || cover.Covers(at.row, at.column) || matrix.At(at.row, at.column) != adjustment.theta) {
-        return "θ's cell is uncovered and holds θ";
-    }
+    if (adjustment.thetaAt != *first) return "θ's cell is the first uncovered one, row by row, that holds θ";
     if (!SameBlockedCells(matrix, adjustment.matrix)) return "blocked cells stay blocked";
     for (std::size_t row = 0; row < n; ++row) {
         for (std::size_t column = 0; column < n; ++column) {
