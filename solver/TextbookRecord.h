@@ -98,7 +98,8 @@ struct AssignmentStep {
 
     std::size_t BoxedCount() const
     {
-        return static_cast<std::size_t>(std::count_if(boxed.begin(), boxed.end(), [](const auto& column) { return column.has_value(); }));
+        return static_cast<std::size_t>(
+            std::count_if(boxed.begin(), boxed.end(), [](const auto& column) { return column.has_value(); }));
     }
 };
 

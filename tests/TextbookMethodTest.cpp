@@ -37,7 +37,9 @@ std::string Decisions(const AssignmentStep& step)
     }
     for (const PathImprovement& improvement : step.improvements) {
         text += "; path";
-        for (const CellPosition& cell : improvement.path) text += " " + std::to_string(cell.row) + "," + std::to_string(cell.column);
+        for (const CellPosition& cell : improvement.path) {
+            text += " " + std::to_string(cell.row) + "," + std::to_string(cell.column);
+        }
     }
     return text;
 }
@@ -86,7 +88,8 @@ TEST(TextbookMethod, TextbookExamplesStepByStep)
          {{"R2; C2 by R2; R1 by C2", 3, "1"}, {"R2; C2 by R2; R1 by C2; C1 by R1; R0 by C1", 3, "2"}},
          "5 0 6 4 / 0 0 0 1 / 1 6 0 4 / 0 2 3 0", "1 0 2", "9"},
         {"5 × 3, two dummy jobs, the tie rule", ObjectiveMode::Minimum, "4 7 3 / 2 6 5 / 8 3 9 / 5 9 2 / 6 4 7", "",
-         "0 0 0 0 0", "2 3 2 0 0", "1,0 column x1,3 x1,4; 2,1 column x2,3 x2,4; 3,2 column x3,3 x3,4; 0,3 tie x0,4 x4,3; 4,4 row",
+         "0 0 0 0 0", "2 3 2 0 0",
+         "1,0 column x1,3 x1,4; 2,1 column x2,3 x2,4; 3,2 column x3,3 x3,4; 0,3 tie x0,4 x4,3; 4,4 row",
          {}, "2 4 1 0 0 / 0 3 3 0 0 / 6 0 7 0 0 / 3 6 0 0 0 / 4 1 5 0 0", "- 0 1 2 -", "7"},
         {"maximum, 3 × 3, one round", ObjectiveMode::Maximum, "1 2 3 / 2 4 6 / 3 6 9", "9", "6 3 0", "2 1 0",
          "1,2 row x0,2 x2,2; 0,0 column x0,1", {{"R2; C2 by R2; R1 by C2", 2, "1"}}, "0 0 1 / 1 0 0 / 3 1 0", "0 1 2", "14"},
@@ -291,7 +294,9 @@ TEST(TextbookMethod, RandomProblemsOfEveryShapeAreSolvedOptimally)
                         const TextbookRun run = ExpectOptimal(RandomProblem(engine, rows, columns, mode, kind));
                         if (HasFailure()) return;
                         infeasible = infeasible || run.outcome == TextbookOutcome::Infeasible;
-                        for (const TextbookRound& round : run.rounds) improved = improved || !round.assignment.improvements.empty();
+                        for (const TextbookRound& round : run.rounds) {
+                            improved = improved || !round.assignment.improvements.empty();
+                        }
                         mostRounds = std::max(mostRounds, run.AdjustmentRounds());
                     }
                 }

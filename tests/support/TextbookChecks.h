@@ -187,8 +187,12 @@ inline std::string CoverFault(const TextbookMatrix& matrix, const Boxing& boxed,
     for (std::size_t row = 0; row < n; ++row) {
         if (!boxed[row] && !rowTicked[row]) return "every row without a boxed zero is ticked";
         for (std::size_t column = 0; column < n; ++column) {
-            if (rowTicked[row] && matrix.IsZero(row, column) && !columnTicked[column]) return "ticking goes on to every column with a zero in a ticked row";
-            if (columnTicked[column] && boxed[row] == column && !rowTicked[row]) return "ticking goes on to every row with a boxed zero in a ticked column";
+            if (rowTicked[row] && matrix.IsZero(row, column) && !columnTicked[column]) {
+                return "ticking goes on to every column with a zero in a ticked row";
+            }
+            if (columnTicked[column] && boxed[row] == column && !rowTicked[row]) {
+                return "ticking goes on to every row with a boxed zero in a ticked column";
+            }
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
@@ -201,7 +205,8 @@ inline std::string CoverFault(const TextbookMatrix& matrix, const Boxing& boxed,
             if (matrix.IsZero(row, column) && !cover.Covers(row, column)) return "the lines cover every zero";
         }
     }
-    const auto boxedCount = static_cast<std::size_t>(std::count_if(boxed.begin(), boxed.end(), [](const auto& c) { return c.has_value(); }));
+    const auto boxedCount = static_cast<std::size_t>(
+        std::count_if(boxed.begin(), boxed.end(), [](const auto& column) { return column.has_value(); }));
     if (cover.LineCount() != boxedCount) return "as many lines as the largest set of independent zeros";
     return {};
 }
@@ -261,7 +266,9 @@ inline std::string TextbookRunFault(const TextbookRun& run)
     }
 
     if (run.outcome == TextbookOutcome::Infeasible) {
-        if (!run.violator || run.conversion || !run.rounds.empty()) return "an infeasible run records its violator and nothing more";
+        if (!run.violator || run.conversion || !run.rounds.empty()) {
+            return "an infeasible run records its violator and nothing more";
+        }
         const HallViolator& violator = *run.violator;
         std::vector<std::size_t> columns;
         for (std::size_t column = 0; column < n; ++column) {
@@ -297,7 +304,9 @@ inline std::string TextbookRunFault(const TextbookRun& run)
                 if (real && *was > conversion.largest) return "the largest value is the largest";
                 found = found || (real && *was == conversion.largest);
                 const Decimal expected = real ? conversion.largest - *was : Decimal();
-                if (conversion.matrix.At(row, column) != expected) return "conversion subtracts from the largest, dummies stay 0";
+                if (conversion.matrix.At(row, column) != expected) {
+                    return "conversion subtracts from the largest, dummies stay 0";
+                }
             }
         }
         if (!found) return "the largest value is one of the problem's";

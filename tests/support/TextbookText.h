@@ -20,7 +20,8 @@ inline ProblemCell CellFromText(const std::string& text)
     if (text == "x") return std::nullopt;
     const bool negative = text.front() == '-';
     const std::size_t point = text.find('.');
-    const std::string whole = text.substr(negative ? 1 : 0, point == std::string::npos ? std::string::npos : point - (negative ? 1 : 0));
+    const std::size_t start = negative ? 1 : 0;
+    const std::string whole = text.substr(start, point == std::string::npos ? std::string::npos : point - start);
     std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
     if (fraction.size() > static_cast<std::size_t>(DecimalPlaces)) throw std::invalid_argument("too many decimals: " + text);
     fraction.resize(static_cast<std::size_t>(DecimalPlaces), '0');
