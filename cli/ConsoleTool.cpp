@@ -59,21 +59,20 @@ template <typename Job>
 ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& out, std::ostream& err,
                       Language language)
 {
+    // Without exceptions: the web build lets only a few functions catch them.
     const bool fromStandardInput = job.input.IsStandardInput();
     std::optional<FileInput> file;
-    try {
-        if (!fromStandardInput) file.emplace(job.input.path);
-    } catch (const IoError& error) {
-        return {ToolEnding::Failed, ReadErrorMessage(job.input.path, error.error, language), true};
+    if (!fromStandardInput) {
+        if (const int error = FileInput::Open(file, job.input.path); error != 0) {
+            return {ToolEnding::Failed, ReadErrorMessage(job.input.path, error, language), true};
+        }
     }
     InputSource& source = fromStandardInput ? standardInput : *file;
     if (fromStandardInput && standardInput.IsTerminal()) err << TerminalHint.In(language) << std::flush;
 
     RunInput input(source);
-    try {
-        input.Read();
-    } catch (const IoError& error) {
-        return {ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : job.input.path, error.error, language), true};
+    if (const int error = input.TryRead(); error != 0) {
+        return {ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : job.input.path, error, language), true};
     }
     if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
         std::string message = CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language);

@@ -255,6 +255,61 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
     }
 }
 
+// The exercises' options reach the generator's kind as they were given, and
+// what is not given keeps its default.
+TEST(ConsoleCommand, ReadsTheExercisesKind)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        Language language;
+        ExercisesCommand expected;
+    };
+    ExerciseKind everything;
+    everything.mode = ObjectiveMode::Maximum;
+    everything.low = -5;
+    everything.high = 9;
+    everything.minRounds = 3;
+    everything.maxRounds = -1;
+    everything.optima = OptimumCount::Several;
+    everything.exhaustive = true;
+    ExerciseKind exactly;
+    exactly.minRounds = 2;
+    exactly.maxRounds = 2;
+    exactly.optima = OptimumCount::Unique;
+    const Case cases[] = {
+        {{"--exercises=1"}, Language::Turkish,
+         {ExerciseKind{}, 1, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}}},
+        {{"--exercises", "3", "--max", "--range=-5..9", "--rounds=3+", "--multiple", "--exhaustive", "--seed=7", "--key",
+          "--worksheet", "--format=latex", "--lang=tr"},
+         Language::English,
+         {everything, 3, 7, ExerciseDocument::KeyWithSolutions, {SheetFormat::Latex, SheetLanguage::Turkish}}},
+        {{"--rounds", "2", "--unique", "--exercises=1000", "--key", "--seed=18446744073709551615"}, Language::English,
+         {exactly, 1000, 18446744073709551615u, ExerciseDocument::Key, {SheetFormat::Text, SheetLanguage::English}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const auto parsed = ParseCommand(c.args, c.language);
+        const auto* command = std::get_if<ConsoleCommand>(&parsed);
+        ASSERT_NE(command, nullptr);
+        const auto* exercises = std::get_if<ExercisesCommand>(command);
+        ASSERT_NE(exercises, nullptr);
+        const ExerciseKind& kind = exercises->kind;
+        const ExerciseKind& expected = c.expected.kind;
+        EXPECT_EQ(kind.mode, expected.mode);
+        EXPECT_EQ(kind.low, expected.low);
+        EXPECT_EQ(kind.high, expected.high);
+        EXPECT_EQ(kind.minRounds, expected.minRounds);
+        EXPECT_EQ(kind.maxRounds, expected.maxRounds);
+        EXPECT_EQ(kind.optima, expected.optima);
+        EXPECT_EQ(kind.exhaustive, expected.exhaustive);
+        EXPECT_EQ(exercises->count, c.expected.count);
+        EXPECT_EQ(exercises->seed, c.expected.seed);
+        EXPECT_EQ(exercises->document, c.expected.document);
+        EXPECT_EQ(exercises->output.format, c.expected.output.format);
+        EXPECT_EQ(exercises->output.language, c.expected.output.language);
+    }
+}
+
 // The check's verdict is the tool's exit status and the document's last
 // line; an answer that cannot be read ends as such, not as a wrong one.
 TEST(ConsoleTool, CheckEndsWithTheVerdict)
