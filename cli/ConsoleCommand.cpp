@@ -37,7 +37,7 @@ struct GivenOptions {
     bool help = false;
     bool version = false;
     std::optional<std::string> file;
-    // The first option that set a setting already set: the message.
+    // The usage error of the first option that set a setting already set.
     std::optional<std::string> repeated;
 };
 
@@ -370,8 +370,12 @@ std::string RepeatedMessage(const OptionSpec& earlier, const OptionSpec& option,
 {
     const std::string first(earlier.name);
     const std::string second(option.name);
-    if (first == second) return Say(language, "'", "option '") + first + Say(language, "' seçeneği bir kez verilebilir", "' may be given only once");
-    return first + Say(language, " ve ", " and ") + second + Say(language, " birlikte kullanılamaz", " cannot be used together");
+    if (first == second) {
+        return Say(language, "'", "option '") + first +
+               Say(language, "' seçeneği bir kez verilebilir", "' may be given only once");
+    }
+    return first + Say(language, " ve ", " and ") + second +
+           Say(language, " birlikte kullanılamaz", " cannot be used together");
 }
 
 // Each argument read on its own: the options and their values, or the first
