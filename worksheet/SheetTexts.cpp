@@ -195,6 +195,7 @@ constexpr SheetTexts Turkish{
     .anOptimum = "Bir en iyi atama: {1} (toplam {2}).",
     .verdictRight = "Sonuç: doğru.",
     .verdictWrong = "Sonuç: yanlış.",
+    .verdictUnreadable = "Sonuç: cevap okunamadı.",
 };
 
 constexpr SheetTexts English{
@@ -399,6 +400,7 @@ constexpr SheetTexts English{
     .anOptimum = "An optimal assignment: {1} (total {2}).",
     .verdictRight = "Verdict: right.",
     .verdictWrong = "Verdict: wrong.",
+    .verdictUnreadable = "Verdict: the answer cannot be read.",
 };
 
 } // namespace

@@ -197,6 +197,7 @@ struct SheetTexts {
     SheetText anOptimum;
     SheetText verdictRight;
     SheetText verdictWrong;
+    SheetText verdictUnreadable;
 };
 
 const SheetTexts& TextsFor(SheetLanguage language);
