@@ -137,6 +137,9 @@ AnswerVerdict CheckAnswer(const IntMatrix& cost, ObjectiveMode mode, std::string
     for (int job = 1; job <= 4; ++job) {
         if (jobCount[static_cast<std::size_t>(job)] == 0) verdict.missingJobs.push_back(job);
     }
+    for (int machine = 1; machine <= 4; ++machine) {
+        if (machineCount[static_cast<std::size_t>(machine)] == 0) verdict.idleMachines.push_back(machine);
+    }
     std::sort(verdict.repeatedJobs.begin(), verdict.repeatedJobs.end());
     std::sort(verdict.repeatedMachines.begin(), verdict.repeatedMachines.end());
     verdict.fullAssignment = verdict.missingJobs.empty() && verdict.repeatedJobs.empty() && verdict.repeatedMachines.empty();

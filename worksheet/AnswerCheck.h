@@ -50,6 +50,7 @@ struct AnswerVerdict {
     ParsedAnswer answer;
     // Readable answers only:
     std::vector<int> missingJobs;      // jobs without a machine
+    std::vector<int> idleMachines;     // machines without a job
     std::vector<int> repeatedJobs;     // jobs given more than once
     std::vector<int> repeatedMachines; // machines given to more than one job
     bool fullAssignment = false;       // each job once, each machine once

@@ -72,6 +72,7 @@ AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view ans
         for (int job : verdict.missingJobs) items.push_back(Fill(texts.missingJob, {Number(job)}));
         for (int job : verdict.repeatedJobs) items.push_back(Fill(texts.repeatedJob, {Number(job)}));
         for (int machine : verdict.repeatedMachines) items.push_back(Fill(texts.repeatedMachine, {Number(machine)}));
+        for (int machine : verdict.idleMachines) items.push_back(Fill(texts.idleMachine, {Number(machine)}));
         document.Add(ParagraphBlock{std::string(texts.notFullAssignment)});
         document.Add(ListBlock{items});
     } else {

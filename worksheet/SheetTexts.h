@@ -186,6 +186,7 @@ struct SheetTexts {
     SheetText missingJob;
     SheetText repeatedJob;
     SheetText repeatedMachine;
+    SheetText idleMachine;
     SheetText fullAssignment;
     SheetText answerTotal;
     SheetText statedTotalRight;

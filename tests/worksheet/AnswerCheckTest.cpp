@@ -68,6 +68,9 @@ TEST(CheckAnswer, NamesWhatMakesAnAnswerNoAssignment)
     EXPECT_EQ(verdict.missingJobs, (std::vector<int>{3}));
     EXPECT_EQ(verdict.repeatedJobs, (std::vector<int>{1}));
     EXPECT_EQ(verdict.repeatedMachines, (std::vector<int>{2}));
+    EXPECT_EQ(verdict.idleMachines, (std::vector<int>{3, 4}));
+    // Every job given, all to one machine: the machines left idle are named too.
+    EXPECT_EQ(CheckAnswer(Sample, ObjectiveMode::Minimum, "1-1 2-1 3-1 4-1").idleMachines, (std::vector<int>{2, 3, 4}));
 }
 
 TEST(CheckAnswer, GivesTheRunsOptimumAsTheExample)
