@@ -30,7 +30,7 @@ inline std::vector<NamedProblem> TextbookProblems()
     return {
         {"readme4", ProblemFromText(ObjectiveMode::Minimum, "10 11 4 1 / 4 8 9 8 / 8 15 20 18 / 1 11 4 6")},
         {"wide5x3", ProblemFromText(ObjectiveMode::Minimum, "4 5.5 3 / 2 3 x / 1 2.25 2 / 5 9 2 / 2.5 4 1.5")},
-        {"max3x4", ProblemFromText(ObjectiveMode::Maximum, "9 2 7 8 / 6 4 3 7 / 5 8 1 8")},
+        {"max3x4", ProblemFromText(ObjectiveMode::Maximum, "1 2 3 5 / 2 4 6 7 / 3 6 9 8")},
         {"infeasible", ProblemFromText(ObjectiveMode::Minimum, "1 x x / 2 x x / 3 4 5")},
         {"side12", TwelveByTwelve()},
         // The boxing leaves a zero that only an alternating path reaches.
