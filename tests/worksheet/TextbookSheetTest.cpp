@@ -308,21 +308,40 @@ TEST(TextbookOptima, CountsTwelveByTwelveExactly)
     EXPECT_EQ(wide.count, 132u);
 }
 
-// The sheet names how many optima there are and lists at most ListedOptima of them.
+// The sheet names how many optima there are and lists at most ListedOptima of
+// them, the method's own always among them: after the others when it is not
+// one of the first.
 TEST(TextbookSheet, ListsABoundedNumberOfOptima)
 {
-    const TextbookRun run = SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, "1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1"));
-    const SheetDocument sheet = TextbookSheetOf(run, SheetLanguage::English);
-    const std::string words = Words(sheet);
-    EXPECT_NE(words.find("There are 120 optimal assignments"), std::string::npos);
-    EXPECT_NE(words.find("… and 100 more."), std::string::npos);
-    const TableBlock* optima = nullptr;
-    for (const SheetBlock& block : sheet.blocks) {
-        if (const auto* table = std::get_if<TableBlock>(&block)) optima = table;
+    struct Case {
+        std::string problem;
+        std::string count;
+        std::string more;
+        std::size_t rows;
+        std::size_t ownRow;
+    };
+    const Case cases[] = {
+        {"1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1", "There are 120 optimal assignments", "… and 100 more.",
+         ListedOptima, 0},
+        {"0 0 1 1 0 / 0 0 1 0 0 / 0 0 1 0 0 / 0 0 1 1 0 / 0 1 1 1 0", "There are 36 optimal assignments", "… and 15 more.",
+         ListedOptima + 1, ListedOptima},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const SheetDocument sheet = TextbookSheetOf(SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, c.problem)), SheetLanguage::English);
+        const std::string words = Words(sheet);
+        EXPECT_NE(words.find(c.count), std::string::npos) << words;
+        EXPECT_NE(words.find(c.more), std::string::npos) << words;
+        const TableBlock* optima = nullptr;
+        for (const SheetBlock& block : sheet.blocks) {
+            if (const auto* table = std::get_if<TableBlock>(&block)) optima = table;
+        }
+        ASSERT_NE(optima, nullptr);
+        ASSERT_EQ(optima->rows.size(), c.rows);
+        std::vector<bool> own(c.rows);
+        own[c.ownRow] = true;
+        EXPECT_EQ(optima->highlighted, own);
     }
-    ASSERT_NE(optima, nullptr);
-    EXPECT_EQ(optima->rows.size(), ListedOptima);
-    EXPECT_EQ(std::count(optima->highlighted.begin(), optima->highlighted.end(), true), 1);
 }
 
 // A small reader of JSON values: enough to say that the document is one
