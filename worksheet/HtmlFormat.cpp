@@ -21,6 +21,7 @@ th, td { padding: .15em .6em; }
 th { font-weight: bold; text-align: left; }
 td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 table.matrix td, table.matrix th { border: 1px solid #999; min-width: 2.2em; }
+table.matrix.wide td, table.matrix.wide th { min-width: 1.6em; padding: .15em .3em; }
 table.matrix td.margin, table.matrix th.margin { border-style: dashed; font-style: italic; color: #333; }
 table.data td, table.data th { border-bottom: 1px solid #bbb; }
 .cov1 { background: #d4d4d4; }
@@ -107,7 +108,8 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, bool head
 void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
-    out += "<table class=\"matrix\">\n<thead>";
+    // Twelve columns and the margins fit an A4 page only with narrower cells.
+    out += block.Columns() > 8 ? "<table class=\"matrix wide\">\n<thead>" : "<table class=\"matrix\">\n<thead>";
     MatrixRow(out, layout.header, true);
     out += "</thead>\n<tbody>\n";
     for (const auto& row : layout.body) {

@@ -55,6 +55,8 @@ std::string Symbol(long codePoint)
     case 0x2191: return "$\\uparrow$";
     case 0x2605: return "$\\star$";
     case 0x2212: return "$-$";
+    case 0x03B8: return "$\\theta$";
+    case 0x2713: return "$\\surd$";
     case 0x00D7: return "$\\times$";
     case 0x27E8: return "$\\langle$";
     case 0x27E9: return "$\\rangle$";

@@ -1,0 +1,434 @@
+#include "Formats.h"
+#include "TextbookJson.h"
+#include "TextbookMethod.h"
+#include "TextbookOptima.h"
+#include "TextbookProblems.h"
+#include "TextbookSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<const MatrixBlock*> Matrices(const SheetDocument& document)
+{
+    std::vector<const MatrixBlock*> matrices;
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* matrix = std::get_if<MatrixBlock>(&block)) matrices.push_back(matrix);
+    }
+    return matrices;
+}
+
+// Every word of the document outside its matrices, one block or row a line.
+std::string Words(const SheetDocument& document)
+{
+    std::string words;
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* heading = std::get_if<HeadingBlock>(&block)) words += heading->text + '\n';
+        if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) words += paragraph->text + '\n';
+        if (const auto* list = std::get_if<ListBlock>(&block)) {
+            for (const std::string& item : list->items) words += item + '\n';
+        }
+        if (const auto* table = std::get_if<TableBlock>(&block)) {
+            for (const auto& row : table->rows) {
+                std::string line;
+                for (const std::string& cell : row) line += cell + "  ";
+                words += line + '\n';
+            }
+        }
+        if (const auto* legend = std::get_if<LegendBlock>(&block)) {
+            for (const LegendEntry& entry : legend->entries) words += entry.meaning + '\n';
+        }
+    }
+    return words;
+}
+
+// A cell's text read back as the record's value: "M" blocked, a decimal
+// comma in Turkish.
+ProblemCell ReadBack(std::string text, SheetLanguage language)
+{
+    if (text == "M") return std::nullopt;
+    const char point = language == SheetLanguage::Turkish ? ',' : '.';
+    EXPECT_EQ(text.find(point == ',' ? '.' : ','), std::string::npos) << "the other language's decimal point: " << text;
+    std::replace(text.begin(), text.end(), point, '.');
+    return CellFromText(text);
+}
+
+std::string Values(const MatrixBlock& block, SheetLanguage language)
+{
+    TextbookMatrix matrix{block.Rows(), {}};
+    EXPECT_EQ(block.Rows(), block.Columns());
+    for (const auto& row : block.cells) {
+        for (const SheetCell& cell : row) matrix.cells.push_back(ReadBack(cell.text, language));
+    }
+    return MatrixText(matrix);
+}
+
+// What a matrix of the sheet must show of a round: its boxed zeros, the zeros
+// crossed and not boxed, and nothing else marked.
+void ExpectZeroMarks(const MatrixBlock& block, const TextbookRound& round, const std::vector<std::optional<std::size_t>>& boxed)
+{
+    std::set<CellPosition> crossed;
+    for (const BoxDecision& decision : round.assignment.decisions) crossed.insert(decision.crossed.begin(), decision.crossed.end());
+    for (std::size_t r = 0; r < round.matrix.side; ++r) {
+        for (std::size_t c = 0; c < round.matrix.side; ++c) {
+            const bool isBoxed = boxed[r] == c;
+            EXPECT_EQ(block.cells[r][c].boxed, isBoxed) << r << "," << c;
+            EXPECT_EQ(block.cells[r][c].struck, !isBoxed && crossed.contains({r, c})) << r << "," << c;
+        }
+    }
+}
+
+// The sheet's matrices, in order, against the record's: values read back,
+// every mark, every line, every tick and every margin value.
+void ExpectFollowsTheRecord(const TextbookRun& run, SheetLanguage language)
+{
+    const SheetDocument sheet = TextbookSheetOf(run, language);
+    const std::vector<const MatrixBlock*> matrices = Matrices(sheet);
+    std::size_t next = 0;
+    const auto take = [&]() -> const MatrixBlock& {
+        static const MatrixBlock none(0, 0);
+        EXPECT_LT(next, matrices.size());
+        return next < matrices.size() ? *matrices[next++] : none;
+    };
+    const char point = language == SheetLanguage::Turkish ? ',' : '.';
+
+    const MatrixBlock& given = take();
+    ASSERT_EQ(given.Rows(), run.problem.rows);
+    ASSERT_EQ(given.Columns(), run.problem.columns);
+    for (std::size_t r = 0; r < run.problem.rows; ++r) {
+        for (std::size_t c = 0; c < run.problem.columns; ++c) EXPECT_EQ(ReadBack(given.cells[r][c].text, language), run.problem.At(r, c));
+    }
+    const BalancingStep& balancing = run.balancing;
+    if (balancing.realRows != balancing.realColumns) {
+        const MatrixBlock& balanced = take();
+        EXPECT_EQ(Values(balanced, language), MatrixText(balancing.matrix));
+        const std::string dummy = language == SheetLanguage::Turkish ? "Kukla" : "Dummy";
+        for (std::size_t i = 0; i < balancing.Side(); ++i) {
+            EXPECT_EQ(balanced.rowLabels[i].find(dummy) != std::string::npos, balancing.IsDummyRow(i)) << balanced.rowLabels[i];
+            EXPECT_EQ(balanced.columnLabels[i].find(dummy) != std::string::npos, balancing.IsDummyColumn(i)) << balanced.columnLabels[i];
+        }
+    }
+    if (run.outcome == TextbookOutcome::Infeasible) {
+        EXPECT_EQ(next, matrices.size());
+        return;
+    }
+    if (run.conversion) {
+        EXPECT_EQ(Values(take(), language), MatrixText(run.conversion->matrix));
+    }
+    const MatrixBlock& rows = take();
+    EXPECT_EQ(Values(rows, language), MatrixText(run.rowReduction.matrix));
+    for (std::size_t r = 0; r < rows.Rows(); ++r) EXPECT_EQ(rows.rowMargin[r], run.rowReduction.minima[r].ToText(point));
+    const MatrixBlock& columns = take();
+    EXPECT_EQ(Values(columns, language), MatrixText(run.columnReduction.matrix));
+    for (std::size_t c = 0; c < columns.Columns(); ++c) EXPECT_EQ(columns.columnMargin[c], run.columnReduction.minima[c].ToText(point));
+
+    for (std::size_t i = 0; i < run.rounds.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(i + 1));
+        const TextbookRound& round = run.rounds[i];
+        const std::size_t side = round.matrix.side;
+        const MatrixBlock& boxed = take();
+        EXPECT_EQ(Values(boxed, language), MatrixText(round.matrix));
+        ExpectZeroMarks(boxed, round, round.assignment.boxedAfterDecisions);
+        if (!round.assignment.improvements.empty()) {
+            const MatrixBlock& improved = take();
+            EXPECT_EQ(Values(improved, language), MatrixText(round.matrix));
+            ExpectZeroMarks(improved, round, round.assignment.boxed);
+        }
+        if (!round.cover) continue;
+        const CoverStep& cover = *round.cover;
+        const MatrixBlock& lines = take();
+        EXPECT_EQ(Values(lines, language), MatrixText(round.matrix));
+        ExpectZeroMarks(lines, round, round.assignment.boxed);
+        EXPECT_EQ(lines.coveredRows, cover.rowLines);
+        EXPECT_EQ(lines.coveredColumns, cover.columnLines);
+        for (std::size_t k = 0; k < side; ++k) {
+            const auto ticked = [&](TickKind kind) {
+                return std::any_of(cover.ticks.begin(), cover.ticks.end(), [&](const Tick& t) { return t.kind == kind && t.index == k; });
+            };
+            EXPECT_EQ(lines.rowMargin[k] == "✓", ticked(TickKind::Row)) << "row " << k;
+            EXPECT_EQ(lines.columnMargin[k] == "✓", ticked(TickKind::Column)) << "column " << k;
+        }
+        const MatrixBlock& adjusted = take();
+        EXPECT_EQ(Values(adjusted, language), MatrixText(round.adjustment->matrix));
+        EXPECT_EQ(adjusted.coveredRows, cover.rowLines);
+        EXPECT_EQ(adjusted.coveredColumns, cover.columnLines);
+        for (std::size_t r = 0; r < side; ++r) {
+            for (std::size_t c = 0; c < side; ++c) {
+                const CellChange expected = !round.matrix.At(r, c) ? CellChange::None
+                                            : !cover.Covers(r, c)    ? CellChange::Lost
+                                            : cover.CoveredTwice(r, c) ? CellChange::Gained
+                                                                       : CellChange::None;
+                EXPECT_EQ(adjusted.cells[r][c].change, expected) << r << "," << c;
+            }
+        }
+    }
+    EXPECT_EQ(next, matrices.size());
+}
+
+TEST(TextbookSheet, EveryMatrixAndMarkComesFromTheRecord)
+{
+    for (const NamedProblem& named : TextbookProblems()) {
+        for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
+            SCOPED_TRACE(named.name + (language == SheetLanguage::Turkish ? " tr" : " en"));
+            ExpectFollowsTheRecord(SolveTextbook(named.problem), language);
+        }
+    }
+}
+
+struct SheetFacts {
+    std::string name;
+    SheetLanguage language;
+    std::vector<std::string> says;
+};
+
+// What a reader learns from the words: the total as a sum on the original
+// values, who stays without a partner, the rounds, the optima, why there is
+// no solution; and nothing of the window.
+TEST(TextbookSheet, SaysTheResultInItsLanguage)
+{
+    const SheetFacts cases[] = {
+        {"readme4", SheetLanguage::Turkish,
+         {"Toplam (asıl değerlerle): 8 + 8 + 4 + 1 = 21", "Düzeltme gerekmedi", "Optimal atama tektir.", "★  1-3 2-2 3-4 4-1  8 + 8 + 4 + 1 = 21"}},
+        {"readme4", SheetLanguage::English, {"Total (on the original values): 8 + 8 + 4 + 1 = 21", "No adjustment was needed"}},
+        {"wide5x3", SheetLanguage::Turkish,
+         {"Makina 1  iş yok", "= 5,5", "2 düzeltme turundan sonra", "2 kukla iş (sütun)", "M yazılı hücre"}},
+        {"wide5x3", SheetLanguage::English, {"Machine 1  no job", "= 5.5", "Optimal after 2 adjustment rounds", "Dummy job 4"}},
+        {"max3x4", SheetLanguage::English,
+         {"L = 9", "Jobs without a machine: Job ", "= 18. This is the largest total", "θ = ", "ticked: it has no boxed zero",
+          "Optimal after 2 adjustment rounds"}},
+        {"infeasible", SheetLanguage::Turkish,
+         {"Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücreleri yalnız 1 sütunda: İş 1."}},
+        {"infeasible", SheetLanguage::English, {"The allowed cells of the rows Machine 1 and Machine 2 (2 rows) lie in only 1 columns: Job 1."}},
+        {"path5", SheetLanguage::English,
+         {"Path: (Job 4, Machine 4) → (Job 4, Machine 2) → (Job 5, Machine 2). Zeros that gain the box: (Job 4, Machine 4) and "
+          "(Job 5, Machine 2); zeros that lose it: (Job 4, Machine 2).",
+          "boxed by the tie rule"}},
+    };
+    for (const SheetFacts& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problems = TextbookProblems();
+        const auto found = std::find_if(problems.begin(), problems.end(), [&](const NamedProblem& p) { return p.name == c.name; });
+        ASSERT_NE(found, problems.end());
+        const std::string words = Words(TextbookSheetOf(SolveTextbook(found->problem), c.language));
+        for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
+    }
+    for (const NamedProblem& named : TextbookProblems()) {
+        for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
+            const std::string text = RenderText(TextbookSheetOf(SolveTextbook(named.problem), language));
+            for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane"}) EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
+        }
+    }
+}
+
+// Every optimal assignment of the problem as given, by trying every way of
+// pairing the smaller side with distinct members of the larger one.
+std::set<RealAssignment> BruteOptima(const Problem& problem, Decimal& best)
+{
+    std::set<RealAssignment> optima;
+    bool any = false;
+    const bool byRow = problem.rows <= problem.columns;
+    const std::size_t small = byRow ? problem.rows : problem.columns;
+    const std::size_t large = byRow ? problem.columns : problem.rows;
+    std::vector<std::size_t> pick(large);
+    for (std::size_t i = 0; i < large; ++i) pick[i] = i;
+    // Each arrangement of the larger side; its first `small` give the partners.
+    do {
+        RealAssignment assignment(problem.rows);
+        Decimal total;
+        bool allowed = true;
+        for (std::size_t i = 0; i < small && allowed; ++i) {
+            const std::size_t r = byRow ? i : pick[i];
+            const std::size_t c = byRow ? pick[i] : i;
+            allowed = problem.At(r, c).has_value();
+            if (allowed) total += *problem.At(r, c);
+            assignment[r] = c;
+        }
+        if (!allowed) continue;
+        const bool better = problem.mode == ObjectiveMode::Minimum ? total < best : total > best;
+        if (!any || better) {
+            optima.clear();
+            best = total;
+            any = true;
+        }
+        if (total == best) optima.insert(assignment);
+    } while (std::next_permutation(pick.begin(), pick.end()));
+    return optima;
+}
+
+TEST(TextbookOptima, CountAndListMatchEveryAssignmentTried)
+{
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 400; ++trial) {
+        Problem problem;
+        problem.rows = 1 + random() % 5;
+        problem.columns = 1 + random() % 5;
+        problem.mode = random() % 2 == 0 ? ObjectiveMode::Minimum : ObjectiveMode::Maximum;
+        // Few distinct values, so that ties and many optima are common.
+        for (std::size_t i = 0; i < problem.rows * problem.columns; ++i) {
+            problem.cells.push_back(random() % 6 == 0 ? ProblemCell{} : ProblemCell{Decimal::FromInteger(static_cast<int>(random() % 3))});
+        }
+        SCOPED_TRACE(std::to_string(problem.rows) + "x" + std::to_string(problem.columns) + " trial " + std::to_string(trial));
+        const TextbookRun run = SolveTextbook(problem);
+        Decimal best;
+        const std::set<RealAssignment> expected = BruteOptima(problem, best);
+        const TextbookOptima all = FindTextbookOptima(run, 1000);
+        if (run.outcome == TextbookOutcome::Infeasible) {
+            EXPECT_TRUE(expected.empty());
+            EXPECT_EQ(all.count, 0u);
+            continue;
+        }
+        EXPECT_EQ(run.total, best);
+        EXPECT_EQ(all.count, expected.size());
+        EXPECT_EQ(std::set<RealAssignment>(all.listed.begin(), all.listed.end()), expected);
+        EXPECT_EQ(all.listed.size(), expected.size()); // no assignment listed twice
+        EXPECT_TRUE(expected.contains(run.columnOfRow));
+        const TextbookOptima few = FindTextbookOptima(run, 2);
+        EXPECT_EQ(few.count, expected.size());
+        EXPECT_EQ(few.listed.size(), std::min<std::size_t>(2, expected.size()));
+    }
+}
+
+TEST(TextbookOptima, CountsTwelveByTwelveExactly)
+{
+    // All zeros: every one of the 12! assignments is optimal.
+    std::string zeros;
+    for (int r = 0; r < 12; ++r) zeros += std::string(r > 0 ? " / " : "") + "0 0 0 0 0 0 0 0 0 0 0 0";
+    const TextbookOptima all = FindTextbookOptima(SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, zeros)), ListedOptima);
+    EXPECT_EQ(all.count, 479001600u);
+    EXPECT_EQ(all.listed.size(), ListedOptima);
+    // Two machines, twelve jobs: 12 · 11 ways, not 12! with the dummies' orders.
+    const TextbookOptima wide = FindTextbookOptima(
+        SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, "0 0 0 0 0 0 0 0 0 0 0 0 / 0 0 0 0 0 0 0 0 0 0 0 0")), ListedOptima);
+    EXPECT_EQ(wide.count, 132u);
+}
+
+// The sheet names how many optima there are and lists at most ListedOptima of
+// them, the method's own always among them: after the others when it is not
+// one of the first.
+TEST(TextbookSheet, ListsABoundedNumberOfOptima)
+{
+    struct Case {
+        std::string problem;
+        std::string count;
+        std::string more;
+        std::size_t rows;
+        std::size_t ownRow;
+    };
+    const Case cases[] = {
+        {"1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1 / 1 1 1 1 1", "There are 120 optimal assignments", "… and 100 more.",
+         ListedOptima, 0},
+        {"0 0 1 1 0 / 0 0 1 0 0 / 0 0 1 0 0 / 0 0 1 1 0 / 0 1 1 1 0", "There are 36 optimal assignments", "… and 15 more.",
+         ListedOptima + 1, ListedOptima},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const SheetDocument sheet = TextbookSheetOf(SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, c.problem)), SheetLanguage::English);
+        const std::string words = Words(sheet);
+        EXPECT_NE(words.find(c.count), std::string::npos) << words;
+        EXPECT_NE(words.find(c.more), std::string::npos) << words;
+        const TableBlock* optima = nullptr;
+        for (const SheetBlock& block : sheet.blocks) {
+            if (const auto* table = std::get_if<TableBlock>(&block)) optima = table;
+        }
+        ASSERT_NE(optima, nullptr);
+        ASSERT_EQ(optima->rows.size(), c.rows);
+        std::vector<bool> own(c.rows);
+        own[c.ownRow] = true;
+        EXPECT_EQ(optima->highlighted, own);
+    }
+}
+
+// A small reader of JSON values: enough to say that the document is one
+// well-formed value and to fetch what the test asks for.
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& text) : text_(text) {}
+    bool WellFormed()
+    {
+        const bool ok = Value();
+        Blanks();
+        return ok && at_ == text_.size();
+    }
+
+private:
+    void Blanks()
+    {
+        while (at_ < text_.size() && std::string_view(" \n\t\r").find(text_[at_]) != std::string_view::npos) ++at_;
+    }
+    bool Literal(std::string_view word)
+    {
+        if (text_.compare(at_, word.size(), word) != 0) return false;
+        at_ += word.size();
+        return true;
+    }
+    bool String()
+    {
+        if (!Literal("\"")) return false;
+        while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? 2 : 1;
+        return Literal("\"");
+    }
+    bool Value()
+    {
+        Blanks();
+        if (at_ >= text_.size()) return false;
+        const char c = text_[at_];
+        if (c == '"') return String();
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            ++at_;
+            Blanks();
+            if (Literal(std::string(1, close))) return true;
+            for (;;) {
+                if (c == '{') {
+                    Blanks();
+                    if (!String()) return false;
+                    Blanks();
+                    if (!Literal(":")) return false;
+                }
+                if (!Value()) return false;
+                Blanks();
+                if (Literal(std::string(1, close))) return true;
+                if (!Literal(",")) return false;
+            }
+        }
+        if (Literal("true") || Literal("false") || Literal("null")) return true;
+        const std::size_t start = at_;
+        while (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '-')) ++at_;
+        return at_ > start;
+    }
+
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+TEST(TextbookJson, HoldsTheWholeRecord)
+{
+    struct Case {
+        std::string problem;
+        ObjectiveMode mode;
+        std::vector<std::string> holds;
+    };
+    const Case cases[] = {
+        {"4 5.5 3 / 2 3 x / 1 2.25 2 / 5 9 2 / 2.5 4 1.5", ObjectiveMode::Minimum,
+         {"\"schema\": 1", "\"outcome\": \"solved\"", "[\"2\", \"3\", null]", "\"realColumns\": 3", "\"conversion\": null",
+          "\"adjustmentRounds\": 2", "\"total\": \"5.5\"", "\"reason\": \"noBoxedZero\"", "\"theta\": \""}},
+        {"5 8 3 / 7 4 6", ObjectiveMode::Maximum,
+         {"\"mode\": \"maximum\"", "\"largest\": \"8\"", "{\"job\": 2, \"machine\": 1, \"cost\": \"8\"}", "\"rowOfColumn\": [2, 1, null]"}},
+        {"1 x x / 2 x x / 3 4 5", ObjectiveMode::Minimum,
+         {"\"outcome\": \"infeasible\"", "\"violator\": {\n    \"rows\": [1, 2],\n    \"columns\": [1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const std::string json = TextbookJson(SolveTextbook(ProblemFromText(c.mode, c.problem)));
+        EXPECT_TRUE(JsonReader(json).WellFormed()) << json;
+        for (const std::string& part : c.holds) EXPECT_NE(json.find(part), std::string::npos) << "missing: " << part << "\n" << json;
+    }
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+#include "TextbookJson.h"
+
+#include "RunJson.h"
+
+#include <vector>
+
+namespace {
+
+// The fields of one object or the items of one array, written as they come;
+// the caller closes them. Small containers (a matrix row, a cell, a tick)
+// stay on one line, the rest go one item a line.
+class Json {
+public:
+    void Open(char bracket, bool oneLine = false)
+    {
+        Separate();
+        out_ += bracket;
+        levels_.push_back({oneLine || (!levels_.empty() && levels_.back().oneLine), true});
+    }
+    void Close(char bracket)
+    {
+        const Level level = levels_.back();
+        levels_.pop_back();
+        if (!level.oneLine && !level.empty) NewLine();
+        out_ += bracket;
+    }
+    Json& Key(std::string_view key)
+    {
+        Separate();
+        out_ += JsonString(key) + ": ";
+        afterKey_ = true;
+        return *this;
+    }
+    void Raw(const std::string& text)
+    {
+        Separate();
+        out_ += text;
+    }
+    void String(std::string_view text) { Raw(JsonString(text)); }
+    void Number(std::size_t value) { Raw(std::to_string(value)); }
+    void Index(std::size_t index) { Number(index + 1); }
+    void Bool(bool value) { Raw(value ? "true" : "false"); }
+    void Null() { Raw("null"); }
+    void Value(Decimal value) { String(value.ToText()); }
+    void Cell(const ProblemCell& cell)
+    {
+        if (cell) {
+            Value(*cell);
+        } else {
+            Null();
+        }
+    }
+    void OptionalIndex(const std::optional<std::size_t>& index)
+    {
+        if (index) {
+            Index(*index);
+        } else {
+            Null();
+        }
+    }
+
+    std::string Finish() { return std::move(out_) + "\n"; }
+
+private:
+    struct Level {
+        bool oneLine = false;
+        bool empty = true;
+    };
+    void NewLine()
+    {
+        out_ += '\n';
+        out_.append(2 * levels_.size(), ' ');
+    }
+    void Separate()
+    {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (levels_.empty()) return;
+        Level& level = levels_.back();
+        if (!level.empty) out_ += level.oneLine ? ", " : ",";
+        if (!level.oneLine) NewLine();
+        level.empty = false;
+    }
+
+    std::string out_;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+};
+
+void Matrix(Json& json, std::size_t rows, std::size_t columns, const std::vector<ProblemCell>& cells)
+{
+    json.Open('[');
+    for (std::size_t r = 0; r < rows; ++r) {
+        json.Open('[', true);
+        for (std::size_t c = 0; c < columns; ++c) json.Cell(cells[r * columns + c]);
+        json.Close(']');
+    }
+    json.Close(']');
+}
+
+void Matrix(Json& json, const TextbookMatrix& matrix) { Matrix(json, matrix.side, matrix.side, matrix.cells); }
+
+void Position(Json& json, CellPosition cell)
+{
+    json.Open('{', true);
+    json.Key("row").Index(cell.row);
+    json.Key("column").Index(cell.column);
+    json.Close('}');
+}
+
+void Positions(Json& json, const std::vector<CellPosition>& cells)
+{
+    json.Open('[', true);
+    for (const CellPosition& cell : cells) Position(json, cell);
+    json.Close(']');
+}
+
+void Partners(Json& json, const std::vector<std::optional<std::size_t>>& partners)
+{
+    json.Open('[', true);
+    for (const std::optional<std::size_t>& partner : partners) json.OptionalIndex(partner);
+    json.Close(']');
+}
+
+void Indices(Json& json, const std::vector<std::size_t>& indices)
+{
+    json.Open('[', true);
+    for (std::size_t index : indices) json.Index(index);
+    json.Close(']');
+}
+
+void Flags(Json& json, const std::vector<bool>& flags)
+{
+    json.Open('[', true);
+    for (bool flag : flags) json.Bool(flag);
+    json.Close(']');
+}
+
+void Reduction(Json& json, const ReductionStep& step)
+{
+    json.Open('{');
+    json.Key("minima").Open('[', true);
+    for (const Decimal& minimum : step.minima) json.Value(minimum);
+    json.Close(']');
+    json.Key("matrix");
+    Matrix(json, step.matrix);
+    json.Close('}');
+}
+
+std::string_view ReasonName(BoxReason reason)
+{
+    switch (reason) {
+    case BoxReason::SingleInRow: return "singleInRow";
+    case BoxReason::SingleInColumn: return "singleInColumn";
+    case BoxReason::ChosenByTie: return "chosenByTie";
+    }
+    return {};
+}
+
+std::string_view ReasonName(TickReason reason)
+{
+    switch (reason) {
+    case TickReason::NoBoxedZero: return "noBoxedZero";
+    case TickReason::ZeroInTickedRow: return "zeroInTickedRow";
+    case TickReason::BoxedZeroInTickedColumn: return "boxedZeroInTickedColumn";
+    }
+    return {};
+}
+
+void Round(Json& json, const TextbookRound& round)
+{
+    const AssignmentStep& step = round.assignment;
+    json.Open('{');
+    json.Key("matrix");
+    Matrix(json, round.matrix);
+    json.Key("decisions").Open('[');
+    for (const BoxDecision& decision : step.decisions) {
+        json.Open('{', true);
+        json.Key("row").Index(decision.cell.row);
+        json.Key("column").Index(decision.cell.column);
+        json.Key("reason").String(ReasonName(decision.reason));
+        json.Key("crossed");
+        Positions(json, decision.crossed);
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Key("boxedAfterDecisions");
+    Partners(json, step.boxedAfterDecisions);
+    json.Key("improvements").Open('[');
+    for (const PathImprovement& improvement : step.improvements) Positions(json, improvement.path);
+    json.Close(']');
+    json.Key("boxed");
+    Partners(json, step.boxed);
+    json.Key("boxedCount").Number(step.BoxedCount());
+    json.Key("optimal").Bool(round.Optimal());
+    json.Key("cover");
+    if (round.cover) {
+        const CoverStep& cover = *round.cover;
+        json.Open('{');
+        json.Key("ticks").Open('[');
+        for (const Tick& tick : cover.ticks) {
+            json.Open('{', true);
+            json.Key("kind").String(tick.kind == TickKind::Row ? "row" : "column");
+            json.Key("index").Index(tick.index);
+            json.Key("reason").String(ReasonName(tick.reason));
+            json.Key("cause").OptionalIndex(tick.cause);
+            json.Close('}');
+        }
+        json.Close(']');
+        json.Key("rowLines");
+        Flags(json, cover.rowLines);
+        json.Key("columnLines");
+        Flags(json, cover.columnLines);
+        json.Key("lines").Number(cover.LineCount());
+        json.Close('}');
+    } else {
+        json.Null();
+    }
+    json.Key("adjustment");
+    if (round.adjustment) {
+        json.Open('{');
+        json.Key("theta").Value(round.adjustment->theta);
+        json.Key("thetaAt");
+        Position(json, round.adjustment->thetaAt);
+        json.Key("matrix");
+        Matrix(json, round.adjustment->matrix);
+        json.Close('}');
+    } else {
+        json.Null();
+    }
+    json.Close('}');
+}
+
+} // namespace
+
+std::string TextbookJson(const TextbookRun& run)
+{
+    Json json;
+    const Problem& problem = run.problem;
+    json.Open('{');
+    json.Key("schema").Number(static_cast<std::size_t>(TextbookJsonSchema));
+    json.Key("method").String("textbook");
+    json.Key("mode").String(problem.mode == ObjectiveMode::Minimum ? "minimum" : "maximum");
+    json.Key("outcome").String(run.outcome == TextbookOutcome::Solved ? "solved" : "infeasible");
+    json.Key("problem").Open('{');
+    json.Key("rows").Number(problem.rows);
+    json.Key("columns").Number(problem.columns);
+    json.Key("cells");
+    Matrix(json, problem.rows, problem.columns, problem.cells);
+    json.Close('}');
+    json.Key("balancing").Open('{');
+    json.Key("realRows").Number(run.balancing.realRows);
+    json.Key("realColumns").Number(run.balancing.realColumns);
+    json.Key("matrix");
+    Matrix(json, run.balancing.matrix);
+    json.Close('}');
+    if (run.outcome == TextbookOutcome::Infeasible) {
+        json.Key("violator");
+        if (run.violator) {
+            json.Open('{');
+            json.Key("rows");
+            Indices(json, run.violator->rows);
+            json.Key("columns");
+            Indices(json, run.violator->columns);
+            json.Close('}');
+        } else {
+            json.Null();
+        }
+        json.Close('}');
+        return json.Finish();
+    }
+    json.Key("conversion");
+    if (run.conversion) {
+        json.Open('{');
+        json.Key("largest").Value(run.conversion->largest);
+        json.Key("matrix");
+        Matrix(json, run.conversion->matrix);
+        json.Close('}');
+    } else {
+        json.Null();
+    }
+    json.Key("rowReduction");
+    Reduction(json, run.rowReduction);
+    json.Key("columnReduction");
+    Reduction(json, run.columnReduction);
+    json.Key("rounds").Open('[');
+    for (const TextbookRound& round : run.rounds) Round(json, round);
+    json.Close(']');
+    json.Key("adjustmentRounds").Number(run.AdjustmentRounds());
+    json.Key("assignment").Open('{');
+    json.Key("pairs").Open('[');
+    for (std::size_t r = 0; r < run.columnOfRow.size(); ++r) {
+        if (!run.columnOfRow[r]) continue;
+        const std::size_t c = *run.columnOfRow[r];
+        json.Open('{', true);
+        json.Key("job").Index(c);
+        json.Key("machine").Index(r);
+        json.Key("cost").Cell(problem.At(r, c));
+        json.Close('}');
+    }
+    json.Close(']');
+    json.Key("columnOfRow");
+    Partners(json, run.columnOfRow);
+    json.Key("rowOfColumn");
+    Partners(json, run.rowOfColumn);
+    json.Key("total").Value(run.total);
+    json.Close('}');
+    json.Close('}');
+    return json.Finish();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TextbookRecord.h"
+
+#include <string>
+
+// A textbook run as JSON, for the page and for scripts: the whole record,
+// every step as it is kept. Rows, columns, machines and jobs count from 1
+// (row r is machine r, column c job c), as in the run's own JSON; values are
+// exact decimal texts with a point ("12.5", "-0.25"), a forbidden cell is
+// null; a matrix is an array of rows.
+
+// Raised whenever a field changes its meaning or goes away; new fields may
+// come without it.
+inline constexpr int TextbookJsonSchema = 1;
+
+// A document ending with a line break.
+std::string TextbookJson(const TextbookRun& run);

@@ -1,0 +1,420 @@
+#include "TextbookSheet.h"
+
+#include "TextbookOptima.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Number(std::size_t value) { return std::to_string(value); }
+
+// The names of the rows and columns of a run's square matrices, and how its
+// values are written.
+class Names {
+public:
+    Names(const TextbookRun& run, const TextbookTexts& texts)
+        : texts_(texts), realRows_(run.balancing.realRows), realColumns_(run.balancing.realColumns),
+          shortLabels_(run.balancing.Side() >= ShortLabelSide),
+          point_(std::string_view(texts.languageCode) == "tr" ? ',' : '.')
+    {
+    }
+
+    const TextbookTexts& Texts() const { return texts_; }
+
+    // In sentences, always in full.
+    std::string Row(std::size_t row) const
+    {
+        return Fill(row < realRows_ ? texts_.machineLabel : texts_.dummyMachineLabel, {Number(row + 1)});
+    }
+    std::string Column(std::size_t column) const
+    {
+        return Fill(column < realColumns_ ? texts_.jobLabel : texts_.dummyJobLabel, {Number(column + 1)});
+    }
+    std::string Cell(CellPosition cell) const { return Fill(texts_.cellName, {Column(cell.column), Row(cell.row)}); }
+
+    std::string Value(const ProblemCell& cell) const { return cell ? cell->ToText(point_) : std::string(texts_.blocked); }
+    // A value inside a sum: a negative one in parentheses.
+    std::string Term(Decimal value) const
+    {
+        return value < Decimal() ? "(" + value.ToText(point_) + ")" : value.ToText(point_);
+    }
+    std::string Text(Decimal value) const { return value.ToText(point_); }
+
+    // An empty block of the given shape, labelled.
+    MatrixBlock Frame(std::size_t rows, std::size_t columns) const
+    {
+        MatrixBlock block(rows, columns);
+        if (shortLabels_) block.corner = std::string(texts_.shortCorner);
+        for (std::size_t r = 0; r < rows; ++r) block.rowLabels[r] = Row(r);
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (!shortLabels_) {
+                block.columnLabels[c] = Column(c);
+            } else {
+                block.columnLabels[c] = Fill(c < realColumns_ ? texts_.shortJobLabel : texts_.shortDummyJobLabel, {Number(c + 1)});
+            }
+        }
+        return block;
+    }
+
+    MatrixBlock Matrix(const TextbookMatrix& matrix) const
+    {
+        MatrixBlock block = Frame(matrix.side, matrix.side);
+        for (std::size_t r = 0; r < matrix.side; ++r) {
+            for (std::size_t c = 0; c < matrix.side; ++c) block.cells[r][c].text = Value(matrix.At(r, c));
+        }
+        return block;
+    }
+
+    std::string Joined(const std::vector<std::string>& items) const
+    {
+        if (items.empty()) return std::string(texts_.noneShort);
+        std::string out = items.front();
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            out += i + 1 == items.size() ? texts_.lastSeparator : texts_.listSeparator;
+            out += items[i];
+        }
+        return out;
+    }
+    std::string Cells(const std::vector<CellPosition>& cells) const
+    {
+        std::vector<std::string> names;
+        for (const CellPosition& cell : cells) names.push_back(Cell(cell));
+        return Joined(names);
+    }
+
+private:
+    const TextbookTexts& texts_;
+    std::size_t realRows_;
+    std::size_t realColumns_;
+    bool shortLabels_;
+    char point_;
+};
+
+void MarkZeros(MatrixBlock& block, const TextbookMatrix& matrix, const std::vector<std::optional<std::size_t>>& boxed,
+               const std::vector<BoxDecision>& decisions)
+{
+    for (std::size_t r = 0; r < matrix.side; ++r) {
+        if (boxed[r]) block.cells[r][*boxed[r]].boxed = true;
+    }
+    for (const BoxDecision& decision : decisions) {
+        for (const CellPosition& cell : decision.crossed) {
+            SheetCell& shown = block.cells[cell.row][cell.column];
+            shown.struck = !shown.boxed; // a path may box a crossed zero
+        }
+    }
+}
+
+void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const Problem& problem = run.problem;
+    document.Add(HeadingBlock{level, std::string(texts.problemHeading)});
+    document.Add(ParagraphBlock{Fill(texts.problemShape, {Number(problem.rows), Number(problem.columns)})});
+    document.Add(ParagraphBlock{std::string(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum)});
+    MatrixBlock block = names.Frame(problem.rows, problem.columns);
+    for (std::size_t r = 0; r < problem.rows; ++r) {
+        for (std::size_t c = 0; c < problem.columns; ++c) block.cells[r][c].text = names.Value(problem.At(r, c));
+    }
+    document.Add(block);
+    const bool anyBlocked = std::any_of(problem.cells.begin(), problem.cells.end(), [](const ProblemCell& cell) { return !cell; });
+    if (anyBlocked) document.Add(ParagraphBlock{std::string(texts.blockedNote)});
+    document.Add(ParagraphBlock{std::string(texts.pairConvention)});
+
+    const BalancingStep& balancing = run.balancing;
+    if (balancing.realRows == balancing.realColumns) return;
+    document.Add(HeadingBlock{level, std::string(texts.balancingHeading)});
+    const std::size_t dummies = balancing.Side() - std::min(balancing.realRows, balancing.realColumns);
+    document.Add(ParagraphBlock{balancing.realRows < balancing.realColumns
+                                    ? Fill(texts.balancingDummyRows, {Number(balancing.realColumns), Number(balancing.realRows), Number(dummies)})
+                                    : Fill(texts.balancingDummyColumns, {Number(balancing.realRows), Number(balancing.realColumns), Number(dummies)})});
+    document.Add(names.Matrix(balancing.matrix));
+}
+
+void AddInfeasible(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    document.Add(HeadingBlock{level, std::string(texts.infeasibleHeading)});
+    document.Add(ParagraphBlock{std::string(texts.infeasibleText)});
+    if (!run.violator) return;
+    std::vector<std::string> rows;
+    std::vector<std::string> columns;
+    for (std::size_t row : run.violator->rows) rows.push_back(names.Row(row));
+    for (std::size_t column : run.violator->columns) columns.push_back(names.Column(column));
+    document.Add(ParagraphBlock{Fill(texts.infeasibleWhy, {names.Joined(rows), Number(rows.size()), Number(columns.size()), names.Joined(columns)})});
+    document.Add(ParagraphBlock{std::string(texts.infeasibleFix)});
+}
+
+void AddReductions(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    if (run.conversion) {
+        document.Add(HeadingBlock{level, std::string(texts.conversionHeading)});
+        document.Add(ParagraphBlock{Fill(texts.conversionText, {names.Text(run.conversion->largest)})});
+        document.Add(names.Matrix(run.conversion->matrix));
+    }
+    document.Add(HeadingBlock{level, std::string(texts.rowStepHeading)});
+    document.Add(ParagraphBlock{std::string(texts.rowStepText)});
+    MatrixBlock rows = names.Matrix(run.rowReduction.matrix);
+    rows.rowMarginTitle = std::string(texts.smallestMargin);
+    for (std::size_t r = 0; r < rows.Rows(); ++r) rows.rowMargin[r] = names.Text(run.rowReduction.minima[r]);
+    document.Add(rows);
+
+    document.Add(HeadingBlock{level, std::string(texts.columnStepHeading)});
+    document.Add(ParagraphBlock{std::string(texts.columnStepText)});
+    MatrixBlock columns = names.Matrix(run.columnReduction.matrix);
+    columns.columnMarginTitle = std::string(texts.smallestMargin);
+    for (std::size_t c = 0; c < columns.Columns(); ++c) columns.columnMargin[c] = names.Text(run.columnReduction.minima[c]);
+    document.Add(columns);
+}
+
+std::string DecisionText(const BoxDecision& decision, const Names& names)
+{
+    const TextbookTexts& texts = names.Texts();
+    const std::string cell = names.Cell(decision.cell);
+    std::string text;
+    switch (decision.reason) {
+    case BoxReason::SingleInRow: text = Fill(texts.decisionSingleInRow, {cell}); break;
+    case BoxReason::SingleInColumn: text = Fill(texts.decisionSingleInColumn, {cell}); break;
+    case BoxReason::ChosenByTie: text = Fill(texts.decisionTie, {cell}); break;
+    }
+    if (!decision.crossed.empty()) text += Fill(texts.decisionCrossed, {names.Cells(decision.crossed)});
+    return text;
+}
+
+std::string ImprovementText(const PathImprovement& improvement, const Names& names)
+{
+    std::string path;
+    std::vector<CellPosition> gain;
+    std::vector<CellPosition> lose;
+    for (std::size_t i = 0; i < improvement.path.size(); ++i) {
+        path += (i == 0 ? "" : " → ") + names.Cell(improvement.path[i]);
+        (i % 2 == 0 ? gain : lose).push_back(improvement.path[i]);
+    }
+    return Fill(names.Texts().improvement, {path, names.Cells(gain), names.Cells(lose)});
+}
+
+std::string TickText(const Tick& tick, const Names& names)
+{
+    const TextbookTexts& texts = names.Texts();
+    const std::size_t cause = tick.cause.value_or(0);
+    switch (tick.reason) {
+    case TickReason::NoBoxedZero: return Fill(texts.tickNoBoxedZero, {names.Row(tick.index)});
+    case TickReason::ZeroInTickedRow: return Fill(texts.tickZeroInTickedRow, {names.Column(tick.index), names.Row(cause)});
+    case TickReason::BoxedZeroInTickedColumn:
+        return Fill(texts.tickBoxedZeroInTickedColumn, {names.Row(tick.index), names.Column(cause)});
+    }
+    return {};
+}
+
+void AddCover(SheetDocument& document, const TextbookRound& round, const Names& names, bool first, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const CoverStep& cover = *round.cover;
+    const std::size_t side = round.matrix.side;
+    document.Add(HeadingBlock{level, std::string(texts.coverHeading)});
+    if (first) document.Add(ParagraphBlock{std::string(texts.coverRule)});
+    ListBlock ticks;
+    for (const Tick& tick : cover.ticks) ticks.items.push_back(TickText(tick, names));
+    document.Add(ticks);
+
+    MatrixBlock lines = names.Matrix(round.matrix);
+    MarkZeros(lines, round.matrix, round.assignment.boxed, round.assignment.decisions);
+    lines.coveredRows = cover.rowLines;
+    lines.coveredColumns = cover.columnLines;
+    lines.rowMarginTitle = std::string(texts.tickMark);
+    lines.columnMarginTitle = std::string(texts.tickMark);
+    for (const Tick& tick : cover.ticks) {
+        (tick.kind == TickKind::Row ? lines.rowMargin : lines.columnMargin)[tick.index] = std::string(texts.tickMark);
+    }
+    document.Add(lines);
+    std::vector<std::string> rows;
+    std::vector<std::string> columns;
+    for (std::size_t i = 0; i < side; ++i) {
+        if (cover.rowLines[i]) rows.push_back(names.Row(i));
+        if (cover.columnLines[i]) columns.push_back(names.Column(i));
+    }
+    document.Add(ListBlock{{Fill(texts.lineRows, {names.Joined(rows)}), Fill(texts.lineColumns, {names.Joined(columns)}),
+                            Fill(texts.lineCount, {Number(cover.LineCount()), Number(side)})}});
+
+    const AdjustmentStep& adjustment = *round.adjustment;
+    const std::string theta = names.Text(adjustment.theta);
+    document.Add(ParagraphBlock{Fill(texts.theta, {theta, names.Cell(adjustment.thetaAt)})});
+    document.Add(HeadingBlock{level, std::string(texts.adjustHeading)});
+    document.Add(ParagraphBlock{Fill(texts.adjustText, {theta})});
+    MatrixBlock adjusted = names.Matrix(adjustment.matrix);
+    adjusted.coveredRows = cover.rowLines;
+    adjusted.coveredColumns = cover.columnLines;
+    for (std::size_t r = 0; r < side; ++r) {
+        for (std::size_t c = 0; c < side; ++c) {
+            if (!adjustment.matrix.At(r, c)) continue; // forbidden cells never change
+            if (!cover.Covers(r, c)) adjusted.cells[r][c].change = CellChange::Lost;
+            if (cover.CoveredTwice(r, c)) adjusted.cells[r][c].change = CellChange::Gained;
+        }
+    }
+    document.Add(adjusted);
+}
+
+void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t index, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const AssignmentStep& step = round.assignment;
+    const bool first = index == 0;
+    document.Add(HeadingBlock{level, Fill(texts.roundHeading, {Number(index + 1)})});
+    document.Add(HeadingBlock{level + 1, std::string(texts.zerosHeading)});
+    if (first) document.Add(ParagraphBlock{std::string(texts.boxingRule)});
+    ListBlock decisions;
+    for (const BoxDecision& decision : step.decisions) decisions.items.push_back(DecisionText(decision, names));
+    if (!decisions.items.empty()) document.Add(decisions);
+    MatrixBlock boxed = names.Matrix(round.matrix);
+    MarkZeros(boxed, round.matrix, step.boxedAfterDecisions, step.decisions);
+    document.Add(boxed);
+    if (!step.improvements.empty()) {
+        document.Add(ParagraphBlock{std::string(texts.improvementIntro)});
+        ListBlock paths;
+        for (const PathImprovement& improvement : step.improvements) paths.items.push_back(ImprovementText(improvement, names));
+        document.Add(paths);
+        document.Add(ParagraphBlock{std::string(texts.afterImprovements)});
+        MatrixBlock improved = names.Matrix(round.matrix);
+        MarkZeros(improved, round.matrix, step.boxed, step.decisions);
+        document.Add(improved);
+    }
+    document.Add(ParagraphBlock{Fill(texts.optimalityTest, {Number(step.BoxedCount()), Number(round.matrix.side)}) + " " +
+                                std::string(round.Optimal() ? texts.optimal : texts.notOptimal)});
+    if (round.cover && round.adjustment) AddCover(document, round, names, first, level + 1);
+}
+
+// The real pairs of an assignment, job by job: "1-2 2-1 3-4".
+std::string PairsText(const RealAssignment& assignment, std::size_t columns)
+{
+    std::string text;
+    for (std::size_t c = 0; c < columns; ++c) {
+        for (std::size_t r = 0; r < assignment.size(); ++r) {
+            if (assignment[r] == c) text += (text.empty() ? "" : " ") + Number(c + 1) + "-" + Number(r + 1);
+        }
+    }
+    return text;
+}
+
+// The costs of an assignment's real pairs, job by job, as a sum.
+std::string SumText(const RealAssignment& assignment, const Problem& problem, const Names& names)
+{
+    std::string text;
+    for (std::size_t c = 0; c < problem.columns; ++c) {
+        for (std::size_t r = 0; r < assignment.size(); ++r) {
+            if (assignment[r] != c) continue;
+            const ProblemCell& cell = problem.At(r, c);
+            text += (text.empty() ? "" : " + ") + (cell ? names.Term(*cell) : names.Value(cell));
+        }
+    }
+    return text;
+}
+
+void AddResult(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const Problem& problem = run.problem;
+    document.Add(HeadingBlock{level, std::string(texts.resultHeading)});
+    TableBlock pairs;
+    pairs.header = {std::string(texts.resultMachine), std::string(texts.resultJob), std::string(texts.resultCost)};
+    pairs.numeric = {false, false, true};
+    for (std::size_t r = 0; r < problem.rows; ++r) {
+        const std::optional<std::size_t>& column = run.columnOfRow[r];
+        if (column) {
+            pairs.rows.push_back({names.Row(r), names.Column(*column), names.Value(problem.At(r, *column))});
+        } else {
+            pairs.rows.push_back({names.Row(r), std::string(texts.noJob), "—"});
+        }
+    }
+    document.Add(pairs);
+    std::vector<std::string> idle;
+    for (std::size_t c = 0; c < problem.columns; ++c) {
+        if (!run.rowOfColumn[c]) idle.push_back(names.Column(c));
+    }
+    if (!idle.empty()) document.Add(ParagraphBlock{Fill(texts.jobsWithoutMachine, {names.Joined(idle)})});
+    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(run.columnOfRow, problem, names), names.Text(run.total)}) + ". " +
+                                std::string(problem.mode == ObjectiveMode::Minimum ? texts.resultMinimum : texts.resultMaximum)});
+    const std::size_t rounds = run.AdjustmentRounds();
+    document.Add(ParagraphBlock{rounds == 0   ? std::string(texts.roundsNone)
+                                : rounds == 1 ? std::string(texts.roundsOne)
+                                              : Fill(texts.roundsMany, {Number(rounds)})});
+}
+
+std::size_t PairCount(const RealAssignment& assignment)
+{
+    return static_cast<std::size_t>(std::count_if(assignment.begin(), assignment.end(), [](const auto& column) { return column.has_value(); }));
+}
+
+void AddOptima(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const TextbookOptima optima = FindTextbookOptima(run, ListedOptima);
+    document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
+    const bool dummies = run.balancing.realRows != run.balancing.realColumns;
+    document.Add(ParagraphBlock{std::string(texts.optimaWhy) + (dummies ? " " + std::string(texts.optimaDummies) : "")});
+    document.Add(ParagraphBlock{optima.count == 1 ? std::string(texts.optimaOne) : Fill(texts.optimaMany, {std::to_string(optima.count)})});
+    std::vector<RealAssignment> shown = optima.listed;
+    // The method's own always shows, after the listed ones when it is not among them.
+    if (std::find(shown.begin(), shown.end(), run.columnOfRow) == shown.end()) shown.push_back(run.columnOfRow);
+    TableBlock table;
+    table.header = {"", std::string(texts.optimaAssignment), std::string(texts.optimaTotal)};
+    table.numeric = {false, false, true};
+    for (const RealAssignment& assignment : shown) {
+        const bool own = assignment == run.columnOfRow;
+        // The costs as a sum while it is short; twelve terms beside twelve
+        // pairs would run off an A4 page.
+        const std::string total = PairCount(assignment) <= 6 ? SumText(assignment, run.problem, names) + " = " + names.Text(run.total)
+                                                              : names.Text(run.total);
+        table.rows.push_back({own ? std::string(texts.runsOwn) : "", PairsText(assignment, run.problem.columns), total});
+        table.highlighted.push_back(own);
+    }
+    document.Add(table);
+    if (optima.count > shown.size()) {
+        document.Add(ParagraphBlock{Fill(texts.optimaMore, {std::to_string(optima.count - shown.size())})});
+    }
+}
+
+void AddLegend(SheetDocument& document, const TextbookTexts& texts, int level)
+{
+    document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
+    LegendBlock legend;
+    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed)});
+    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck)});
+    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered)});
+    legend.entries.push_back({SheetCell{std::string(texts.tickMark)}, false, std::string(texts.legendTick)});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost)});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained)});
+    legend.entries.push_back({SheetCell{std::string(texts.blocked)}, false, std::string(texts.legendBlocked)});
+    legend.entries.push_back({SheetCell{"0"}, false, std::string(texts.legendDummy)});
+    document.Add(legend);
+    document.Add(ParagraphBlock{std::string(texts.legendMargins)});
+}
+
+} // namespace
+
+void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const TextbookTexts& texts, int level)
+{
+    const Names names(run, texts);
+    AddProblem(document, run, names, level);
+    if (run.outcome == TextbookOutcome::Infeasible) {
+        AddInfeasible(document, run, names, level);
+        return;
+    }
+    AddReductions(document, run, names, level);
+    for (std::size_t i = 0; i < run.rounds.size(); ++i) AddRound(document, run.rounds[i], i, names, level);
+    AddResult(document, run, names, level);
+    AddOptima(document, run, names, level);
+    AddLegend(document, texts, level);
+}
+
+SheetDocument TextbookSheetOf(const TextbookRun& run, SheetLanguage language)
+{
+    const TextbookTexts& texts = TextbookTextsFor(language);
+    SheetDocument document;
+    document.title = std::string(texts.title);
+    document.languageCode = std::string(texts.languageCode);
+    document.Add(HeadingBlock{1, document.title});
+    AddTextbookSheet(document, run, texts, 2);
+    return document;
+}

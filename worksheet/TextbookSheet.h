@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Document.h"
+#include "SheetTexts.h"
+#include "TextbookRecord.h"
+#include "TextbookTexts.h"
+
+#include <cstddef>
+
+// The worked solution of a textbook run: the problem, its balancing, the
+// conversion of a maximum, the row and column steps, each round's boxing,
+// ticking, lines and adjustment, the optimal assignment on the original
+// values, every optimal assignment and a legend; for a problem whose
+// forbidden cells allow no assignment, the rows that cannot all be served.
+// Everything shown comes from the record: no step is done again here.
+SheetDocument TextbookSheetOf(const TextbookRun& run, SheetLanguage language);
+
+// The same blocks appended to a document, sections at the given heading level.
+void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const TextbookTexts& texts, int level);
+
+// How many optimal assignments the sheet lists before it says how many more there are.
+inline constexpr std::size_t ListedOptima = 20;
+
+// From this side on, a matrix's columns are labelled by number only, so that
+// twelve of them and the margins fit the width of an A4 page.
+inline constexpr std::size_t ShortLabelSide = 9;

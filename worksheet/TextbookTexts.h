@@ -1,0 +1,111 @@
+#pragma once
+
+#include "SheetTexts.h"
+
+// Every text of the textbook method's worked solution, one table per
+// language, built from SheetText like the worksheet's own tables: a field
+// left out or left blank does not build. "{1}", "{2}", ... stand for values
+// (Fill in SheetTexts.h).
+struct TextbookTexts {
+    SheetText languageCode;
+    SheetText title;
+    SheetText jobLabel;          // a column: "İş {1}"
+    SheetText machineLabel;      // a row: "Makina {1}"
+    SheetText dummyJobLabel;     // a dummy column
+    SheetText dummyMachineLabel; // a dummy row
+    SheetText shortJobLabel;     // a column of a wide matrix, where "İş 12" would not fit
+    SheetText shortDummyJobLabel;
+    SheetText shortCorner; // the corner of a wide matrix: says what its numbers are
+    SheetText cellName;    // {1} the job's label, {2} the machine's
+    SheetText listSeparator;
+    SheetText lastSeparator;
+    SheetText blocked;   // a blocked cell
+    SheetText tickMark;  // a ticked row or column, in the matrix's margin
+    SheetText noneShort; // an empty list
+
+    SheetText problemHeading;
+    SheetText problemShape; // {1} machines, {2} jobs
+    SheetText goalMinimum;
+    SheetText goalMaximum;
+    SheetText blockedNote;
+    SheetText pairConvention;
+
+    SheetText balancingHeading;
+    SheetText balancingDummyRows;    // {1} jobs, {2} machines, {3} dummies
+    SheetText balancingDummyColumns; // {1} machines, {2} jobs, {3} dummies
+
+    SheetText infeasibleHeading;
+    SheetText infeasibleText;
+    SheetText infeasibleWhy; // {1} the machines, {2} their count, {3} the columns' count, {4} the columns
+    SheetText infeasibleFix;
+
+    SheetText conversionHeading;
+    SheetText conversionText; // {1} the largest value
+    SheetText rowStepHeading;
+    SheetText rowStepText;
+    SheetText columnStepHeading;
+    SheetText columnStepText;
+    SheetText smallestMargin;
+
+    SheetText roundHeading; // {1} the round
+    SheetText zerosHeading;
+    SheetText boxingRule;
+    SheetText decisionSingleInRow;    // {1} the cell
+    SheetText decisionSingleInColumn; // {1} the cell
+    SheetText decisionTie;            // {1} the cell
+    SheetText decisionCrossed;        // {1} the crossed cells
+    SheetText improvementIntro;
+    SheetText improvement; // {1} the path, {2} the zeros boxed, {3} the zeros unboxed
+    SheetText afterImprovements;
+    SheetText optimalityTest; // {1} boxed zeros, {2} n
+    SheetText optimal;
+    SheetText notOptimal;
+
+    SheetText coverHeading;
+    SheetText coverRule;
+    SheetText tickNoBoxedZero;            // {1} the row
+    SheetText tickZeroInTickedRow;        // {1} the column, {2} the row
+    SheetText tickBoxedZeroInTickedColumn; // {1} the row, {2} the column
+    SheetText lineRows;                   // {1} the rows
+    SheetText lineColumns;                // {1} the columns
+    SheetText lineCount;                  // {1} lines, {2} n
+    SheetText theta;                      // {1} θ, {2} its cell
+    SheetText adjustHeading;
+    SheetText adjustText; // {1} θ
+
+    SheetText resultHeading;
+    SheetText resultMachine;
+    SheetText resultJob;
+    SheetText resultCost;
+    SheetText noJob;
+    SheetText jobsWithoutMachine; // {1} the jobs
+    SheetText resultTotal;        // {1} the sum, {2} the total
+    SheetText resultMinimum;
+    SheetText resultMaximum;
+    SheetText roundsNone;
+    SheetText roundsOne;
+    SheetText roundsMany; // {1} rounds
+
+    SheetText optimaHeading;
+    SheetText optimaWhy;
+    SheetText optimaDummies;
+    SheetText optimaOne;
+    SheetText optimaMany; // {1} the count
+    SheetText optimaMore; // {1} how many are not listed
+    SheetText optimaAssignment;
+    SheetText optimaTotal;
+    SheetText runsOwn;
+
+    SheetText legendHeading;
+    SheetText legendBoxed;
+    SheetText legendStruck;
+    SheetText legendCovered;
+    SheetText legendTick;
+    SheetText legendLost;
+    SheetText legendGained;
+    SheetText legendBlocked;
+    SheetText legendDummy;
+    SheetText legendMargins;
+};
+
+const TextbookTexts& TextbookTextsFor(SheetLanguage language);
