@@ -23,20 +23,6 @@ bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 // those of the list the console's escapes use, and bytes that are not UTF-8.
 bool IsInvisible(long c) { return c < 0 || FindInvisibleCharacter(static_cast<char32_t>(c)) != nullptr; }
 
-// Counts characters, combining ones included, so that positions match a
-// character-by-character walk.
-std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
-{
-    std::size_t count = 0;
-    std::size_t at = 0;
-    while (at < byteOffset && at < text.size()) {
-        long ignored = 0;
-        at += DecodeCodePoint(text, at, ignored);
-        ++count;
-    }
-    return count;
-}
-
 // The first character of the cell that makes it invalid, and why; the cell
 // is known to be invalid and not empty.
 void ClassifyCell(std::string_view cell, std::size_t cellStart, InputDiagnosis& diagnosis)

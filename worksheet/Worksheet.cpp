@@ -210,18 +210,7 @@ std::string InvisibleDescription(long character, const SheetTexts& texts)
 std::string CharacterText(long character)
 {
     if (character < 0) return "⟨?⟩";
-    std::string encoded;
-    const auto c = static_cast<unsigned long>(character);
-    if (c < 0x80) {
-        encoded = std::string(1, static_cast<char>(c));
-    } else if (c < 0x800) {
-        encoded = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-        encoded = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-        encoded = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                   static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
+    const std::string encoded = EncodeCodePoint(static_cast<char32_t>(character));
     return "\"" + VisibleText(encoded) + "\"";
 }
 
