@@ -44,6 +44,11 @@ std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
 {
     std::size_t count = 0;
     for (std::size_t at = 0; at < byteOffset && at < text.size(); ++count) {
+        // Most text is ASCII: step over it without decoding.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         long ignored = 0;
         at += DecodeCodePoint(text, at, ignored);
     }
