@@ -11,9 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Inputs per target by default, and the longest input: a whole input pane of
-# many lines for the run, a short text for the integer reader.
-declare -A runs=([solve_input]=500000 [integer_text]=500000)
-declare -A max_len=([solve_input]=4096 [integer_text]=128)
+# many lines for the run, a short text for the integer reader, a problem of
+# up to 12 × 12 values for the textbook problem's reader.
+declare -A runs=([solve_input]=500000 [integer_text]=500000 [problem_text]=200000)
+declare -A max_len=([solve_input]=4096 [integer_text]=128 [problem_text]=2048)
 if [[ $# -gt 0 ]]; then
   [[ $1 =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/fuzz.sh [runs per target]" >&2; exit 2; }
   for target in "${!runs[@]}"; do runs[$target]=$1; done
@@ -30,7 +31,7 @@ fixed_addresses=(setarch "$(uname -m)" --addr-no-randomize)
 
 passed=0
 failed=0
-for target in solve_input integer_text; do
+for target in solve_input integer_text problem_text; do
   work=build/fuzz/work/$target
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
