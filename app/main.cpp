@@ -1,6 +1,7 @@
 // atama: the window of the step-by-step assignment solver.
 
 #include "Platform.h"
+#include "ProgramLanguage.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -50,17 +51,6 @@ constexpr std::string_view HelpEnglish =
     "is in English when the first non-empty one of LC_ALL, LC_MESSAGES and LANG\n"
     "starts with \"en\".\n";
 
-// The language of the help: English when the first non-empty one of LC_ALL,
-// LC_MESSAGES and LANG starts with "en", as atama-cli decides it.
-bool HelpInEnglish()
-{
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("en");
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +60,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::cout << (HelpInEnglish() ? HelpEnglish : HelpTurkish) << std::flush;
+            const bool english = EnglishFromEnvironment([](const char* name) { return std::getenv(name); });
+            std::cout << (english ? HelpEnglish : HelpTurkish) << std::flush;
             return 0;
         }
         if (argument == "--version") {

@@ -20,6 +20,16 @@ FileInput::FileInput(const std::string& path) : descriptor_(::open(path.c_str(),
     if (descriptor_ < 0) throw IoError{errno};
 }
 
+int FileInput::Open(std::optional<FileInput>& file, const std::string& path)
+{
+    try {
+        file.emplace(path);
+    } catch (const IoError& error) {
+        return error.error;
+    }
+    return 0;
+}
+
 FileInput::~FileInput()
 {
     if (owned_) ::close(descriptor_);

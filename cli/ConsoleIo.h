@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
     explicit FileInput(int descriptor) : descriptor_(descriptor) {}
     // Opens the file for reading; throws IoError when it cannot be opened.
     explicit FileInput(const std::string& path);
+    // The same without the exception: opens the file into file and gives 0,
+    // or gives the errno value when it cannot be opened.
+    static int Open(std::optional<FileInput>& file, const std::string& path);
     ~FileInput() override;
     FileInput(const FileInput&) = delete;
     FileInput& operator=(const FileInput&) = delete;

@@ -1,17 +1,20 @@
 #include "ConsoleTexts.h"
 
 #include "DisplayText.h"
+#include "ProgramLanguage.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
 // The errno values that reading a named file or standard input, or writing
 // standard output, can meet in practice.
-const std::array<std::pair<int, Bilingual>, 17> ErrnoTexts{{
+struct ErrnoName {
+    int error;
+    Bilingual text;
+};
+const ErrnoName ErrnoTexts[] = {
     {ENOENT, {"böyle bir dosya ya da klasör yok", "no such file or folder"}},
     {EACCES, {"erişim izni yok", "permission denied"}},
     {EPERM, {"bu işleme izin verilmiyor", "operation not permitted"}},
@@ -29,24 +32,16 @@ const std::array<std::pair<int, Bilingual>, 17> ErrnoTexts{{
     {ENFILE, {"sistemde açık dosya sayısı sınırda", "too many open files in the system"}},
     {ENOMEM, {"bellek yetmedi", "out of memory"}},
     {EAGAIN, {"girdi şu an okunamıyor (engellemesiz kip)", "input not ready (non-blocking mode)"}},
-}};
+};
 
 std::string Quoted(std::string_view name) { return "'" + EscapeControlCharacters(name) + "'"; }
 
 } // namespace
 
-Language LanguageFromLocale(std::string_view locale)
-{
-    return locale.starts_with("en") ? Language::English : Language::Turkish;
-}
-
 Language LanguageFromEnvironment()
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return LanguageFromLocale(value);
-    }
-    return Language::Turkish;
+    return EnglishFromEnvironment([](const char* name) { return std::getenv(name); }) ? Language::English
+                                                                                       : Language::Turkish;
 }
 
 std::string ErrnoText(int error, Language language)
@@ -60,19 +55,19 @@ std::string ErrnoText(int error, Language language)
 
 std::string ReadErrorMessage(std::string_view name, int error, Language language)
 {
-    std::string message(ProgramName);
+    std::string message;
     if (language == Language::English) {
-        message += name.empty() ? ": cannot read standard input: " : ": cannot read " + Quoted(name) + ": ";
+        message = name.empty() ? "cannot read standard input: " : "cannot read " + Quoted(name) + ": ";
     } else {
-        message += name.empty() ? ": standart girdi okunamadı: " : ": " + Quoted(name) + " okunamadı: ";
+        message = name.empty() ? "standart girdi okunamadı: " : Quoted(name) + " okunamadı: ";
     }
     return message + ErrnoText(error, language);
 }
 
 std::string WriteErrorMessage(int error, Language language)
 {
-    const Bilingual text{": standart çıktıya yazılamadı: ", ": cannot write to standard output: "};
-    return std::string(ProgramName) + std::string(text.In(language)) + ErrnoText(error, language);
+    const Bilingual text{"standart çıktıya yazılamadı: ", "cannot write to standard output: "};
+    return std::string(text.In(language)) + ErrnoText(error, language);
 }
 
 std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t maxBytes, Language language)
@@ -80,15 +75,12 @@ std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t m
     const std::string lineNumber = std::to_string(line + 1);
     const std::string cellNumber = std::to_string(cell + 1);
     const std::string bytes = std::to_string(maxBytes);
-    std::string message(ProgramName);
     if (language == Language::English) {
-        message += ": value " + cellNumber + " of line " + lineNumber + " is too long: a value may hold at most "
+        return "value " + cellNumber + " of line " + lineNumber + " is too long: a value may hold at most "
             + bytes + " bytes, leading blanks and zeros included";
-    } else {
-        message += ": " + lineNumber + ". satırın " + cellNumber + ". değeri çok uzun: bir değer, baştaki boşluklar"
-            " ve sıfırlar dahil, en fazla " + bytes + " bayt olabilir";
     }
-    return message;
+    return lineNumber + ". satırın " + cellNumber + ". değeri çok uzun: bir değer, baştaki boşluklar ve sıfırlar"
+        " dahil, en fazla " + bytes + " bayt olabilir";
 }
 
 const Bilingual TerminalHint{

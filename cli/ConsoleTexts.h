@@ -11,10 +11,9 @@
 
 enum class Language { Turkish, English };
 
-// The language of the tool's own texts: English when the first non-empty of
-// LC_ALL, LC_MESSAGES and LANG starts with "en", otherwise Turkish.
+// The language of the tool's own texts, by the programs' rule
+// (ProgramLanguage.h) on the process's environment.
 Language LanguageFromEnvironment();
-Language LanguageFromLocale(std::string_view locale);
 
 struct Bilingual {
     std::string_view turkish;
@@ -31,9 +30,11 @@ inline constexpr std::string_view ProgramName = "atama-cli";
 // full disk, a closed descriptor, ...) by name, any other by its number.
 std::string ErrnoText(int error, Language language);
 
-// "atama-cli: cannot read <name>: <reason>"; name empty for standard input.
+// The tool's own messages, said in its name: the tool puts "atama-cli: "
+// before them on standard error, the page shows them as they are.
+// "cannot read <name>: <reason>"; name empty for standard input.
 std::string ReadErrorMessage(std::string_view name, int error, Language language);
-// "atama-cli: cannot write to standard output: <reason>".
+// "cannot write to standard output: <reason>".
 std::string WriteErrorMessage(int error, Language language);
 // A cell among those a run reads is over-long (line and cell from 0).
 std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t maxBytes, Language language);

@@ -1,6 +1,8 @@
 #include "ConsoleView.h"
 
 #include "DisplayText.h"
+#include "IntegerText.h"
+#include "SolveRun.h"
 
 #include <ostream>
 
@@ -78,4 +80,14 @@ void ConsoleView::PrintPanes() const
             out_ << "  " << lines[i] << '\n';
         }
     }
+}
+
+std::optional<std::string> RunOnConsole(ConsoleView& view, RunRecord& record)
+{
+    try {
+        RunSolve(view, &record);
+    } catch (const EConvertError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
 }

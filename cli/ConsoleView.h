@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ObjectiveMode.h"
+#include "RunRecord.h"
 #include "RunInput.h"
 #include "SolveView.h"
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,3 +38,7 @@ private:
     std::ostream& out_;
     std::array<std::vector<std::string>, 5> panes_;
 };
+
+// The run on the view, its record kept. A cell that is not an integer ends
+// the run with the conversion error, whose message is given then.
+std::optional<std::string> RunOnConsole(ConsoleView& view, RunRecord& record);

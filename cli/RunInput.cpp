@@ -76,6 +76,16 @@ bool RunInput::ReadLine(std::size_t index)
     }
 }
 
+int RunInput::TryRead()
+{
+    try {
+        Read();
+    } catch (const IoError& error) {
+        return error.error;
+    }
+    return 0;
+}
+
 void RunInput::Read()
 {
     if (read_) return;

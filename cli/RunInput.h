@@ -44,6 +44,9 @@ public:
     // Reads all a run can use; throws IoError when the source fails. The
     // other operations call it on first use.
     void Read();
+    // The same without the exception: 0, or the errno value of a source that
+    // fails.
+    int TryRead();
 
     // The over-long cell where reading stopped, if any: the input is then
     // refused before a run.

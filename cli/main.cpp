@@ -14,5 +14,5 @@ int main(int argc, char** argv)
     FileInput standardInput(0);
     FileOutputBuffer outputBuffer(1);
     std::ostream out(&outputBuffer);
-    return RunConsoleTool(args, standardInput, out, std::cerr, LanguageFromEnvironment());
+    return static_cast<int>(RunConsoleTool(args, standardInput, out, std::cerr, LanguageFromEnvironment()));
 }

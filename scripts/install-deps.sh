@@ -15,7 +15,7 @@ declare -A packages=(
   # Qt's own translations, which the window loads for a Turkish desktop; a
   # private X server and xdotool for the window tests on the X11 platform; the
   # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML).
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended poppler-utils tidy"
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy"
   # The check of the installed desktop entry and AppStream metainfo.
   [desktop]="appstream"
   # The check of the Debian package: cpack's dependency scan and lintian.

@@ -15,8 +15,8 @@ void Choose(SearchMarks& marks, int row, int column)
 }
 
 // Withdraws the choice of row `row`: its blocks disappear from its row and
-// column, and the chosen cell becomes Rejected.
-void Withdraw(SearchMarks& marks, int row)
+// column, and the chosen cell becomes Rejected. Gives the cell's column.
+int Withdraw(SearchMarks& marks, int row)
 {
     int column = 0;
     while (marks[row][column] != SearchMark::Assigned()) ++column;
@@ -27,6 +27,7 @@ void Withdraw(SearchMarks& marks, int row)
         if (markRow[column] == SearchMark::BlockedBy(row)) markRow[column] = SearchMark();
     }
     marks[row][column] = SearchMark::Rejected();
+    return column;
 }
 
 SearchResult Search(const IntMatrix& workMatrix, bool exhaustive)
@@ -41,6 +42,7 @@ SearchResult Search(const IntMatrix& workMatrix, bool exhaustive)
         }
         if (column < MatrixSize) {
             Choose(marks, row, column);
+            result.moves.push_back({SearchMove::Kind::Choose, row, column});
             if (row == MatrixSize - 1) {
                 result.success = true;
                 return result;
@@ -48,8 +50,11 @@ SearchResult Search(const IntMatrix& workMatrix, bool exhaustive)
             ++row;
             continue;
         }
-        if (row == 0) return result;
-        Withdraw(marks, row - 1);
+        if (row == 0) {
+            result.moves.push_back({SearchMove::Kind::GiveUp, 0, 0});
+            return result;
+        }
+        result.moves.push_back({SearchMove::Kind::Withdraw, row - 1, Withdraw(marks, row - 1)});
         if (exhaustive) {
             for (int below = row; below < MatrixSize; ++below) {
                 for (SearchMark& mark : marks[below]) {

@@ -3,6 +3,7 @@
 #include "IntMatrix.h"
 
 #include <array>
+#include <vector>
 
 enum class SearchMarkKind {
     Free,     // neither chosen nor ruled out
@@ -50,8 +51,24 @@ using SearchMarks = std::array<std::array<SearchMark, MatrixSize>, MatrixSize>;
 // The marks as the final-marks pane shows them.
 IntMatrix MarkNumbers(const SearchMarks& marks);
 
+// One move of a search, in the order the search makes them, so that a
+// worked solution can retell a search and not only show where it ended.
+struct SearchMove {
+    enum class Kind {
+        Choose,   // the row takes the zero at (row, column)
+        Withdraw, // the row below has no free zero, so the row gives up its zero at (row, column)
+        GiveUp,   // the first row has no free zero and nothing above it to withdraw: the search fails
+    };
+    Kind kind = Kind::Choose;
+    int row = 0;
+    int column = 0; // GiveUp: 0
+
+    friend bool operator==(const SearchMove&, const SearchMove&) = default;
+};
+
 struct SearchResult {
     bool success = false;
+    std::vector<SearchMove> moves;
     // On success four Assigned cells, one in every row and column, and the
     // Blocked cells of the last choices; on failure only Rejected and Free.
     SearchMarks marks{};

@@ -45,6 +45,8 @@ struct SearchRecord {
     // their rows and columns block (Blocked); on failure the zeros it rejected
     // (Rejected), every other cell Free.
     SearchMarks marks{};
+    // How the search got there, move by move.
+    std::vector<SearchMove> moves;
 
     // Failed searches only (left empty after a successful one):
     Cover cover;               // the lines drawn over the zeros of `matrix`

@@ -128,6 +128,7 @@ RunRecord ComputeRun(std::size_t lineCount, const std::function<std::string_view
         step.exhaustive = exhaustive;
         step.success = search.success;
         step.marks = search.marks;
+        step.moves = search.moves;
         if (search.success) break;
 
         step.cover = exhaustive ? CoverZerosMinimally(workMatrix) : CoverZeros(workMatrix);

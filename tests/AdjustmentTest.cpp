@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
@@ -135,16 +136,17 @@ TEST(CoverZerosMinimally, ExactCyclesFinishWithinTheDerivedBound)
     EXPECT_EQ(ExactAdjustments(MatrixFromRows({"6;13;9;19;", "7;14;11;19;", "0;5;4;18;", "15;19;14;20;"})),
               MaxExactAdjustments);
 
+    // The engine's numbers are the same on every standard library and the
+    // distributions of <random> are not, so the draws are taken by remainder
+    // (its slight bias does not matter here).
     std::mt19937_64 random(4);
-    for (const std::int64_t high : {2LL, 20LL, 1000LL, 4294967295LL}) {
-        std::uniform_int_distribution<std::int64_t> value(0, high);
-        std::uniform_int_distribution<int> cell(0, 15);
+    for (const std::uint64_t high : {2ULL, 20ULL, 1000ULL, 4294967295ULL}) {
         for (int i = 0; i < 5000; ++i) {
             IntMatrix work{};
             for (MatrixRow& row : work) {
-                for (MatrixCell& c : row) c = value(random);
+                for (MatrixCell& c : row) c = static_cast<MatrixCell>(random() % (high + 1));
             }
-            const int zero = cell(random);
+            const int zero = static_cast<int>(random() % 16);
             work[zero / 4][zero % 4] = 0;
             ASSERT_LE(ExactAdjustments(work), MaxExactAdjustments) << ::testing::PrintToString(Rows(work));
         }

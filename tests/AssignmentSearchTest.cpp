@@ -112,9 +112,66 @@ bool IsFullAssignmentOnZeros(const IntMatrix& work, const SearchMarks& marks)
     return perColumn == std::array<int, 4>{1, 1, 1, 1};
 }
 
-// Over every pattern of zeros: the exhaustive search succeeds exactly where
-// an assignment exists, and whatever either search reports as success is a
-// full assignment on zeros.
+// Plays a search's moves from the start, as a person would, checking that each
+// is the move the method prescribes: a row takes its leftmost zero that is
+// neither rejected nor in a column taken above; a row without one makes the
+// row above give up its zero (rejected from then on; the exhaustive search
+// also forgets the rejections below); the first row without one ends the
+// search. Gives the marks the moves leave, or a description of the first
+// wrong move.
+std::string ReplayMoves(const IntMatrix& work, const SearchResult& result, bool exhaustive)
+{
+    std::vector<int> chosen; // the column taken by each row above the current one
+    std::array<std::array<bool, 4>, 4> rejected{};
+    const auto expectedColumn = [&](int row) {
+        for (int column = 0; column < 4; ++column) {
+            const bool taken = std::find(chosen.begin(), chosen.end(), column) != chosen.end();
+            if (work[row][column] == 0 && !rejected[row][column] && !taken) return column;
+        }
+        return -1;
+    };
+    for (std::size_t i = 0; i < result.moves.size(); ++i) {
+        const SearchMove& move = result.moves[i];
+        const int row = static_cast<int>(chosen.size());
+        const int column = row < 4 ? expectedColumn(row) : -1;
+        const std::string at = "move " + std::to_string(i) + ": ";
+        switch (move.kind) {
+        case SearchMove::Kind::Choose:
+            if (move.row != row || move.column != column) return at + "not the leftmost free zero of the next row";
+            chosen.push_back(column);
+            break;
+        case SearchMove::Kind::Withdraw:
+            if (column != -1 || row == 0 || move.row != row - 1 || move.column != chosen.back()) {
+                return at + "a withdrawal where none was due";
+            }
+            chosen.pop_back();
+            rejected[move.row][move.column] = true;
+            if (exhaustive) {
+                for (int below = row; below < 4; ++below) rejected[below].fill(false);
+            }
+            break;
+        case SearchMove::Kind::GiveUp:
+            if (column != -1 || row != 0 || i + 1 != result.moves.size()) return at + "gave up too soon";
+            break;
+        }
+    }
+    if (result.success != (chosen.size() == 4)) return "the moves end elsewhere than the result";
+    if (!result.success && (result.moves.empty() || result.moves.back().kind != SearchMove::Kind::GiveUp)) {
+        return "a failed search ends without giving up";
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const bool assigned = row < static_cast<int>(chosen.size()) && chosen[static_cast<std::size_t>(row)] == column;
+            if (assigned != (result.marks[row][column] == SearchMark::Assigned())) return "assigned cells differ";
+            if (rejected[row][column] != (result.marks[row][column] == SearchMark::Rejected())) return "rejections differ";
+        }
+    }
+    return {};
+}
+
+// Over every pattern of zeros: each search's moves are the method's, the
+// exhaustive search succeeds exactly where an assignment exists, and whatever
+// either search reports as success is a full assignment on zeros.
 TEST(SearchAssignment, OverAllZeroPatterns)
 {
     for (unsigned pattern = 0; pattern < 0x10000; ++pattern) {
@@ -122,11 +179,13 @@ TEST(SearchAssignment, OverAllZeroPatterns)
         const bool admits = AdmitsFullAssignment(pattern);
 
         const SearchResult greedy = SearchAssignment(work);
+        ASSERT_EQ(ReplayMoves(work, greedy, false), "") << pattern;
         if (greedy.success) {
             ASSERT_TRUE(admits) << pattern;
             ASSERT_TRUE(IsFullAssignmentOnZeros(work, greedy.marks)) << pattern;
         }
         const SearchResult exhaustive = SearchAllAssignments(work);
+        ASSERT_EQ(ReplayMoves(work, exhaustive, true), "") << pattern;
         ASSERT_EQ(exhaustive.success, admits) << pattern;
         if (exhaustive.success) {
             ASSERT_TRUE(IsFullAssignmentOnZeros(work, exhaustive.marks)) << pattern;

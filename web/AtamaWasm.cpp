@@ -1,27 +1,23 @@
 // The entry of atama's WebAssembly build for the page: the console tool run
-// on an argument list and an input text, its standard output, standard error
-// and exit status kept for the page to read; and a run as data (RunJson.h),
-// from which the page's window view shows its dialogs, panes and error box.
+// on an argument list and an input text, reported as data (how it ended, what
+// it said, what it wrote; ConsoleTool.h), which the worksheet view shows; and
+// a run as data (RunJson.h), from which the page's window view shows its
+// dialogs, panes and error box. The page reads documents, never a text made
+// for a console.
 
-#include "ConsoleIo.h"
 #include "ConsoleTool.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-struct ToolOutput {
-    std::string out;
-    std::string err;
-};
-
-ToolOutput lastOutput;
+// The document of the last call.
+std::string lastOutput;
 
 } // namespace
 
@@ -29,22 +25,19 @@ extern "C" {
 
 // Runs the tool on argc arguments (UTF-8, argument i argSizes[i] bytes long)
 // with the input bytes as its standard input, its own messages in English
-// when english is not 0; gives the exit status. The outputs stay until the
-// next call. Every text comes with its length: what the page hands over is
-// what was typed, and a NUL typed into an answer must not cut it short.
-EMSCRIPTEN_KEEPALIVE int AtamaRun(int argc, const char* const* argv, const std::size_t* argSizes, const char* input,
-                                  std::size_t inputSize, int english)
+// when english is not 0. The output (AtamaOutput) is the report's JSON
+// document (ToolReportJson), until the next call. Every text comes with its
+// length: what the page hands over is what was typed, and a NUL typed into
+// an answer must not cut it short.
+EMSCRIPTEN_KEEPALIVE void AtamaTool(int argc, const char* const* argv, const std::size_t* argSizes, const char* input,
+                                    std::size_t inputSize, int english)
 {
     std::vector<std::string_view> args;
     args.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) args.emplace_back(argv[i], argSizes[i]);
-    StringInput standardInput(std::string_view(input, inputSize));
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunConsoleTool(args, standardInput, out, err,
-                                      english != 0 ? Language::English : Language::Turkish);
-    lastOutput = {out.str(), err.str()};
-    return status;
+    const ToolReport report = RunConsoleToolOnText(args, std::string_view(input, inputSize),
+                                                   english != 0 ? Language::English : Language::Turkish);
+    lastOutput = ToolReportJson(report);
 }
 
 // A solve run of the input bytes in the mode (maximum when not 0) as the
@@ -54,16 +47,10 @@ EMSCRIPTEN_KEEPALIVE int AtamaRun(int argc, const char* const* argv, const std::
 EMSCRIPTEN_KEEPALIVE void AtamaSolveJson(const char* input, std::size_t inputSize, int maximum)
 {
     const std::string_view args[] = {maximum != 0 ? "--max" : "--min", "--json"};
-    StringInput standardInput(std::string_view(input, inputSize));
-    std::ostringstream out;
-    std::ostringstream err;
-    RunConsoleTool(args, standardInput, out, err, Language::Turkish);
-    lastOutput = {out.str(), err.str()};
+    lastOutput = RunConsoleToolOnText(args, std::string_view(input, inputSize), Language::Turkish).output;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* AtamaOutput() { return lastOutput.out.data(); }
-EMSCRIPTEN_KEEPALIVE std::size_t AtamaOutputSize() { return lastOutput.out.size(); }
-EMSCRIPTEN_KEEPALIVE const char* AtamaErrorOutput() { return lastOutput.err.data(); }
-EMSCRIPTEN_KEEPALIVE std::size_t AtamaErrorOutputSize() { return lastOutput.err.size(); }
+EMSCRIPTEN_KEEPALIVE const char* AtamaOutput() { return lastOutput.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t AtamaOutputSize() { return lastOutput.size(); }
 
 } // extern "C"

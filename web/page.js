@@ -2,6 +2,8 @@
 // data (the document of atama-cli --json) and shows its events on the panes
 // in their order, stopping at each message until the user dismisses it, as
 // the desktop window does, and then the error box the run ends with, if any.
+// The worksheet view asks it for the console tool's report: how the tool
+// ended, what it said and what it wrote.
 'use strict';
 
 (() => {
@@ -13,8 +15,10 @@
   // (index.html asks for it) is the largest file of the page.
   const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
 
-  // Runs the console tool on the arguments and the input text; gives its exit
-  // status, standard output and standard error.
+  // Runs the console tool on the arguments and the input text; gives its
+  // report: `ending` ("done", "usage", "refused", "tooFewExercises", "right",
+  // "wrong", "unreadable", ...), `message`, what it said in its own words
+  // (empty when nothing), and `output`, what it wrote.
   function runTool(module, args, input, english = false) {
     const blocks = [];
     const allocate = (size) => {
@@ -37,14 +41,10 @@
       module.HEAPU32.set(copies.map((arg) => arg.at), argv >> 2);
       module.HEAPU32.set(copies.map((arg) => arg.size), sizes >> 2);
       const text = copy(input);
-      const status = module._AtamaRun(args.length, argv, sizes, text.at, text.size, english ? 1 : 0);
+      module._AtamaTool(args.length, argv, sizes, text.at, text.size, english ? 1 : 0);
       // Read the heap only now: a run may have grown it.
-      const read = (at, size) => decoder.decode(module.HEAPU8.subarray(at, at + size));
-      return {
-        status,
-        out: read(module._AtamaOutput(), module._AtamaOutputSize()),
-        err: read(module._AtamaErrorOutput(), module._AtamaErrorOutputSize()),
-      };
+      const output = module._AtamaOutput();
+      return JSON.parse(decoder.decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize())));
     } finally {
       blocks.forEach((at) => module._free(at));
     }
@@ -72,10 +72,6 @@
       dialog.showModal();
       dialogOk.focus();
     });
-  }
-
-  function toolErrorText(text) {
-    return text.trimEnd().replace(/^atama-cli: /, '');
   }
 
   // A line appended to a pane starts a line of its own, after whatever the
@@ -233,12 +229,10 @@
     if (english()) element.lang = 'en';
     else element.removeAttribute('lang');
   };
-  // A usage error of the tool ends with its hint at its --help, which means
-  // nothing in the page: the page says what went wrong in its own words.
-  const isUsageError = (result) => result.status === 2 && /\n'atama-cli --help' [^\n]*\n$/.test(result.err);
-  // What the tool said on its standard error, as the page shows it.
-  const toolMessage = (result, usageWord = 'unusable') => (
-    isUsageError(result) ? say(usageWord) : toolErrorText(result.err));
+  // What the tool said, as the page shows it. A usage error is said in the
+  // page's own words: the tool's names its options, which the page has not.
+  const toolMessage = (report, usageWord = 'unusable') => (
+    report.ending === 'usage' ? say(usageWord) : report.message);
   const windowMode = () => (maximum.checked ? '--max' : '--min');
   const formats = {
     markdown: { extension: 'md', type: 'text/markdown' },
@@ -278,8 +272,8 @@
     return [windowMode(), '--worksheet', '--format', format, '--lang', language.value];
   }
   async function solution(format) {
-    const result = await tool(solutionArgs(format), memo1.value);
-    return result.out !== '' ? result.out : toolMessage(result);
+    const report = await tool(solutionArgs(format), memo1.value);
+    return report.output !== '' ? report.output : toolMessage(report);
   }
   let solutionShown = null;
   async function showSolution() {
@@ -387,17 +381,17 @@
     exerciseStatus.className = 'status';
     sayIn(exerciseStatus, say('making'));
     const sheet = await exercises(choice.sheet, 'html');
-    if (sheet.status !== 0) {
+    if (sheet.ending !== 'done') {
       // With the fields right, what the generator can still refuse is a kind
       // of problem it finds too few of.
-      exerciseFailed(isUsageError(sheet) || sheet.status !== 2 ? toolMessage(sheet, 'refused') : say('tooFew'));
+      exerciseFailed(sheet.ending === 'tooFewExercises' ? say('tooFew') : toolMessage(sheet, 'refused'));
       return;
     }
     const key = await exercises(choice.key, 'html');
     exerciseChoice = choice;
     byId('exerciseOutput').hidden = false;
-    await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.out),
-      showDocument(byId('exerciseKeyPreview'), key.out)]);
+    await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
+      showDocument(byId('exerciseKeyPreview'), key.output)]);
     sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
   });
   [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
@@ -405,29 +399,30 @@
       byId(id).addEventListener('click', async () => {
         if (!exerciseChoice) return;
         const format = byId('exerciseFormat').value;
-        download((await exercises(exerciseChoice[part], format)).out, name, format);
+        download((await exercises(exerciseChoice[part], format)).output, name, format);
       });
     });
   byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
   byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
 
-  // The answer check, on its own problem text.
+  // The answer check, on its own problem text: how each ending of the check
+  // looks (the verdict's style, and its words).
   const verdicts = {
-    0: ['right', 'right'],
-    3: ['wrong', 'wrong'],
-    4: ['wrong', 'unreadable'],
-    1: ['wrong', 'badProblem'],
+    right: ['right', 'right'],
+    wrong: ['wrong', 'wrong'],
+    unreadable: ['wrong', 'unreadable'],
+    refused: ['wrong', 'badProblem'],
   };
   byId('checkForm').addEventListener('submit', async (event) => {
     event.preventDefault();
-    const result = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
+    const report = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
       '--format', 'text', '--lang', language.value], byId('checkProblem').value);
-    const [kind, word] = verdicts[result.status] ?? ['wrong', null];
+    const [kind, word] = verdicts[report.ending] ?? ['wrong', null];
     const verdict = byId('checkVerdict');
     verdict.className = `verdict ${kind}`;
     sayIn(verdict, word ? say(word) : '');
-    const said = result.err !== '' ? toolMessage(result) : '';
-    sayIn(byId('checkText'), [result.out, said].filter((part) => part !== '').join('\n'));
+    const said = report.message !== '' || report.ending === 'usage' ? toolMessage(report) : '';
+    sayIn(byId('checkText'), [report.output, said].filter((part) => part !== '').join('\n'));
   });
 
   language.addEventListener('change', showSolution);

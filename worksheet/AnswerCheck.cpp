@@ -147,8 +147,8 @@ bool AnswerIsRight(const AnswerVerdict& verdict)
     return verdict.answer.fault == AnswerFault::None && verdict.fullAssignment && verdict.optimal && verdict.totalRight;
 }
 
-int AnswerCheckStatus(const AnswerVerdict& verdict)
+CheckVerdict VerdictOf(const AnswerVerdict& verdict)
 {
-    if (verdict.answer.fault != AnswerFault::None) return ExitUnreadableAnswer;
-    return AnswerIsRight(verdict) ? ExitRightAnswer : ExitWrongAnswer;
+    if (verdict.answer.fault != AnswerFault::None) return CheckVerdict::Unreadable;
+    return AnswerIsRight(verdict) ? CheckVerdict::Right : CheckVerdict::Wrong;
 }

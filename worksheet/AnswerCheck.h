@@ -70,17 +70,23 @@ AnswerVerdict CheckAnswer(const IntMatrix& cost, ObjectiveMode mode, std::string
 // Right means: a full assignment, optimal, and its stated total (if any) right.
 bool AnswerIsRight(const AnswerVerdict& verdict);
 
+// What the check of an answer comes to.
+enum class CheckVerdict {
+    Right,          // a full assignment, optimal, and its stated total (if any) right
+    Wrong,          // readable, but not right
+    Unreadable,     // the answer cannot be read
+    ProblemRefused, // the problem's input was refused: there is nothing to check against
+};
+
+// The verdict on a checked answer: Right, Wrong or Unreadable.
+CheckVerdict VerdictOf(const AnswerVerdict& verdict);
+
 // The check written out for the student: the problem, the answer as read, and
 // the verdict in the language's words. The record is the run on the problem;
 // a refused problem gets the worksheet's explanation instead.
 struct RunRecord;
-SheetDocument AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language);
-// Exit statuses of the console tool's check. 1 and 2 keep the meaning they
-// have for a run (refused input, a usage or file error), so the check's own
-// verdicts take the numbers after them.
-inline constexpr int ExitRightAnswer = 0;
-inline constexpr int ExitWrongAnswer = 3;      // readable, but not a right answer
-inline constexpr int ExitUnreadableAnswer = 4; // the answer cannot be read
-
-// The exit status of the console tool's check of the answer.
-int AnswerCheckStatus(const AnswerVerdict& verdict);
+struct AnswerCheckResult {
+    SheetDocument document;
+    CheckVerdict verdict = CheckVerdict::ProblemRefused;
+};
+AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language);

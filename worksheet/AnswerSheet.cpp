@@ -30,24 +30,39 @@ std::string FaultText(const ParsedAnswer& answer, const SheetTexts& texts)
     return {};
 }
 
+// The check's last line. An unreadable answer has been neither right nor
+// wrong: the student is told so, not that the answer is wrong.
+std::string_view VerdictText(CheckVerdict verdict, const SheetTexts& texts)
+{
+    switch (verdict) {
+    case CheckVerdict::Right: return texts.verdictRight;
+    case CheckVerdict::Wrong: return texts.verdictWrong;
+    case CheckVerdict::Unreadable: return texts.verdictUnreadable;
+    case CheckVerdict::ProblemRefused: break;
+    }
+    return {};
+}
+
 } // namespace
 
-SheetDocument AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language)
+AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
-    SheetDocument document;
+    AnswerCheckResult result;
+    SheetDocument& document = result.document;
     document.title = std::string(texts.checkTitle);
     document.languageCode = std::string(texts.languageCode);
     document.Add(HeadingBlock{1, document.title});
     if (record.outcome != RunOutcome::Solved) {
         AddWorksheet(document, record, texts, 2);
-        return document;
+        return result;
     }
     document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
     document.Add(CostMatrixBlock(record.costMatrix, texts));
     document.Add(ParagraphBlock{Fill(texts.checkAnswer, {VisibleText(answer)})});
 
     const AnswerVerdict verdict = CheckAnswer(record.costMatrix, record.mode, answer, MatchingOf(record.assignment));
+    result.verdict = VerdictOf(verdict);
     std::vector<std::string> findings;
     if (verdict.answer.fault != AnswerFault::None) {
         findings.push_back(Fill(texts.checkUnreadable, {FaultText(verdict.answer, texts)}));
@@ -78,9 +93,9 @@ SheetDocument AnswerCheckSheet(const RunRecord& record, std::string_view answer,
         }
     }
     for (const std::string& finding : findings) document.Add(ParagraphBlock{finding});
-    if (!AnswerIsRight(verdict) && verdict.answer.fault == AnswerFault::None) {
+    if (result.verdict == CheckVerdict::Wrong) {
         document.Add(ParagraphBlock{Fill(texts.anOptimum, {MatchingText(verdict.example), Number(verdict.optima.best)})});
     }
-    document.Add(ParagraphBlock{std::string(AnswerIsRight(verdict) ? texts.verdictRight : texts.verdictWrong)});
-    return document;
+    document.Add(ParagraphBlock{std::string(VerdictText(result.verdict, texts))});
+    return result;
 }

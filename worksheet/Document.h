@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,20 +19,30 @@ struct SheetCell {
     CellChange change = CellChange::None;
 };
 
-// A four-by-four matrix with its labels, the lines that cover it and the
+// A matrix of any shape with its labels, the lines that cover it and the
 // values written beside it: one per row in a margin column at its right, one
-// per column in a margin row below it.
+// per column in a margin row below it. Every per-row vector has one entry a
+// row, every per-column vector one a column.
 struct MatrixBlock {
+    MatrixBlock(std::size_t rows, std::size_t columns)
+        : columnLabels(columns), rowLabels(rows), cells(rows, std::vector<SheetCell>(columns)),
+          coveredRows(rows), coveredColumns(columns), rowMargin(rows), columnMargin(columns)
+    {
+    }
+
+    std::size_t Rows() const { return rowLabels.size(); }
+    std::size_t Columns() const { return columnLabels.size(); }
+
     std::string corner;
-    std::array<std::string, 4> columnLabels;
-    std::array<std::string, 4> rowLabels;
-    std::array<std::array<SheetCell, 4>, 4> cells;
-    std::array<bool, 4> coveredRows{};
-    std::array<bool, 4> coveredColumns{};
+    std::vector<std::string> columnLabels;
+    std::vector<std::string> rowLabels;
+    std::vector<std::vector<SheetCell>> cells;
+    std::vector<bool> coveredRows;
+    std::vector<bool> coveredColumns;
     std::string rowMarginTitle; // empty: no margin column
-    std::array<std::string, 4> rowMargin;
+    std::vector<std::string> rowMargin;
     std::string columnMarginTitle; // empty: no margin row
-    std::array<std::string, 4> columnMargin;
+    std::vector<std::string> columnMargin;
 };
 
 struct TableBlock {

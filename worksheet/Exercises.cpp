@@ -34,6 +34,28 @@ std::string KindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTe
                  kind.exhaustive ? texts.exhaustiveRequired : texts.exhaustiveExcluded, optima, std::to_string(seed)});
 }
 
+// What the student's sheet says about its problems: nothing that gives away
+// the shape of an answer (the rounds, whether the run goes exhaustive, how
+// many optima there are), which the key says.
+std::string StudentKindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTexts& texts)
+{
+    return Fill(texts.studentSettings, {Number(kind.low), Number(kind.high),
+                                        kind.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum,
+                                        std::to_string(seed)});
+}
+
+// Empty grids with the problem's labels, to work the steps in.
+constexpr int WorkingGrids = 4;
+
+MatrixBlock BlankGrid(const IntMatrix& cost, const SheetTexts& texts)
+{
+    MatrixBlock grid = CostMatrixBlock(cost, texts);
+    for (auto& row : grid.cells) {
+        for (SheetCell& cell : row) cell.text.clear();
+    }
+    return grid;
+}
+
 SheetDocument Begin(std::string_view title, const SheetTexts& texts)
 {
     SheetDocument document;
@@ -175,12 +197,14 @@ SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const Exerci
     const SheetTexts& texts = TextsFor(language);
     SheetDocument document = Begin(texts.exercisesTitle, texts);
     document.Add(ParagraphBlock{std::string(texts.exercisesIntro)});
-    document.Add(ParagraphBlock{KindText(kind, seed, texts)});
+    document.Add(ParagraphBlock{StudentKindText(kind, seed, texts)});
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i > 0) document.Add(PageBreakBlock{});
         document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {Number(static_cast<std::int64_t>(i + 1))})});
         document.Add(ParagraphBlock{std::string(ModeText(kind.mode, texts))});
         document.Add(CostMatrixBlock(exercises[i].cost, texts));
+        document.Add(ParagraphBlock{std::string(texts.workingSpace)});
+        for (int grid = 0; grid < WorkingGrids; ++grid) document.Add(BlankGrid(exercises[i].cost, texts));
         document.Add(AnswerLineBlock{std::string(texts.answerLabel)});
         document.Add(AnswerLineBlock{std::string(texts.totalLabel)});
     }

@@ -4,9 +4,13 @@
 namespace {
 
 // Printable on A4: every exercise after the first starts a page of its own
-// (PageBreakBlock), a matrix or table is never split across pages, and a long
-// word (a refused cell of thousands of characters echoed) breaks anywhere
-// rather than widen the page, in a table or in the lines of a <pre> too.
+// (PageBreakBlock), a matrix or table is never split across pages, a heading
+// stays with what follows it up to the next heading when that fits on a page
+// (section.keep), and a long word (a refused cell of thousands of characters
+// echoed) breaks anywhere rather than widen the page, in a table or in the
+// lines of a <pre> too. Covering lines are drawn through the values as lines,
+// over the shading, and a struck zero is crossed out (a bar through a zero
+// would read as θ); printing keeps these backgrounds.
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
 h1 { font-size: 1.5em; margin: 0 0 .6em; }
@@ -23,7 +27,14 @@ table.data td, table.data th { border-bottom: 1px solid #bbb; }
 .cov2 { background: #a8a8a8; }
 tr.best td { font-weight: bold; background: #eee; }
 span.box { border: 1.5px solid #000; padding: 0 .25em; }
-span.struck { text-decoration: line-through; text-decoration-thickness: 2px; }
+span.struck { padding: 0 .2em; background: linear-gradient(to top right, transparent 44%, #000 44%, #000 56%, transparent 56%), linear-gradient(to bottom right, transparent 44%, #000 44%, #000 56%, transparent 56%); }
+td.row-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
+td.column-line { background-image: linear-gradient(to right, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
+td.row-line.column-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)), linear-gradient(to right, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
+table.matrix, span.struck, ul.legend { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+section.keep { break-inside: avoid; page-break-inside: avoid; }
+h1, h2, h3, h4 { break-after: avoid; page-break-after: avoid; }
+p, li { orphans: 2; widows: 2; }
 span.change { font-size: .8em; margin-left: .1em; }
 pre { background: #f4f4f4; padding: .4em .8em; white-space: pre-wrap; }
 p.answer { margin: 1.2em 0; }
@@ -77,6 +88,8 @@ std::string Classes(const LayoutCell& cell)
     case LayoutPart::Blank: add("margin"); break;
     }
     if (cell.numeric) add("n");
+    if (cell.rowLine) add("row-line");
+    if (cell.columnLine) add("column-line");
     return classes.empty() ? std::string() : " class=\"" + classes + "\"";
 }
 
@@ -130,9 +143,21 @@ void Table(std::string& out, const TableBlock& block)
 struct HtmlWriter {
     std::string& out;
     bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
+    bool& inSection; // a heading opens a section that the next heading, page or the end closes
+
+    void CloseSection() const
+    {
+        if (inSection) out += "</section>\n";
+        inSection = false;
+    }
 
     void operator()(const HeadingBlock& heading) const
     {
+        CloseSection();
+        if (heading.level > 1) {
+            out += "<section class=\"keep\">\n";
+            inSection = true;
+        }
         const std::string tag = "h" + std::to_string(heading.level);
         out += "<" + tag + ">" + Escape(heading.text) + "</" + tag + ">\n";
     }
@@ -157,6 +182,7 @@ struct HtmlWriter {
     }
     void operator()(const PageBreakBlock&) const
     {
+        CloseSection();
         if (inPage) out += "</div>\n";
         out += "<div class=\"page\">\n";
         inPage = true;
@@ -181,7 +207,9 @@ std::string RenderHtml(const SheetDocument& document)
                       "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + Escape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
     bool inPage = false;
-    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage}, block);
+    bool inSection = false;
+    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
+    if (inSection) out += "</section>\n";
     if (inPage) out += "</div>\n";
     out += "</body>\n</html>\n";
     return out;

@@ -7,22 +7,45 @@
 namespace {
 
 // Only packages of a basic TeX Live: xcolor with its table option (colortbl)
-// for the shaded lines, geometry for A4. Fonts are LaTeX's defaults, so no
-// font has to be made on the fly; every symbol outside Latin-1 and Turkish
-// letters is written in math mode or by its code.
-constexpr std::string_view Preamble = R"(\documentclass[a4paper,11pt]{article}
+// for the shaded lines, geometry for A4, array and longtable for matrices and
+// tables, graphicx for the cross on a struck zero, and babel (from
+// texlive-lang-european for Turkish) for the hyphenation of the document's
+// language, with its shorthands off so that no character of a text becomes a
+// command. Fonts are LaTeX's defaults, so no font has to be made on the fly;
+// every symbol outside Latin-1 and Turkish letters is written in math mode or
+// by its code.
+//
+// A matrix's value columns are all as wide as its widest value (\cellwidth),
+// so that a covering line can be drawn through the whole row (\rowline) or
+// down the middle of the column (\columnline), as on paper. A struck zero is
+// crossed out with ×, which no one takes for the θ that a bar through a zero
+// would look like. A paragraph never leaves one line alone at a page's end or
+// start, and a heading or a paragraph stays on the page of the matrix it
+// introduces (\nopagebreak, see KeepsWithNext).
+constexpr std::string_view PreambleStart = R"(\documentclass[a4paper,11pt]{article}
 \usepackage[utf8]{inputenc}
 \usepackage[table]{xcolor}
 \usepackage[margin=2cm]{geometry}
-\setlength{\parindent}{0pt}
+\usepackage{array}
+\usepackage{graphicx}
+\usepackage{longtable}
+)";
+
+constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \setlength{\parskip}{0.6ex plus 0.3ex}
+\clubpenalty=10000
+\widowpenalty=10000
 \newcommand{\assigned}[1]{{\setlength{\fboxsep}{1.5pt}\fbox{#1}}}
-\newcommand{\struck}[1]{{\setbox0\hbox{#1}\rlap{\rule[0.6ex]{\wd0}{0.8pt}}\box0}}
+\newcommand{\struck}[1]{\ooalign{#1\cr\hidewidth\raisebox{-.1ex}{\scalebox{1.3}[1.6]{$\times$}}\hidewidth\cr}}
+\newlength{\cellwidth}
+\newlength{\candidatewidth}
+\newcommand{\widest}[1]{\settowidth{\candidatewidth}{#1}\ifdim\candidatewidth>\cellwidth\setlength{\cellwidth}{\candidatewidth}\fi}
+\newcommand{\rowline}{\rlap{\kern-\tabcolsep\vrule height .62ex depth -.5ex width \dimexpr\cellwidth+2\tabcolsep\relax}}
+\newcommand{\columnline}{\rlap{\kern.5\cellwidth\kern-.45pt\vrule height\ht\strutbox depth\dp\strutbox width .9pt}}
 \definecolor{coveredonce}{gray}{0.82}
 \definecolor{coveredtwice}{gray}{0.64}
 \definecolor{best}{gray}{0.92}
 )";
-
 std::string Symbol(long codePoint)
 {
     switch (codePoint) {
@@ -156,8 +179,12 @@ std::string Shade(int lines)
 std::string LayoutCellContent(const LayoutCell& cell)
 {
     switch (cell.part) {
-    case LayoutPart::Label:
-    case LayoutPart::Value: return Shade(cell.coveringLines) + CellContent(cell.content);
+    case LayoutPart::Label: return Shade(cell.coveringLines) + CellContent(cell.content);
+    case LayoutPart::Value:
+        // Right-aligned by hand in a column as wide as the widest value, so
+        // that the lines start at the cell's left edge.
+        return Shade(cell.coveringLines) + (cell.rowLine ? "\\rowline" : "") + (cell.columnLine ? "\\columnline" : "") +
+               "\\hfill " + CellContent(cell.content);
     case LayoutPart::Margin: return Shade(cell.coveringLines) + "\\textit{" + CellContent(cell.content) + "}";
     case LayoutPart::Blank: break;
     }
@@ -173,26 +200,34 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells)
 void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
-    out += "\\par\\noindent\\begin{tabular}{l|rrrr|" + std::string(layout.marginColumn ? "r" : "") + "}\n";
+    out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}%\n";
+    for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(layout.header[c + 1].content) + "}%\n";
+    for (const auto& row : layout.body) {
+        for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(row[c + 1].content) + "}%\n";
+    }
+    out += "\\begin{tabular}{l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}}|" +
+           std::string(layout.marginColumn ? "r" : "") + "}\n";
     MatrixRow(out, layout.header);
     out += "\\hline\n";
     for (const auto& row : layout.body) MatrixRow(out, row);
     out += "\\hline\n";
     if (!layout.marginRow.empty()) MatrixRow(out, layout.marginRow);
-    out += "\\end{tabular}\\par\\medskip\n";
+    out += "\\end{tabular}}\\par\\medskip\n";
 }
 
+// A longtable, so that a long table (the key of a hundred exercises) goes on
+// over as many pages as it needs, its header repeated on each.
 void Table(std::string& out, const TableBlock& block)
 {
     std::string columns;
     for (std::size_t i = 0; i < block.header.size(); ++i) {
         columns += i < block.numeric.size() && block.numeric[i] ? 'r' : 'l';
     }
-    out += "\\par\\noindent\\begin{tabular}{" + columns + "}\n";
+    out += "\\begin{longtable}[l]{@{}" + columns + "}\n";
     for (std::size_t i = 0; i < block.header.size(); ++i) {
         out += (i == 0 ? "" : " & ") + std::string("\\textbf{") + Escape(block.header[i]) + "}";
     }
-    out += " \\\\\n\\hline\n";
+    out += " \\\\\n\\hline\n\\endhead\n";
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
         const bool best = r < block.highlighted.size() && block.highlighted[r];
         if (best) out += "\\rowcolor{best}";
@@ -202,7 +237,7 @@ void Table(std::string& out, const TableBlock& block)
         }
         out += " \\\\\n";
     }
-    out += "\\hline\n\\end{tabular}\\par\\medskip\n";
+    out += "\\hline\n\\end{longtable}\n";
 }
 
 struct LatexWriter {
@@ -252,14 +287,29 @@ struct LatexWriter {
     }
 };
 
+bool KeepsWithNext(const SheetBlock& block, const SheetBlock& next)
+{
+    if (std::holds_alternative<HeadingBlock>(block)) return true;
+    return std::holds_alternative<MatrixBlock>(next) &&
+           (std::holds_alternative<ParagraphBlock>(block) || std::holds_alternative<ListBlock>(block));
+}
+
 } // namespace
 
 std::string RenderLatex(const SheetDocument& document)
 {
-    std::string out(Preamble);
+    std::string out(PreambleStart);
+    out += document.languageCode == "tr" ? "\\usepackage[turkish,shorthands=off]{babel}\n"
+                                         : "\\usepackage[english,shorthands=off]{babel}\n";
+    out += PreambleEnd;
     out += "\\title{" + Escape(document.title) + "}\n";
     out += "\\begin{document}\n";
-    for (const SheetBlock& block : document.blocks) std::visit(LatexWriter{out}, block);
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        // A heading, and a paragraph or list that introduces a matrix, stay
+        // on the matrix's page: no page may break between them.
+        if (i > 0 && KeepsWithNext(document.blocks[i - 1], document.blocks[i])) out += "\\nopagebreak\n";
+        std::visit(LatexWriter{out}, document.blocks[i]);
+    }
     out += "\\end{document}\n";
     return out;
 }

@@ -78,7 +78,8 @@ std::string CellText(const SheetCell& cell)
 {
     std::string text = Escape(cell.text);
     if (cell.boxed) text = "**\\[" + text + "\\]**";
-    if (cell.struck) text = "~~" + text + "~~";
+    // Crossed out with a mark, not struck through: a bar through a zero reads as θ.
+    if (cell.struck) text += "✗";
     if (cell.change == CellChange::Lost) text += "↓";
     if (cell.change == CellChange::Gained) text += "↑";
     return text;

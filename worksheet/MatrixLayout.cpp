@@ -19,20 +19,22 @@ MatrixLayout LayOutMatrix(const MatrixBlock& block)
     MatrixLayout layout;
     layout.marginColumn = !block.rowMarginTitle.empty();
     layout.header.push_back(Label(block.corner, false, false));
-    for (int c = 0; c < 4; ++c) layout.header.push_back(Label(block.columnLabels[c], block.coveredColumns[c], true));
+    for (std::size_t c = 0; c < block.Columns(); ++c) layout.header.push_back(Label(block.columnLabels[c], block.coveredColumns[c], true));
     if (layout.marginColumn) layout.header.push_back(Margin(block.rowMarginTitle, true));
-    for (int r = 0; r < 4; ++r) {
+    for (std::size_t r = 0; r < block.Rows(); ++r) {
         std::vector<LayoutCell> row{Label(block.rowLabels[r], block.coveredRows[r], false)};
-        for (int c = 0; c < 4; ++c) {
-            const int lines = (block.coveredRows[r] ? 1 : 0) + (block.coveredColumns[c] ? 1 : 0);
-            row.push_back({LayoutPart::Value, block.cells[r][c], lines, true});
+        for (std::size_t c = 0; c < block.Columns(); ++c) {
+            const bool rowLine = block.coveredRows[r];
+            const bool columnLine = block.coveredColumns[c];
+            row.push_back({LayoutPart::Value, block.cells[r][c], (rowLine ? 1 : 0) + (columnLine ? 1 : 0), true,
+                           rowLine, columnLine});
         }
         if (layout.marginColumn) row.push_back(Margin(block.rowMargin[r], true));
         layout.body.push_back(std::move(row));
     }
     if (!block.columnMarginTitle.empty()) {
         layout.marginRow.push_back(Margin(block.columnMarginTitle, false));
-        for (int c = 0; c < 4; ++c) layout.marginRow.push_back(Margin(block.columnMargin[c], true));
+        for (std::size_t c = 0; c < block.Columns(); ++c) layout.marginRow.push_back(Margin(block.columnMargin[c], true));
         if (layout.marginColumn) layout.marginRow.push_back({LayoutPart::Blank, {}, 0, false});
     }
     return layout;

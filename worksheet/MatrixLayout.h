@@ -20,6 +20,9 @@ struct LayoutCell {
     SheetCell content; // its text; marks (boxed, struck, arrows) only on values
     int coveringLines = 0; // 0, 1 or 2: a value where a covered row and column cross has 2
     bool numeric = false;  // right-aligned: every column but the labels'
+    // The covering lines drawn through a value: its row's and its column's.
+    bool rowLine = false;
+    bool columnLine = false;
 };
 
 struct MatrixLayout {

@@ -46,6 +46,11 @@ constexpr SheetTexts Turkish{
                             "mutlaka bulur.",
     .searchSucceeded = "Her satırda ve her sütunda bir kutulu sıfır var: tam bir atama bulundu.",
     .searchFailed = "Dört sıfırlık bir atama kurulamadı: arama başarısız. Program \"{1}\" der.",
+    .searchMoves = "Aramanın adımları, sırasıyla:",
+    .moveChoose = "{1}, {2} sütunundaki sıfırı alır.",
+    .moveWithdraw = "{1} satırında serbest sıfır yok: {2}, {3} sütunundaki sıfırı geri verir; bu sıfır bu aramada "
+                    "bir daha alınmaz.",
+    .moveGiveUp = "{1} satırında serbest sıfır kalmadı ve geri alınacak bir seçim yok: arama burada biter.",
         .coverHeading = "Sıfırların örtülmesi",
     .coverRule = "Sıfırlar satır satır gezilir. Bir sıfır, satırında mı sütununda mı daha çok örtülmemiş sıfır "
                  "varsa o çizgiyi örter; eşitlikte örtülmemiş hücresi az olan çizgiyi, o da eşitse satırı örter.",
@@ -165,6 +170,8 @@ constexpr SheetTexts Turkish{
                       "Sütunlar işler, satırlar makinalardır. Macar yöntemiyle çözün ve atamayı iş-makina "
                       "çiftleriyle, toplamıyla birlikte yazın (örneğin 1-2 2-1 3-4 4-3 = 48).",
     .exercisesSettings = "Değerler {1} ile {2} arası; düzeltme turu: {3}; {4}; {5}{6}; tohum {7}.",
+    .studentSettings = "Değerler {1} ile {2} arası; {3}; tohum {4}.",
+    .workingSpace = "Çalışma alanı: satır işleminden, sütun işleminden ve her düzeltmeden sonraki matris için.",
     .exerciseHeading = "Alıştırma {1}",
     .answerLabel = "Atama (iş-makina):",
     .totalLabel = "Toplam:",
@@ -213,6 +220,7 @@ constexpr SheetTexts Turkish{
     .anOptimum = "Bir en iyi atama: {1} (toplam {2}).",
     .verdictRight = "Sonuç: doğru.",
     .verdictWrong = "Sonuç: yanlış.",
+    .verdictUnreadable = "Sonuç: cevap okunamadı.",
 };
 
 constexpr SheetTexts English{
@@ -260,6 +268,11 @@ constexpr SheetTexts English{
     .searchSucceeded = "Every row and every column holds one boxed zero: a full assignment has been found.",
     .searchFailed = "No assignment of four zeros could be built: the search has failed. The program says "
                     "\"{1}\" (wrong result).",
+    .searchMoves = "The search's moves, in order:",
+    .moveChoose = "{1} takes the zero under {2}.",
+    .moveWithdraw = "{1} has no free zero: {2} gives back the zero under {3}, which is not taken again in this "
+                    "search.",
+    .moveGiveUp = "{1} has no free zero left and there is no choice above it to withdraw: the search ends here.",
         .coverHeading = "Covering the zeros",
     .coverRule = "The zeros are visited row by row. A zero covers its row or its column, whichever holds more "
                  "uncovered zeros; on a tie, the line with fewer uncovered cells, and the row if those are equal "
@@ -388,6 +401,8 @@ constexpr SheetTexts English{
                       "columns are the jobs, the rows the machines. Solve each by the Hungarian method and write "
                       "the assignment as job-machine pairs with its total (for example 1-2 2-1 3-4 4-3 = 48).",
     .exercisesSettings = "Values from {1} to {2}; adjustment rounds: {3}; {4}; {5}{6}; seed {7}.",
+    .studentSettings = "Values from {1} to {2}; {3}; seed {4}.",
+    .workingSpace = "Working space: for the matrix after the row step, after the column step and after each adjustment.",
     .exerciseHeading = "Exercise {1}",
     .answerLabel = "Assignment (job-machine):",
     .totalLabel = "Total:",
@@ -436,6 +451,7 @@ constexpr SheetTexts English{
     .anOptimum = "An optimal assignment: {1} (total {2}).",
     .verdictRight = "Verdict: right.",
     .verdictWrong = "Verdict: wrong.",
+    .verdictUnreadable = "Verdict: the answer cannot be read.",
 };
 
 } // namespace

@@ -63,6 +63,10 @@ struct SheetTexts {
     SheetText exhaustiveSearchRule;
     SheetText searchSucceeded;
     SheetText searchFailed;
+    SheetText searchMoves;    // introduces the moves of a failed search
+    SheetText moveChoose;     // {1} machine, {2} job
+    SheetText moveWithdraw;   // {1} machine without a free zero, {2} the machine above, {3} its job
+    SheetText moveGiveUp;     // {1} the first machine
     SheetText coverHeading;
     SheetText coverRule;
     SheetText minimalCoverRule;
@@ -160,6 +164,8 @@ struct SheetTexts {
     SheetText exercisesTitle;
     SheetText exercisesIntro;
     SheetText exercisesSettings;
+    SheetText studentSettings;
+    SheetText workingSpace;
     SheetText exerciseHeading;
     SheetText answerLabel;
     SheetText totalLabel;
@@ -208,6 +214,7 @@ struct SheetTexts {
     SheetText anOptimum;
     SheetText verdictRight;
     SheetText verdictWrong;
+    SheetText verdictUnreadable;
 };
 
 const SheetTexts& TextsFor(SheetLanguage language);

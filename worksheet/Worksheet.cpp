@@ -17,7 +17,7 @@ std::string Label(std::string_view pattern, int index) { return Fill(pattern, {N
 
 MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
 {
-    MatrixBlock block;
+    MatrixBlock block(MatrixSize, MatrixSize);
     for (int i = 0; i < MatrixSize; ++i) {
         block.columnLabels[i] = Label(texts.jobLabel, i);
         block.rowLabels[i] = Label(texts.machineLabel, i);
@@ -66,6 +66,24 @@ MatrixBlock SearchBlock(const SearchRecord& search, const SheetTexts& texts)
     return block;
 }
 
+std::vector<std::string> SearchMoveTexts(const std::vector<SearchMove>& moves, const SheetTexts& texts)
+{
+    std::vector<std::string> items;
+    for (const SearchMove& move : moves) {
+        switch (move.kind) {
+        case SearchMove::Kind::Choose:
+            items.push_back(Fill(texts.moveChoose, {Label(texts.machineLabel, move.row), Label(texts.jobLabel, move.column)}));
+            break;
+        case SearchMove::Kind::Withdraw:
+            items.push_back(Fill(texts.moveWithdraw, {Label(texts.machineLabel, move.row + 1), Label(texts.machineLabel, move.row),
+                                                      Label(texts.jobLabel, move.column)}));
+            break;
+        case SearchMove::Kind::GiveUp: items.push_back(Fill(texts.moveGiveUp, {Label(texts.machineLabel, move.row)})); break;
+        }
+    }
+    return items;
+}
+
 std::string_view SwitchReasonText(SwitchReason reason, const SheetTexts& texts)
 {
     switch (reason) {
@@ -88,12 +106,19 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
     document.Add(SearchBlock(search, texts));
     document.Add(ParagraphBlock{search.success ? std::string(texts.searchSucceeded) : Fill(texts.searchFailed, {FailedSearchMessage})});
     if (search.success) return;
+    // A greedy search fails although zeros may admit an assignment; its moves
+    // show the learner where it went wrong. (The exhaustive search never fails
+    // on a matrix a run searches, and would list hundreds of moves.)
+    if (!search.exhaustive) {
+        document.Add(ParagraphBlock{std::string(texts.searchMoves)});
+        document.Add(ListBlock{SearchMoveTexts(search.moves, texts)});
+    }
 
     document.Add(HeadingBlock{level + 1, std::string(texts.coverHeading)});
     document.Add(ParagraphBlock{std::string(search.minimalCover ? texts.minimalCoverRule : texts.coverRule)});
     MatrixBlock covered = Frame(search.matrix, texts);
-    covered.coveredRows = search.cover.rows;
-    covered.coveredColumns = search.cover.columns;
+    covered.coveredRows.assign(search.cover.rows.begin(), search.cover.rows.end());
+    covered.coveredColumns.assign(search.cover.columns.begin(), search.cover.columns.end());
     document.Add(covered);
     document.Add(ListBlock{{Fill(texts.coveredRows, {LineNames(search.cover.rows, texts.machineLabel, texts)}),
                             Fill(texts.coveredColumns, {LineNames(search.cover.columns, texts.jobLabel, texts)})}});
@@ -104,8 +129,8 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
         document.Add(ParagraphBlock{Fill(texts.smallestValue, {m, SmallestUncoveredMessage(adjustment.smallestUncovered)})});
         document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {Number(++adjustments)})});
         MatrixBlock adjusted = Frame(adjustment.matrix, texts);
-        adjusted.coveredRows = search.cover.rows;
-        adjusted.coveredColumns = search.cover.columns;
+        adjusted.coveredRows = covered.coveredRows;
+        adjusted.coveredColumns = covered.coveredColumns;
         std::vector<std::string> lost;
         std::vector<std::string> gained;
         for (int r = 0; r < MatrixSize; ++r) {

@@ -5,15 +5,21 @@
 #include "ConsoleTool.h"
 #include "ConsoleView.h"
 #include "InputLines.h"
+#include "ProgramLanguage.h"
 #include "RunInput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// The status as the shell sees it, the ending by its number.
+void PrintTo(ExitStatus status, std::ostream* os) { *os << static_cast<int>(status); }
+void PrintTo(ToolEnding ending, std::ostream* os) { *os << "ToolEnding " << static_cast<int>(ending); }
 
 namespace {
 
@@ -89,7 +95,7 @@ private:
 };
 
 struct Outcome {
-    int status;
+    ExitStatus status;
     std::string out;
     std::string err;
 };
@@ -98,7 +104,7 @@ Outcome RunTool(std::vector<std::string_view> args, InputSource& input, Language
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunConsoleTool(args, input, out, err, language);
+    const ExitStatus status = RunConsoleTool(args, input, out, err, language);
     return {status, out.str(), err.str()};
 }
 
@@ -112,8 +118,8 @@ struct ToolCase {
     const char* name;
     std::vector<std::string_view> args;
     std::string input;
-    int status;
-    std::string outFragment; // empty: standard output stays empty when the status is not ExitFound
+    ExitStatus status;
+    std::string outFragment; // empty: standard output stays empty when the status is not ExitStatus::Success
     std::string errFragment; // empty: standard error stays empty
 };
 
@@ -128,7 +134,7 @@ TEST_P(ToolTest, StatusAndMessages)
     EXPECT_EQ(outcome.status, c.status);
     if (!c.outFragment.empty()) {
         EXPECT_NE(outcome.out.find(c.outFragment), std::string::npos) << outcome.out;
-    } else if (c.status != ExitFound) {
+    } else if (c.status != ExitStatus::Success) {
         EXPECT_EQ(outcome.out, "");
     }
     if (c.errFragment.empty()) {
@@ -141,52 +147,244 @@ TEST_P(ToolTest, StatusAndMessages)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolTest,
     testing::Values(
-        ToolCase{"Found", {}, Sample, ExitFound, "48 toplam en kısa süre", ""},
-        ToolCase{"FoundMaximum", {"--max", "--trace"}, Sample, ExitFound, "55 toplam", ""},
-        ToolCase{"ByteOrderMarkDropped", {"--trace"}, "\xef\xbb\xbf" + Sample, ExitFound, "48 toplam", ""},
-        ToolCase{"ByteOrderMarkOnlyAtTheStart", {"--trace"}, "1;\xef\xbb\xbf" "2;\n", ExitRefused,
+        ToolCase{"Found", {}, Sample, ExitStatus::Success, "48 toplam en kısa süre", ""},
+        ToolCase{"FoundMaximum", {"--max", "--trace"}, Sample, ExitStatus::Success, "55 toplam", ""},
+        ToolCase{"ByteOrderMarkDropped", {"--trace"}, "\xef\xbb\xbf" + Sample, ExitStatus::Success, "48 toplam", ""},
+        ToolCase{"ByteOrderMarkOnlyAtTheStart", {"--trace"}, "1;\xef\xbb\xbf" "2;\n", ExitStatus::Refused,
                  "error\t'\xef\xbb\xbf" "2' is not", ""},
-        ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitRefused, "» minimum\n", "'1x' is not a valid integer value.\n"},
-        ToolCase{"InvalidCellTraced", {"--trace"}, "1x;\n", ExitRefused, "\nerror\t'1x' is not a valid integer value\n", ""},
-        ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitRefused, "» en fazla 4 satır", ""},
-        ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitRefused, "message\ten fazla 4 satır", ""},
+        ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitStatus::Refused, "» minimum\n", "'1x' is not a valid integer value.\n"},
+        ToolCase{"InvalidCellTraced", {"--trace"}, "1x;\n", ExitStatus::Refused, "\nerror\t'1x' is not a valid integer value\n", ""},
+        ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitStatus::Refused, "» en fazla 4 satır", ""},
+        ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitStatus::Refused, "message\ten fazla 4 satır", ""},
         // The run ends at a line's fifth value: the rest of the line is never read.
-        ToolCase{"FifthValueEndsTheReading", {}, "1;2;3;4;5;" + Repeat(" ", 200000) + "\n", ExitRefused,
+        ToolCase{"FifthValueEndsTheReading", {}, "1;2;3;4;5;" + Repeat(" ", 200000) + "\n", ExitStatus::Refused,
                  "» en fazla 4 satır", ""},
-        ToolCase{"FifthLineReadToItsFirstValue", {}, Sample + "1;" + Repeat(" ", 200000), ExitRefused,
+        ToolCase{"FifthLineReadToItsFirstValue", {}, Sample + "1;" + Repeat(" ", 200000), ExitStatus::Refused,
                  "» en fazla 4 satır", ""},
-        ToolCase{"LongestCellAccepted", {"--trace"}, Repeat(" ", MaxCellBytes - 1) + "7;\n", ExitFound,
+        ToolCase{"LongestCellAccepted", {"--trace"}, Repeat(" ", MaxCellBytes - 1) + "7;\n", ExitStatus::Success,
                  "add\tMemo2\t7;0;0;0;", ""},
-        ToolCase{"OverLongCell", {}, Repeat(" ", MaxCellBytes) + "7;\n", ExitRefused, "",
+        ToolCase{"OverLongCell", {}, Repeat(" ", MaxCellBytes) + "7;\n", ExitStatus::Refused, "",
                  "atama-cli: 1. satırın 1. değeri çok uzun"},
-        ToolCase{"OverLongTextAfterTheLastValue", {}, "1;2;\n3;" + Repeat("0", MaxCellBytes + 1), ExitRefused, "",
+        ToolCase{"OverLongTextAfterTheLastValue", {}, "1;2;\n3;" + Repeat("0", MaxCellBytes + 1), ExitStatus::Refused, "",
                  "2. satırın 2. değeri çok uzun"},
         // The carriage return of a "\r\n" break is no part of the cell.
-        ToolCase{"LongestCellBeforeCrLf", {"--trace"}, Repeat("0", MaxCellBytes - 1) + "7;\r\n", ExitFound, "", ""},
+        ToolCase{"LongestCellBeforeCrLf", {"--trace"}, Repeat("0", MaxCellBytes - 1) + "7;\r\n", ExitStatus::Success, "", ""},
         // The tool refuses the input before the run, whatever comes before.
-        ToolCase{"OverLongCellRefusedBeforeTheRun", {}, "x;\n" + Repeat("1", MaxCellBytes + 1), ExitRefused, "",
+        ToolCase{"OverLongCellRefusedBeforeTheRun", {}, "x;\n" + Repeat("1", MaxCellBytes + 1), ExitStatus::Refused, "",
                  "atama-cli: 2. satırın 1. değeri çok uzun"},
-        ToolCase{"HugeBadCellShortened", {}, Repeat("9", 1000) + "x;\n", ExitRefused, "» minimum\n",
+        ToolCase{"HugeBadCellShortened", {}, Repeat("9", 1000) + "x;\n", ExitStatus::Refused, "» minimum\n",
                  "'" + Repeat("9", 40) + "…" + Repeat("9", 39) + "x' is not a valid integer value.\n"},
-        ToolCase{"HugeBadCellTracedExactly", {"--trace"}, Repeat("9", 1000) + "x;\n", ExitRefused,
+        ToolCase{"HugeBadCellTracedExactly", {"--trace"}, Repeat("9", 1000) + "x;\n", ExitStatus::Refused,
                  "error\t'" + Repeat("9", 1000) + "x' is not a valid integer value\n", ""},
-        ToolCase{"ControlCharactersEscaped", {}, "\x1b[2J\x1b[H4 tane;\n", ExitRefused, "» minimum\n",
+        ToolCase{"ControlCharactersEscaped", {}, "\x1b[2J\x1b[H4 tane;\n", ExitStatus::Refused, "» minimum\n",
                  "'\\e[2J\\e[H4 tane' is not a valid integer value."},
-        ToolCase{"ControlCharactersTracedExactly", {"--trace"}, "\x1b[2J\t;\n", ExitRefused,
+        ToolCase{"ControlCharactersTracedExactly", {"--trace"}, "\x1b[2J\t;\n", ExitStatus::Refused,
                  "error\t'\x1b[2J\t' is not a valid integer value\n", ""},
-        ToolCase{"Help", {"--help"}, "", ExitFound, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
-        ToolCase{"ShortHelp", {"-h"}, "", ExitFound, "Çıkış durumu:", ""},
-        ToolCase{"Version", {"--version"}, "", ExitFound, ExpectedVersionText, ""},
-        ToolCase{"DashIsStandardInput", {"--trace", "-"}, Sample, ExitFound, "48 toplam", ""},
-        ToolCase{"OptionsEndAtDoubleDash", {"--", "--max"}, "", ExitFailed, "", "'--max' okunamadı"},
-        ToolCase{"UnknownOption", {"--maximum"}, Sample, ExitFailed, "", "bilinmeyen seçenek: --maximum\n'atama-cli --help'"},
-        ToolCase{"OptionWithValueThatTakesNone", {"--max=1"}, Sample, ExitFailed, "", "'--max' seçeneği değer almaz"},
-        ToolCase{"UnknownOptionEscaped", {"--\x1b[2J"}, Sample, ExitFailed, "", "bilinmeyen seçenek: --\\e[2J"},
-        ToolCase{"TwoFiles", {"a", "b"}, Sample, ExitFailed, "", "en fazla bir dosya verilebilir"},
-        ToolCase{"MissingFile", {"/nonexistent/atama"}, Sample, ExitFailed, "",
+        ToolCase{"Help", {"--help"}, "", ExitStatus::Success, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
+        ToolCase{"ShortHelp", {"-h"}, "", ExitStatus::Success, "Çıkış durumu:", ""},
+        ToolCase{"Version", {"--version"}, "", ExitStatus::Success, ExpectedVersionText, ""},
+        ToolCase{"DashIsStandardInput", {"--trace", "-"}, Sample, ExitStatus::Success, "48 toplam", ""},
+        ToolCase{"OptionsEndAtDoubleDash", {"--", "--max"}, "", ExitStatus::Failed, "", "'--max' okunamadı"},
+        ToolCase{"UnknownOption", {"--maximum"}, Sample, ExitStatus::Failed, "", "bilinmeyen seçenek: --maximum\n'atama-cli --help'"},
+        ToolCase{"OptionWithValueThatTakesNone", {"--max=1"}, Sample, ExitStatus::Failed, "", "'--max' seçeneği değer almaz"},
+        ToolCase{"UnknownOptionEscaped", {"--\x1b[2J"}, Sample, ExitStatus::Failed, "", "bilinmeyen seçenek: --\\e[2J"},
+        ToolCase{"TwoFiles", {"a", "b"}, Sample, ExitStatus::Failed, "", "en fazla bir dosya verilebilir"},
+        ToolCase{"MissingFile", {"/nonexistent/atama"}, Sample, ExitStatus::Failed, "",
                  "atama-cli: '/nonexistent/atama' okunamadı: böyle bir dosya ya da klasör yok\n"},
-        ToolCase{"Folder", {"/"}, Sample, ExitFailed, "", "atama-cli: '/' okunamadı: bu bir klasör, dosya değil\n"}),
+        ToolCase{"Folder", {"/"}, Sample, ExitStatus::Failed, "", "atama-cli: '/' okunamadı: bu bir klasör, dosya değil\n"}),
     [](const testing::TestParamInfo<ToolCase>& row) { return std::string(row.param.name); });
+
+// A command line that asks for what the tool cannot do together is a usage
+// error before anything is read: no option silently undoes another.
+TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const std::string once = "' seçeneği bir kez verilebilir";
+    const std::string json = "--json, --trace, --worksheet, --exercises ve --check ile birlikte kullanılamaz";
+    const std::string trace = "--trace, --worksheet, --exercises ve --check ile birlikte kullanılamaz";
+    const std::string noInput = "--exercises girdi okumaz: --check ya da bir dosyayla birlikte kullanılamaz";
+    const std::string needsExercises =
+        "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır";
+    const std::string needsSheet = "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır";
+    const Case cases[] = {
+        {{"--exercises=2", "--unique", "--multiple"}, "--unique ve --multiple birlikte kullanılamaz"},
+        {{"--max", "--min"}, "--max ve --min birlikte kullanılamaz"},
+        {{"--min", "--trace", "--max"}, "--min ve --max birlikte kullanılamaz"},
+        {{"--max", "--max"}, "'--max" + once},
+        {{"--exercises=1", "--seed=1", "--seed", "2"}, "'--seed" + once},
+        {{"--exercises=1", "--exercises=2"}, "'--exercises" + once},
+        {{"--worksheet", "--format=html", "--format=latex"}, "'--format" + once},
+        {{"--check=1-1", "--check=1-2"}, "'--check" + once},
+        // The first repetition is the one named.
+        {{"--trace", "--trace", "--json", "--json"}, "'--trace" + once},
+        {{"--json", "--trace"}, json},
+        {{"--worksheet", "--json"}, json},
+        {{"--json", "--exercises=1"}, json},
+        {{"--json", "--check=1-1"}, json},
+        {{"--trace", "--worksheet"}, trace},
+        {{"--check=1-1", "--trace"}, trace},
+        {{"--exercises=1", "--check=1-1"}, noInput},
+        {{"--exercises=1", "-"}, noInput},
+        {{"--key"}, needsExercises},
+        {{"--unique"}, needsExercises},
+        {{"--worksheet", "--exhaustive"}, needsExercises},
+        {{"--check=1-1", "--seed=3"}, needsExercises},
+        {{"--check=1-1", "--worksheet"}, "--check ve --worksheet birlikte kullanılamaz"},
+        {{"--exercises=1", "--worksheet"},
+         "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)"},
+        {{"--lang=en"}, needsSheet},
+        {{"--json", "--format=text"}, needsSheet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EndlessInput input("1;");
+        const Outcome outcome = RunTool(c.args, input);
+        EXPECT_EQ(outcome.status, ExitStatus::Failed);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "atama-cli: " + c.message + "\n'atama-cli --help' yardımı gösterir.\n");
+        EXPECT_EQ(input.Taken(), 0u);
+    }
+    // --help and --version answer whatever else is asked.
+    for (std::string_view first : {"--help", "--version"}) {
+        const Outcome outcome = RunTool({first, "--max", "--min", "--key"}, "");
+        EXPECT_EQ(outcome.status, ExitStatus::Success) << first;
+        EXPECT_EQ(outcome.err, "") << first;
+    }
+}
+
+// The exercises' options reach the generator's kind as they were given, and
+// what is not given keeps its default.
+TEST(ConsoleCommand, ReadsTheExercisesKind)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        Language language;
+        ExercisesCommand expected;
+    };
+    ExerciseKind everything;
+    everything.mode = ObjectiveMode::Maximum;
+    everything.low = -5;
+    everything.high = 9;
+    everything.minRounds = 3;
+    everything.maxRounds = -1;
+    everything.optima = OptimumCount::Several;
+    everything.exhaustive = true;
+    ExerciseKind exactly;
+    exactly.minRounds = 2;
+    exactly.maxRounds = 2;
+    exactly.optima = OptimumCount::Unique;
+    const Case cases[] = {
+        {{"--exercises=1"}, Language::Turkish,
+         {ExerciseKind{}, 1, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}}},
+        {{"--exercises", "3", "--max", "--range=-5..9", "--rounds=3+", "--multiple", "--exhaustive", "--seed=7", "--key",
+          "--worksheet", "--format=latex", "--lang=tr"},
+         Language::English,
+         {everything, 3, 7, ExerciseDocument::KeyWithSolutions, {SheetFormat::Latex, SheetLanguage::Turkish}}},
+        {{"--rounds", "2", "--unique", "--exercises=1000", "--key", "--seed=18446744073709551615"}, Language::English,
+         {exactly, 1000, 18446744073709551615u, ExerciseDocument::Key, {SheetFormat::Text, SheetLanguage::English}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const auto parsed = ParseCommand(c.args, c.language);
+        const auto* command = std::get_if<ConsoleCommand>(&parsed);
+        ASSERT_NE(command, nullptr);
+        const auto* exercises = std::get_if<ExercisesCommand>(command);
+        ASSERT_NE(exercises, nullptr);
+        const ExerciseKind& kind = exercises->kind;
+        const ExerciseKind& expected = c.expected.kind;
+        EXPECT_EQ(kind.mode, expected.mode);
+        EXPECT_EQ(kind.low, expected.low);
+        EXPECT_EQ(kind.high, expected.high);
+        EXPECT_EQ(kind.minRounds, expected.minRounds);
+        EXPECT_EQ(kind.maxRounds, expected.maxRounds);
+        EXPECT_EQ(kind.optima, expected.optima);
+        EXPECT_EQ(kind.exhaustive, expected.exhaustive);
+        EXPECT_EQ(exercises->count, c.expected.count);
+        EXPECT_EQ(exercises->seed, c.expected.seed);
+        EXPECT_EQ(exercises->document, c.expected.document);
+        EXPECT_EQ(exercises->output.format, c.expected.output.format);
+        EXPECT_EQ(exercises->output.language, c.expected.output.language);
+    }
+}
+
+// The check's verdict is the tool's exit status and the document's last
+// line; an answer that cannot be read ends as such, not as a wrong one.
+TEST(ConsoleTool, CheckEndsWithTheVerdict)
+{
+    struct Case {
+        std::string answer;
+        std::string problem;
+        ExitStatus status;
+        ToolEnding ending;
+        std::string lastLine; // empty: no verdict (the problem was refused)
+    };
+    const Case cases[] = {
+        {"1-1 2-2 3-3 4-4 = 48", Sample, ExitStatus::Success, ToolEnding::RightAnswer, "Sonuç: doğru."},
+        {"1-1 2-2 3-3 4-4 = 47", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
+        {"1-2 2-1 3-4 4-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
+        {"1-1 2-2 3-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
+        {"1-1 2-x", Sample, ExitStatus::UnreadableAnswer, ToolEnding::UnreadableAnswer, "Sonuç: cevap okunamadı."},
+        {"", Sample, ExitStatus::UnreadableAnswer, ToolEnding::UnreadableAnswer, "Sonuç: cevap okunamadı."},
+        {"1-1 2-2 3-3 4-4", "1x;\n", ExitStatus::Refused, ToolEnding::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("answer: " + c.answer);
+        const std::vector<std::string_view> args{"--check", c.answer};
+        const Outcome outcome = RunTool(args, c.problem);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.err, "");
+        const std::string_view out = std::string_view(outcome.out).substr(0, outcome.out.size() - 1);
+        const std::string_view lastLine = out.substr(out.rfind('\n') + 1);
+        if (c.lastLine.empty()) {
+            EXPECT_FALSE(lastLine.starts_with("Sonuç:")) << outcome.out;
+        } else {
+            EXPECT_EQ(lastLine, c.lastLine);
+        }
+        EXPECT_EQ(ExitStatusOf(c.ending), c.status);
+        const ToolReport report = RunConsoleToolOnText(args, c.problem, Language::Turkish);
+        EXPECT_EQ(report.ending, c.ending);
+        EXPECT_EQ(report.output, outcome.out);
+    }
+}
+
+// What the page gets: how the tool ended and what it said, in its own words
+// and without the console's name or its hint at --help.
+TEST(ConsoleTool, ReportsToThePageWithoutTheConsolesWords)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string input;
+        ToolEnding ending;
+        std::string message;
+        bool output;
+    };
+    const Case cases[] = {
+        {{"--worksheet", "--lang=en"}, Sample, ToolEnding::Done, "", true},
+        {{"--exercises=1", "--rounds=21"}, "", ToolEnding::Usage,
+         "the rounds must be a number from 0 to 20 (exactly) or N+ (at least N), e.g. 2 or 3+: '21'", false},
+        {{"--exercises=2", "--unique", "--multiple"}, "", ToolEnding::Usage, "--unique and --multiple cannot be used together",
+         false},
+        {{"--exercises=1", "--range=1..2", "--rounds=20"}, "", ToolEnding::TooFewExercises,
+         "not enough exercises of this kind were found; widen the range or relax the conditions", false},
+        {{"--worksheet"}, Repeat("7", MaxCellBytes + 1) + ";\n", ToolEnding::Refused,
+         "value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included", false},
+        {{"--worksheet"}, "1x;\n", ToolEnding::Refused, "'1x' is not a valid integer value.", true},
+        {{"--check=1-1 2-x", "--max"}, Sample, ToolEnding::UnreadableAnswer, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ToolReport report = RunConsoleToolOnText(c.args, c.input, Language::English);
+        EXPECT_EQ(report.ending, c.ending);
+        EXPECT_EQ(report.message, c.message);
+        EXPECT_EQ(!report.output.empty(), c.output);
+    }
+    EXPECT_EQ(ToolReportJson({ToolEnding::TooFewExercises, "\\", "a\"b\n"}),
+              "{\n  \"schema\": 1,\n  \"ending\": \"tooFewExercises\",\n  \"message\": \"a\\\"b\\n\",\n"
+              "  \"output\": \"\\\\\"\n}\n");
+}
 
 TEST(ConsoleTool, SpeaksEnglishWhenAsked)
 {
@@ -211,18 +409,41 @@ TEST(ConsoleTool, VersionNamesTheProgramAndTheProjectVersion)
     EXPECT_TRUE(!version.starts_with(".") && !version.ends_with(".") && version.find("..") == std::string::npos)
         << version;
     const Outcome outcome = RunTool({"--version"}, "");
-    EXPECT_EQ(outcome.status, ExitFound);
+    EXPECT_EQ(outcome.status, ExitStatus::Success);
     EXPECT_EQ(outcome.out, ExpectedVersionText);
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(ConsoleTool, LanguageFollowsTheLocale)
+// The rule both programs follow: the first non-empty one of LC_ALL,
+// LC_MESSAGES and LANG decides, English when it starts with "en".
+TEST(ProgramLanguage, FirstNonEmptyVariableDecides)
 {
-    EXPECT_EQ(LanguageFromLocale("en_US.UTF-8"), Language::English);
-    EXPECT_EQ(LanguageFromLocale("en"), Language::English);
-    EXPECT_EQ(LanguageFromLocale("tr_TR.UTF-8"), Language::Turkish);
-    EXPECT_EQ(LanguageFromLocale("C"), Language::Turkish);
-    EXPECT_EQ(LanguageFromLocale("de_DE"), Language::Turkish);
+    struct Case {
+        std::map<std::string, std::string> environment;
+        bool english;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"LANG", "en_US.UTF-8"}}, true},
+        {{{"LANG", "en"}}, true},
+        {{{"LANG", "tr_TR.UTF-8"}}, false},
+        {{{"LANG", "C"}}, false},
+        {{{"LANG", "de_DE.UTF-8"}}, false},
+        {{{"LC_ALL", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, false},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "tr_TR.UTF-8"}}, true},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "tr_TR.UTF-8"}}, true},
+        {{{"LC_MESSAGES", ""}, {"LANG", "en_US.UTF-8"}}, true},
+        // Other variables have no say.
+        {{{"LANGUAGE", "en"}, {"LC_CTYPE", "en_US.UTF-8"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.environment));
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(EnglishFromEnvironment(lookup), c.english);
+    }
 }
 
 TEST(ConsoleTool, NamesTheErrorsAUserMeets)
@@ -239,7 +460,7 @@ TEST(ConsoleTool, ReadErrorEndsTheTool)
 {
     FailingInput input;
     const Outcome outcome = RunTool({}, input);
-    EXPECT_EQ(outcome.status, ExitFailed);
+    EXPECT_EQ(outcome.status, ExitStatus::Failed);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "atama-cli: standart girdi okunamadı: giriş/çıkış hatası\n");
 }
@@ -259,7 +480,7 @@ TEST(ConsoleTool, FailedWriteEndsWithAMessage)
         std::ostream out(&buffer);
         std::ostringstream err;
         StringInput input(Sample);
-        EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::Turkish), ExitFailed);
+        EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::Turkish), ExitStatus::Failed);
         EXPECT_EQ(err.str(), "atama-cli: standart çıktıya yazılamadı: giriş/çıkış hatası\n");
     }
 }
@@ -269,11 +490,11 @@ TEST(ConsoleTool, EndlessInputIsReadOnlyAsFarAsARunGoes)
 {
     struct Endless {
         const char* pattern;
-        int status;
+        ExitStatus status;
     };
-    for (const Endless& c : {Endless{"\0", ExitRefused}, Endless{"0", ExitRefused}, Endless{" ", ExitRefused},
-                             Endless{"\n", ExitRefused}, Endless{"1;\n", ExitRefused}, Endless{"1;", ExitRefused},
-                             Endless{"1;1;\n", ExitRefused}, Endless{";", ExitRefused}, Endless{"\r", ExitRefused}}) {
+    for (const Endless& c : {Endless{"\0", ExitStatus::Refused}, Endless{"0", ExitStatus::Refused}, Endless{" ", ExitStatus::Refused},
+                             Endless{"\n", ExitStatus::Refused}, Endless{"1;\n", ExitStatus::Refused}, Endless{"1;", ExitStatus::Refused},
+                             Endless{"1;1;\n", ExitStatus::Refused}, Endless{";", ExitStatus::Refused}, Endless{"\r", ExitStatus::Refused}}) {
         const std::string pattern = c.pattern[0] == '\0' ? std::string(1, '\0') : std::string(c.pattern);
         SCOPED_TRACE(testing::PrintToString(pattern));
         EndlessInput input(pattern);
@@ -318,7 +539,7 @@ TEST(ConsoleTool, ReadsNoBytePastWhatARunUses)
                              Endless{"1;2;\r\n", 4 * 6 + 2}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.pattern)));
         EndlessInput input(c.pattern, 1);
-        EXPECT_EQ(RunTool({"--trace"}, input).status, ExitRefused);
+        EXPECT_EQ(RunTool({"--trace"}, input).status, ExitStatus::Refused);
         EXPECT_EQ(input.Taken(), c.taken);
     }
 }

@@ -62,7 +62,7 @@ TEST(RunJson, ACellOverTheToolsLimitIsADocumentWithTheErrorBoxOnly)
     std::ostringstream out;
     std::ostringstream err;
     const std::vector<std::string_view> args{"--max", "--json"};
-    EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::English), ExitRefused);
+    EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::English), ExitStatus::Refused);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str(), R"({
   "schema": 1,

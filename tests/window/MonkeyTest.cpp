@@ -33,6 +33,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -214,7 +215,9 @@ public:
     void CloseWindow() { form_.reset(); }
 
 private:
-    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    // By remainder, not by a <random> distribution, so that a seed gives the
+    // same actions with every standard library.
+    int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
     const QString& Pick(const QStringList& list) { return list[Below(static_cast<int>(list.size()))]; }
 
     void Note(const QString& action)

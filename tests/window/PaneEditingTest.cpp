@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -150,7 +151,9 @@ private:
     QStringList letters_;
     QString failure_;
 
-    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
+    // By remainder, not by a <random> distribution, so that a seed gives the
+    // same actions with every standard library.
+    int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
 
     void Note(const QString& step)
     {

@@ -50,7 +50,7 @@ TEST(CheckAnswer, JudgesReadableAnswers)
         EXPECT_EQ(verdict.fullAssignment, c.full);
         if (!c.full) {
             EXPECT_FALSE(AnswerIsRight(verdict));
-            EXPECT_EQ(AnswerCheckStatus(verdict), 3);
+            EXPECT_EQ(VerdictOf(verdict), CheckVerdict::Wrong);
             continue;
         }
         EXPECT_EQ(verdict.total, c.total);
@@ -58,7 +58,7 @@ TEST(CheckAnswer, JudgesReadableAnswers)
         EXPECT_EQ(verdict.optimal, c.miss == 0);
         EXPECT_EQ(verdict.miss, c.miss);
         EXPECT_EQ(AnswerIsRight(verdict), c.right);
-        EXPECT_EQ(AnswerCheckStatus(verdict), c.right ? 0 : 3);
+        EXPECT_EQ(VerdictOf(verdict), c.right ? CheckVerdict::Right : CheckVerdict::Wrong);
     }
 }
 
@@ -83,12 +83,12 @@ TEST(CheckAnswer, GivesTheRunsOptimumAsTheExample)
 TEST(CheckAnswer, RefusesATotalWithTwoSigns)
 {
     const IntMatrix minusFives{{{-5, -5, -5, -5}, {-5, -5, -5, -5}, {-5, -5, -5, -5}, {-5, -5, -5, -5}}};
-    EXPECT_EQ(AnswerCheckStatus(CheckAnswer(minusFives, ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = -20")), 0);
+    EXPECT_EQ(VerdictOf(CheckAnswer(minusFives, ObjectiveMode::Minimum, "1-1 2-2 3-3 4-4 = -20")), CheckVerdict::Right);
     for (const char* answer : {"1-1 2-2 3-3 4-4 = +-20", "1-1 2-2 3-3 4-4 = -+20", "1-1 2-2 3-3 4-4 = --20"}) {
         SCOPED_TRACE(answer);
         const AnswerVerdict verdict = CheckAnswer(minusFives, ObjectiveMode::Minimum, answer);
         EXPECT_EQ(verdict.answer.fault, AnswerFault::InvalidTotal);
-        EXPECT_EQ(AnswerCheckStatus(verdict), 4);
+        EXPECT_EQ(VerdictOf(verdict), CheckVerdict::Unreadable);
     }
 }
 
@@ -144,7 +144,7 @@ TEST(ParseAnswer, PointsAtWhatCannotBeRead)
         EXPECT_EQ(parsed.fault, c.fault);
         EXPECT_EQ(parsed.position, c.position);
         EXPECT_EQ(parsed.found, c.found);
-        EXPECT_EQ(AnswerCheckStatus(CheckAnswer(Sample, ObjectiveMode::Minimum, c.answer)), 4);
+        EXPECT_EQ(VerdictOf(CheckAnswer(Sample, ObjectiveMode::Minimum, c.answer)), CheckVerdict::Unreadable);
     }
 }
 

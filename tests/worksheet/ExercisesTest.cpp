@@ -190,3 +190,28 @@ TEST(AnswerKey, ListsTheRunsAssignmentTotalAndRounds)
 }
 
 } // namespace
+
+// The student's sheet gives the problem and room to work, but nothing of the
+// answer's shape: the rounds, the switch and the number of optima are the key's.
+TEST(ExerciseSheet, KeepsTheAnswersShapeForTheKeyAndLeavesGridsToWorkIn)
+{
+    const ExerciseKind kind = Kind(ObjectiveMode::Minimum, 1, 1, OptimumCount::Unique);
+    const auto exercises = GenerateExercises(kind, 1, 3);
+    const SheetDocument sheet = ExerciseSheet(*exercises, kind, 3, SheetLanguage::Turkish);
+    const std::string text = RenderText(sheet);
+    EXPECT_NE(text.find("Değerler 1 ile 20 arası; en küçük toplam (Minimum); tohum 3."), std::string::npos) << text;
+    for (const char* shape : {"düzeltme turu", "kesin arama", "en iyi atama"}) {
+        EXPECT_EQ(text.find(shape), std::string::npos) << shape;
+    }
+    std::size_t blankGrids = 0;
+    for (const SheetBlock& block : sheet.blocks) {
+        const auto* matrix = std::get_if<MatrixBlock>(&block);
+        if (matrix == nullptr) continue;
+        bool blank = true;
+        for (const auto& row : matrix->cells) {
+            for (const SheetCell& cell : row) blank = blank && cell.text.empty();
+        }
+        blankGrids += blank ? 1 : 0;
+    }
+    EXPECT_GE(blankGrids, 2u);
+}

@@ -13,7 +13,7 @@ namespace {
 // and a struck zero, a lost and a gained value, both margins.
 MatrixBlock MarkedMatrix()
 {
-    MatrixBlock block;
+    MatrixBlock block(4, 4);
     const char* values[4][4] = {{"10", "0", "0", "3"}, {"0", "-2147483648", "7", "1"}, {"5", "6", "0", "8"}, {"1", "2", "3", "4"}};
     for (int i = 0; i < 4; ++i) {
         block.columnLabels[i] = "İş " + std::to_string(i + 1);
@@ -149,7 +149,7 @@ TEST(MarkdownFormat, WritesAMatrixAsATableWithItsMarks)
     EXPECT_NE(out.find("|   | İş 1 | İş 2 | İş 3 ▒ | İş 4 | *satırdan* |\n| --- | ---: | ---: | ---: | ---: | ---: |\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("| Makina 1 | 10↓ | **\\[0\\]** | ~~0~~ | 3 | *0* |"), std::string::npos) << out;
+    EXPECT_NE(out.find("| Makina 1 | 10↓ | **\\[0\\]** | 0✗ | 3 | *0* |"), std::string::npos) << out;
     EXPECT_NE(out.find("| Makina 2 ▒ | 0 | \\-2147483648 | 7↑ | 1 | *1* |"), std::string::npos) << out;
     EXPECT_NE(out.find("| *sütundan* | *10* | *11* | *12* | *13* |   |"), std::string::npos) << out;
 }
@@ -213,15 +213,45 @@ TEST(LatexFormat, WritesALongTextInShortLinesThatMayBreak)
     }
 }
 
-TEST(LatexFormat, ShadesCoveredLinesDarkerWhereTheyCross)
+TEST(LatexFormat, DrawsCoveringLinesOverShadingDarkerWhereTheyCross)
 {
     const std::string out = RenderLatex(Document(MarkedMatrix()));
-    EXPECT_NE(out.find("\\cellcolor{coveredonce}Makina 2 & \\cellcolor{coveredonce}0 & "
-                       "\\cellcolor{coveredonce}-{}2147483648 & \\cellcolor{coveredtwice}7$\\uparrow$"),
+    EXPECT_NE(out.find("\\cellcolor{coveredonce}Makina 2 & \\cellcolor{coveredonce}\\rowline\\hfill 0 & "
+                       "\\cellcolor{coveredonce}\\rowline\\hfill -{}2147483648 & "
+                       "\\cellcolor{coveredtwice}\\rowline\\columnline\\hfill 7$\\uparrow$"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("\\assigned{0}"), std::string::npos);
     EXPECT_NE(out.find("\\struck{0}"), std::string::npos);
+}
+
+// A heading stays with what follows it, and a paragraph with the matrix it
+// introduces; elsewhere a page may break.
+TEST(LatexFormat, KeepsHeadingsAndIntroductionsOnTheMatrixPage)
+{
+    SheetDocument document = Document(HeadingBlock{2, "Adım"});
+    document.Add(ParagraphBlock{"giriş"});
+    document.Add(MarkedMatrix());
+    document.Add(ParagraphBlock{"sonra"});
+    document.Add(ParagraphBlock{"daha sonra"});
+    const std::string out = RenderLatex(document);
+    EXPECT_NE(out.find("\\section*{Adım}\n\\nopagebreak\ngiriş\\par\n\\nopagebreak\n\\par\\noindent{"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\\end{tabular}}\\par\\medskip\nsonra\\par\ndaha sonra\\par\n"), std::string::npos) << out;
+}
+
+TEST(HtmlFormat, KeepsEachHeadingWithItsSection)
+{
+    SheetDocument document = Document(HeadingBlock{2, "Bir"});
+    document.Add(MarkedMatrix());
+    document.Add(HeadingBlock{3, "İki"});
+    document.Add(PageBreakBlock{});
+    document.Add(ParagraphBlock{"sayfa"});
+    const std::string out = RenderHtml(document);
+    EXPECT_NE(out.find("<section class=\"keep\">\n<h2>Bir</h2>\n<table"), std::string::npos) << out;
+    EXPECT_NE(out.find("</table>\n</section>\n<section class=\"keep\">\n<h3>İki</h3>\n</section>\n<div class=\"page\">\n<p>sayfa</p>\n</div>\n</body>"),
+              std::string::npos)
+        << out;
 }
 
 TEST(HtmlFormat, EscapesTextAndStaysSelfContained)
@@ -233,7 +263,8 @@ TEST(HtmlFormat, EscapesTextAndStaysSelfContained)
     EXPECT_EQ(out.find("<script"), std::string::npos);
     EXPECT_EQ(out.find("<img"), std::string::npos);
     EXPECT_NE(out.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &lt;img src=http://x&gt;"), std::string::npos);
-    EXPECT_NE(out.find("<td class=\"cov2 n\">7<span class=\"change\">↑</span></td>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<td class=\"cov2 n row-line column-line\">7<span class=\"change\">↑</span></td>"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("<div class=\"page\">"), std::string::npos);
     EXPECT_EQ(out.find("<link"), std::string::npos);
     EXPECT_EQ(out.find("url("), std::string::npos);
@@ -247,9 +278,9 @@ TEST(Formats, ShadeCoveredLabelsAndSetTheMarginsApart)
         SheetFormat format;
         std::string fragment;
     } cases[] = {
-        {SheetFormat::Latex, "\\begin{tabular}{l|rrrr|r}\n & İş 1 & İş 2 & \\cellcolor{coveredonce}İş 3 & İş 4 & "
+        {SheetFormat::Latex, "\\begin{tabular}{l|*{4}{w{l}{\\cellwidth}}|r}\n & İş 1 & İş 2 & \\cellcolor{coveredonce}İş 3 & İş 4 & "
                              "\\textit{satırdan} \\\\\n\\hline\n"},
-        {SheetFormat::Latex, "\\cellcolor{coveredonce}1 & \\textit{1} \\\\\n"},
+        {SheetFormat::Latex, "\\cellcolor{coveredonce}\\rowline\\hfill 1 & \\textit{1} \\\\\n"},
         {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\textit{10} & \\textit{11} & \\textit{12} & "
                              "\\textit{13} &  \\\\\n\\end{tabular}"},
         {SheetFormat::Html, "<th class=\"cov1 n\">İş 3</th><th class=\"n\">İş 4</th><th class=\"margin n\">satırdan</th>"

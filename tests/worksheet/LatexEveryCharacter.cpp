@@ -84,7 +84,7 @@ int main()
     document.Add(HeadingBlock{2, typeset});
     document.Add(ParagraphBlock{typeset});
     document.Add(VerbatimBlock{{typeset}});
-    MatrixBlock matrix;
+    MatrixBlock matrix(4, 4);
     matrix.rowMarginTitle = typeset.substr(0, typeset.size() / 2); // italic; a margin does not wrap
     matrix.columnMarginTitle = typeset.substr(typeset.size() / 2);
     document.Add(matrix);

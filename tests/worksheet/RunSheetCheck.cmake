@@ -3,8 +3,9 @@
 #   markdown  cmark-gfm with the table and autolink extensions: the tables
 #             must come out as HTML tables (a table it cannot read stays text
 #             with "|"), and nothing as a link (a sheet has none of its own)
-#   latex     pdflatex must compile it without a missing character, and
-#             pdftoppm must turn its first page into a PNG
+#   latex     pdflatex must compile it without a missing character or a
+#             page that overflows, and pdftoppm must turn its first page
+#             into a PNG
 #   html      tidy must find neither an error nor a warning; with -DCHROMIUM
 #             the page, in a frame as wide as an A4 page's text, must not be
 #             wider than the frame, its style must apply, and a picture and a
@@ -131,6 +132,11 @@ elseif(FORMAT STREQUAL "latex")
   file(READ "${folder}/${name}.log" texlog)
   if(texlog MATCHES "Missing character")
     fail("a character the font does not have:\n${texlog}")
+  endif()
+  # A page that overflows loses what runs off its foot (a table too long for
+  # one page did that).
+  if(texlog MATCHES "Overfull \\\\vbox")
+    fail("a page overflows, so what runs off it is lost:\n${texlog}")
   endif()
   execute_process(COMMAND "${PDFTOPPM}" -png -r 60 -f 1 -l 1 -singlefile "${name}.pdf" "${name}"
     WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc ERROR_VARIABLE problem)

@@ -105,8 +105,8 @@ void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
         if (search.success) continue;
         const MatrixBlock& covered = take();
         EXPECT_EQ(Values(covered), search.matrix);
-        EXPECT_EQ(covered.coveredRows, search.cover.rows);
-        EXPECT_EQ(covered.coveredColumns, search.cover.columns);
+        EXPECT_EQ(covered.coveredRows, std::vector<bool>(search.cover.rows.begin(), search.cover.rows.end()));
+        EXPECT_EQ(covered.coveredColumns, std::vector<bool>(search.cover.columns.begin(), search.cover.columns.end()));
         if (!search.adjustment) continue;
         const MatrixBlock& adjusted = take();
         EXPECT_EQ(Values(adjusted), search.adjustment->matrix);
@@ -283,6 +283,24 @@ TEST(Worksheet, ExplainsARefusedProblemTextInALearnersWords)
                       reading.diagnosis.fault != ProblemFault::EmptyInput);
         }
     }
+}
+
+// A failed greedy search is retold move by move, withdrawals included, so
+// that a learner sees where it went wrong and not only where it ended.
+TEST(Worksheet, RetellsAFailedSearchMoveByMove)
+{
+    const std::string words = Text({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum);
+    ExpectContains(words, {"Aramanın adımları, sırasıyla:\n"
+                           "Makina 1, İş 2 sütunundaki sıfırı alır.\n"
+                           "Makina 2, İş 3 sütunundaki sıfırı alır.\n"
+                           "Makina 3 satırında serbest sıfır yok: Makina 2, İş 3 sütunundaki sıfırı geri verir; bu "
+                           "sıfır bu aramada bir daha alınmaz.\n"
+                           "Makina 2 satırında serbest sıfır yok: Makina 1, İş 2 sütunundaki sıfırı geri verir; bu "
+                           "sıfır bu aramada bir daha alınmaz.\n"
+                           "Makina 1 satırında serbest sıfır kalmadı ve geri alınacak bir seçim yok: arama burada biter."});
+    const std::string english = Text({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum,
+                                     SheetLanguage::English);
+    ExpectContains(english, {"Machine 3 has no free zero: Machine 2 gives back the zero under Job 3"});
 }
 
 TEST(Worksheet, MatchingsAreWrittenJobFirst)

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ConsoleTexts.h"
+#include "Exercises.h"
+#include "Formats.h"
+#include "ObjectiveMode.h"
+#include "SheetTexts.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// What atama-cli is asked to do: its arguments read once, against the
+// option table in ConsoleCommand.cpp, into one job with the options it takes.
+// Every combination the tool cannot do is a usage error here, before any
+// work, so that what runs a command checks nothing again.
+
+// Where the matrix comes from: a file, or standard input (no file, or "-").
+struct InputFile {
+    std::string path;
+
+    bool IsStandardInput() const { return path.empty() || path == "-"; }
+};
+
+// How a run on the matrix is written: the window's messages and panes, one
+// line per output operation (--trace), or a JSON document (--json).
+enum class RunForm { Readable, Trace, Json };
+
+struct RunCommand {
+    ObjectiveMode mode = ObjectiveMode::Minimum;
+    InputFile input;
+    RunForm form = RunForm::Readable;
+};
+
+// The form of a document of the worksheet library.
+struct SheetOutput {
+    SheetFormat format = SheetFormat::Text;
+    SheetLanguage language = SheetLanguage::Turkish;
+};
+
+// --worksheet: the worked solution of the run on the matrix.
+struct WorksheetCommand {
+    ObjectiveMode mode = ObjectiveMode::Minimum;
+    InputFile input;
+    SheetOutput output;
+};
+
+// --check: an answer to the problem in the matrix.
+struct CheckCommand {
+    ObjectiveMode mode = ObjectiveMode::Minimum;
+    InputFile input;
+    std::string answer;
+    SheetOutput output;
+};
+
+// --exercises: the sheet, its key, or the key with every worked solution.
+enum class ExerciseDocument { Sheet, Key, KeyWithSolutions };
+
+struct ExercisesCommand {
+    ExerciseKind kind; // its mode from --min or --max
+    std::size_t count = 0;
+    std::uint64_t seed = 1;
+    ExerciseDocument document = ExerciseDocument::Sheet;
+    SheetOutput output;
+};
+
+struct HelpCommand {};
+struct VersionCommand {};
+
+using ConsoleCommand =
+    std::variant<RunCommand, WorksheetCommand, CheckCommand, ExercisesCommand, HelpCommand, VersionCommand>;
+
+// A command line the tool refuses: the message, in the language.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments (without the program's name). Each option may be given
+// once, and of --min and --max, or of --unique and --multiple, only one.
+// --help and --version go before the rules on combinations, not before a
+// malformed argument.
+std::variant<ConsoleCommand, UsageError> ParseCommand(std::span<const std::string_view> args, Language language);
+
+// The most exercises one sheet may hold.
+inline constexpr std::size_t MaxExercises = 1000;
+
+// The --help text (its options' part made from the option table), and the
+// --version line.
+std::string HelpText(Language language);
+std::string VersionText();
