@@ -13,11 +13,26 @@ LineSplit FirstLine(std::string_view text, std::size_t searchFrom)
 
 std::size_t PendingBreakBytes(std::string_view partialLine) { return partialLine.ends_with('\r') ? 1 : 0; }
 
-CellCursor::CellCursor(std::string_view line, std::string_view separators) : line_(line), separators_(separators) {}
+CellCursor::CellCursor(std::string_view line, std::string_view separators) : line_(line), separators_(separators)
+{
+    for (char separator : separators) isSeparator_[static_cast<unsigned char>(separator)] = true;
+}
 
 std::optional<CellToken> CellCursor::NextClosed()
 {
-    const std::size_t separator = line_.find_first_of(separators_, scanned_);
+    // One separator is a memchr; for several, a table answers each byte
+    // (find_first_of would search the separators once per byte).
+    std::size_t separator = std::string_view::npos;
+    if (separators_.size() == 1) {
+        separator = line_.find(separators_[0], scanned_);
+    } else {
+        for (std::size_t at = scanned_; at < line_.size(); ++at) {
+            if (isSeparator_[static_cast<unsigned char>(line_[at])]) {
+                separator = at;
+                break;
+            }
+        }
+    }
     if (separator == std::string_view::npos) {
         scanned_ = line_.size();
         return std::nullopt;

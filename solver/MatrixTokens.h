@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -71,6 +72,7 @@ public:
 private:
     std::string_view line_;
     std::string_view separators_;
+    std::array<bool, 256> isSeparator_{};
     std::size_t cellBegin_ = 0;
     std::size_t cellBeginCharacter_ = 0;
     std::size_t scanned_ = 0; // no separator stands between cellBegin_ and here

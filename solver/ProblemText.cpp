@@ -94,6 +94,10 @@ std::optional<ValueFault> ReadValue(std::string_view text, ProblemCell& cell)
 {
     // What nobody can see comes first: it is what nobody finds by looking.
     for (std::size_t at = 0; at < text.size();) {
+        if (text[at] >= 0x20 && text[at] < 0x7F) { // printable ASCII, the common case
+            ++at;
+            continue;
+        }
         long c = 0;
         const std::size_t length = DecodeCodePoint(text, at, c);
         if (c == 0xFEFF) return ValueFault{ProblemFault::ByteOrderMark, at, c};

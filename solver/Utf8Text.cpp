@@ -1,5 +1,9 @@
 #include "Utf8Text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 std::size_t DecodeCodePoint(std::string_view text, std::size_t at, long& codePoint)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -42,15 +46,27 @@ std::size_t DecodeCodePoint(std::string_view text, std::size_t at, long& codePoi
 
 std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
 {
+    const std::size_t end = std::min(byteOffset, text.size());
     std::size_t count = 0;
-    for (std::size_t at = 0; at < byteOffset && at < text.size(); ++count) {
-        // Most text is ASCII: step over it without decoding.
+    std::size_t at = 0;
+    while (at < end) {
+        // Most text is ASCII: step over it eight bytes at a time, undecoded.
+        if (end - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                at += 8;
+                count += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
-            continue;
+        } else {
+            long ignored = 0;
+            at += DecodeCodePoint(text, at, ignored);
         }
-        long ignored = 0;
-        at += DecodeCodePoint(text, at, ignored);
+        ++count;
     }
     return count;
 }
