@@ -1,6 +1,7 @@
 #include "ConsoleCommand.h"
 
 #include "DisplayText.h"
+#include "Utf8Text.h"
 #include "WorksheetTool.h"
 
 #include <array>
@@ -341,15 +342,6 @@ std::string OptionNames(const OptionSpec& option, Language language)
     names += option.name;
     if (!option.valueName.In(language).empty()) names += "=" + std::string(option.valueName.In(language));
     return names;
-}
-
-// Counts characters, not bytes, so that the descriptions line up after
-// Turkish letters.
-std::size_t DisplayWidth(std::string_view text)
-{
-    std::size_t width = 0;
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-    return width;
 }
 
 const OptionSpec* FindOption(std::string_view name)

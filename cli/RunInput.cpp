@@ -1,5 +1,7 @@
 #include "RunInput.h"
 
+#include "MatrixTokens.h"
+
 namespace {
 
 constexpr std::size_t ChunkSize = 65536;
@@ -7,75 +9,68 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-std::optional<char> RunInput::Next()
+bool RunInput::Refill()
 {
-    if (position_ == buffer_.size()) {
-        if (ended_) return std::nullopt;
-        buffer_.resize(ChunkSize);
-        buffer_.resize(source_.Read(buffer_.data(), ChunkSize));
-        position_ = 0;
-        if (buffer_.empty()) {
-            ended_ = true;
-            return std::nullopt;
-        }
-    }
-    return buffer_[position_++];
+    if (ended_) return false;
+    buffer_.resize(ChunkSize);
+    buffer_.resize(source_.Read(buffer_.data(), ChunkSize));
+    position_ = 0;
+    ended_ = buffer_.empty();
+    return !ended_;
 }
 
 void RunInput::DropByteOrderMark()
 {
     // The mark may arrive split over several reads (a pipe, a terminal).
     std::string start;
-    while (start.size() < ByteOrderMark.size() && !ended_) {
-        if (Next()) {
-            --position_;
-            start += std::string_view(buffer_).substr(position_);
-            position_ = buffer_.size();
-        }
-    }
+    while (start.size() < ByteOrderMark.size() && Refill()) start += buffer_;
     buffer_ = std::move(start);
     position_ = buffer_.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 }
 
 bool RunInput::ReadLine(std::size_t index)
 {
-    std::optional<char> c = Next();
-    if (!c) return false; // no line at all: the input ended with a line break
+    if (position_ == buffer_.size() && !Refill()) return false; // no line at all: the input ended with a line break
     const std::size_t cellsWanted = index + 1 < LinesRead ? CellsReadPerLine : 1;
     std::string line;
-    std::size_t cells = 0;
-    std::size_t cellBytes = 0;
-    bool carriageReturn = false; // held back: "\r\n" is a line break
-    const auto append = [&](char byte) {
-        if (cellBytes == maxCellBytes_) {
-            tooLong_ = CellTooLong{index, cells};
-            return false;
-        }
-        line += byte;
-        ++cellBytes;
-        return true;
-    };
+    CellCursor cells(line, RunSeparators);
+    std::size_t closed = 0;
     const auto finish = [&](bool more) {
         lines_.push_back(std::move(line));
         return more;
     };
-    for (;; c = Next()) {
-        if (!c) {
-            if (carriageReturn) append('\r'); // a lone "\r" at the very end stays
-            return finish(false);
+    const auto tooLong = [&](std::size_t cellBegin) {
+        tooLong_ = CellTooLong{index, closed};
+        line.resize(cellBegin + maxCellBytes_);
+        return finish(false);
+    };
+    for (;;) {
+        // Take all the buffer holds, and give back what follows a line break.
+        const std::size_t searchFrom = line.size();
+        line.append(buffer_, position_);
+        position_ = buffer_.size();
+        const LineSplit split = FirstLine(line, searchFrom);
+        const bool broken = split.next != std::string_view::npos;
+        if (broken) {
+            position_ -= line.size() - split.next;
+            line.resize(split.line.size());
         }
-        if (*c == '\n') return finish(true);
-        if (carriageReturn) {
-            carriageReturn = false;
-            if (!append('\r')) return finish(false);
+        cells.Extend(line);
+        while (const std::optional<CellToken> cell = cells.NextClosed()) {
+            if (cell->end - cell->begin > maxCellBytes_) return tooLong(cell->begin);
+            if (++closed == cellsWanted) {
+                line.resize(cell->end + 1);
+                return finish(false);
+            }
         }
-        if (*c == '\r') {
-            carriageReturn = true;
-        } else if (*c == ';') {
-            line += ';';
-            cellBytes = 0;
-            if (++cells == cellsWanted) return finish(false);
-        } else if (!append(*c)) {
+        // The cell after the last ";" counts too, but not the start of a line
+        // break that may be at the end of what has come.
+        const std::size_t restBytes = line.size() - cells.RestBegin();
+        if (restBytes - (broken ? 0 : PendingBreakBytes(line)) > maxCellBytes_) return tooLong(cells.RestBegin());
+        if (broken) return finish(true);
+        if (!Refill()) {
+            // At the very end nothing more is pending: all of it is the line.
+            if (restBytes > maxCellBytes_) return tooLong(cells.RestBegin());
             return finish(false);
         }
     }

@@ -59,8 +59,8 @@ public:
     std::string_view Line(std::size_t index);
 
 private:
-    // The next byte, or nothing at the end of the input.
-    std::optional<char> Next();
+    // Reads the next piece of the source into the buffer; false at its end.
+    bool Refill();
     void DropByteOrderMark();
     // Reads one line; false when the run can reach no line after it.
     bool ReadLine(std::size_t index);

@@ -12,11 +12,13 @@ cd "$(dirname "$0")/.."
 
 # Inputs per target by default, and the longest input: a whole input pane of
 # many lines for the run, a short text for the integer reader, a 12 × 12
-# problem of the widest cells for the textbook method. A textbook input costs
-# about a millisecond (a whole run of up to 12 × 12, every round checked), so
-# it gets fewer inputs: together the three take about a minute.
-declare -A runs=([solve_input]=500000 [integer_text]=500000 [textbook]=10000)
-declare -A max_len=([solve_input]=4096 [integer_text]=128 [textbook]=1500)
+# problem of the widest cells for the textbook method, a problem's text of up
+# to 12 × 12 values for its reader. A textbook input costs about a millisecond
+# (a whole run of up to 12 × 12, every round checked), so it gets fewer inputs;
+# a problem's text costs some tens of microseconds: together the four take about a
+# minute.
+declare -A runs=([solve_input]=500000 [integer_text]=500000 [textbook]=10000 [problem_text]=200000)
+declare -A max_len=([solve_input]=4096 [integer_text]=128 [textbook]=1500 [problem_text]=2048)
 if [[ $# -gt 0 ]]; then
   [[ $1 =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/fuzz.sh [runs per target]" >&2; exit 2; }
   for target in "${!runs[@]}"; do runs[$target]=$1; done
@@ -33,7 +35,7 @@ fixed_addresses=(setarch "$(uname -m)" --addr-no-randomize)
 
 passed=0
 failed=0
-for target in solve_input integer_text textbook; do
+for target in solve_input integer_text textbook problem_text; do
   work=build/fuzz/work/$target
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"

@@ -1,6 +1,7 @@
 #include "DisplayText.h"
 
 #include "IntegerText.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,52 +10,11 @@
 
 namespace {
 
-// The length of the valid UTF-8 sequence that starts at text[pos], with its
-// code point in codePoint; 0 when the byte there starts none (a stray
-// continuation byte, an overlong form, a surrogate, a value past U+10FFFF, a
-// cut-off sequence).
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& codePoint)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[pos + i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() - pos < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) return 0;
-        value = (value << 6) | (byte(i) & 0x3Fu);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-    codePoint = value;
-    return length;
-}
-
 // The length of the character at text[pos]: its UTF-8 sequence, or 1 byte.
 std::size_t CharacterLength(std::string_view text, std::size_t pos)
 {
-    char32_t ignored = 0;
-    const std::size_t length = DecodeUtf8(text, pos, ignored);
-    return length == 0 ? 1 : length;
+    long ignored = 0;
+    return DecodeCodePoint(text, pos, ignored);
 }
 
 // Sorted by code point, ranges apart, so that a lookup can halve it. The
@@ -177,13 +137,14 @@ std::string EscapeControlCharacters(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, pos, c);
-        if (length == 0) {
+        long decoded = 0;
+        const std::size_t length = DecodeCodePoint(text, pos, decoded);
+        if (decoded < 0) {
             AppendHex(out, "\\x", static_cast<std::uint8_t>(text[pos]), 2);
             ++pos;
             continue;
         }
+        const auto c = static_cast<char32_t>(decoded);
         const InvisibleCharacter* const invisible = FindInvisibleCharacter(c);
         if (c == U'\\') {
             out += "\\\\";

@@ -14,15 +14,6 @@ int HexDigitValue(char c)
     return -1;
 }
 
-// Length of a hexadecimal prefix at the start of text, 0 when there is none.
-std::size_t HexPrefixLength(std::string_view text)
-{
-    if (text.empty()) return 0;
-    if (text[0] == '$' || text[0] == 'x' || text[0] == 'X') return 1;
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return 2;
-    return 0;
-}
-
 bool ReadHex(std::string_view digits, std::int32_t& value)
 {
     if (digits.empty()) return false;
@@ -39,13 +30,8 @@ bool ReadHex(std::string_view digits, std::int32_t& value)
     return true;
 }
 
-bool ReadDecimal(std::string_view text, std::int32_t& value)
+bool ReadDecimal(bool negative, std::string_view text, std::int32_t& value)
 {
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        text.remove_prefix(1);
-    }
     if (text.empty()) return false;
     // Accumulate the magnitude and stop as soon as it leaves the 32-bit range,
     // so that any number of digits is safe.
@@ -67,15 +53,37 @@ EConvertError::EConvertError(std::string_view cellText)
 {
 }
 
+IntegerTextParts IntegerTextPartsOf(std::string_view text)
+{
+    IntegerTextParts parts;
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    parts.signAt = at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    parts.prefixAt = at;
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        at += 2;
+    } else if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+        at += 1;
+    }
+    parts.digitsAt = at;
+    if (parts.Hexadecimal()) {
+        while (at < text.size() && HexDigitValue(text[at]) >= 0) ++at;
+    } else {
+        while (at < text.size() && IsDecimalDigit(text[at])) ++at;
+    }
+    parts.digitsEnd = at;
+    return parts;
+}
+
 bool TryStrToInt(std::string_view text, std::int32_t& value)
 {
-    std::size_t blanks = 0;
-    while (blanks < text.size() && text[blanks] == ' ') ++blanks;
-    text.remove_prefix(blanks);
-    if (std::size_t prefix = HexPrefixLength(text); prefix != 0) {
-        return ReadHex(text.substr(prefix), value);
-    }
-    return ReadDecimal(text, value);
+    const IntegerTextParts parts = IntegerTextPartsOf(text);
+    if (parts.digitsEnd != text.size()) return false;
+    const std::string_view digits = text.substr(parts.digitsAt);
+    if (parts.Hexadecimal()) return !parts.Signed() && ReadHex(digits, value);
+    return ReadDecimal(parts.Signed() && text[parts.signAt] == '-', digits, value);
 }
 
 std::int32_t StrToInt(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,22 @@ public:
 private:
     std::string message_;
 };
+
+// The parts of an integer text as the reading below sees them: leading
+// blanks (spaces only), a sign ("+" or "-"), a hexadecimal prefix ("$", "0x",
+// "0X", "x" or "X"), then the digits of the base the prefix gives. Each part
+// is taken as far as it goes, whether or not the whole makes an integer, so
+// that a text that is not one still shows where it stops being one.
+struct IntegerTextParts {
+    std::size_t signAt = 0;    // after the leading blanks
+    std::size_t prefixAt = 0;  // after the sign; signAt when there is none
+    std::size_t digitsAt = 0;  // after the hexadecimal prefix; prefixAt when there is none
+    std::size_t digitsEnd = 0; // after the last digit of the base
+
+    bool Signed() const { return prefixAt > signAt; }
+    bool Hexadecimal() const { return digitsAt > prefixAt; }
+};
+IntegerTextParts IntegerTextPartsOf(std::string_view text);
 
 // Reads an integer text: leading blanks (spaces only), then either a decimal
 // number with at most one sign, or one of the prefixes "$", "0x", "0X", "x",

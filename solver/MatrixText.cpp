@@ -1,6 +1,7 @@
 #include "MatrixText.h"
 
 #include "IntegerText.h"
+#include "MatrixTokens.h"
 
 #include <cstdint>
 
@@ -9,12 +10,10 @@ ParsedMatrix ParseMatrixLines(std::size_t lineCount, const InputLineReader& read
     ParsedMatrix parsed;
     // Line 0 is read even from an empty pane, where it is the empty text.
     for (std::size_t line = 0; line == 0 || line < lineCount; ++line) {
-        std::string_view rest = readLine(line);
+        RunLineCells cells(readLine(line));
         std::size_t cell = 0;
-        do {
-            const std::size_t end = rest.find(';');
-            // Text after the last ";" is no cell of its own: the cell is then empty.
-            const std::string_view cellText = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+        while (const std::optional<CellToken> token = cells.Next()) {
+            const std::string_view cellText = cells.ValueText(*token);
             std::int32_t value = 0;
             if (!TryStrToInt(cellText, value)) {
                 parsed.status = ParseStatus::InvalidCell;
@@ -28,9 +27,8 @@ ParsedMatrix ParseMatrixLines(std::size_t lineCount, const InputLineReader& read
                 return parsed;
             }
             parsed.matrix[line][cell] = value;
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
             ++cell;
-        } while (!rest.empty());
+        }
     }
     return parsed;
 }

@@ -11,16 +11,6 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
-{
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < byteOffset && at < text.size(); ++count) {
-        long ignored = 0;
-        at += DecodeCodePoint(text, at, ignored);
-    }
-    return count;
-}
-
 ParsedAnswer Fault(std::string_view answer, AnswerFault fault, std::size_t byte, std::string_view found)
 {
     ParsedAnswer parsed;

@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "IntegerText.h"
+#include "MatrixTokens.h"
 #include "Utf8Text.h"
 
 #include <cstdint>
@@ -15,27 +16,9 @@ bool TryStrToIntAccepts(std::string_view text)
     return TryStrToInt(text, ignored);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 // Characters a learner cannot see on the screen, or cannot tell from a blank:
 // those of the list the console's escapes use, and bytes that are not UTF-8.
 bool IsInvisible(long c) { return c < 0 || FindInvisibleCharacter(static_cast<char32_t>(c)) != nullptr; }
-
-// Counts characters, combining ones included, so that positions match a
-// character-by-character walk.
-std::size_t CharacterIndex(std::string_view text, std::size_t byteOffset)
-{
-    std::size_t count = 0;
-    std::size_t at = 0;
-    while (at < byteOffset && at < text.size()) {
-        long ignored = 0;
-        at += DecodeCodePoint(text, at, ignored);
-        ++count;
-    }
-    return count;
-}
 
 // The first character of the cell that makes it invalid, and why; the cell
 // is known to be invalid and not empty.
@@ -66,33 +49,25 @@ void ClassifyCell(std::string_view cell, std::size_t cellStart, InputDiagnosis& 
     const std::size_t blank = body.find(' ');
     if (blank != std::string_view::npos) return at(start + blank, InputFault::BlankInsideNumber, ' ');
 
-    std::size_t i = 0;
-    const bool signed_ = body[0] == '+' || body[0] == '-';
-    if (signed_) ++i;
-    const std::string_view afterSign = body.substr(i);
-    if (afterSign.empty()) return at(start, InputFault::NotANumber, body[0]); // a sign alone
-    const bool hexPrefix = afterSign.starts_with('$') || afterSign.starts_with("0x") || afterSign.starts_with("0X") ||
-                           afterSign.starts_with('x') || afterSign.starts_with('X');
-    if (hexPrefix) {
-        if (signed_) return at(start, InputFault::SignBeforeHex, body[0]);
-        std::size_t digits = afterSign.starts_with("0x") || afterSign.starts_with("0X") ? 2 : 1;
-        const std::size_t first = digits;
-        while (digits < afterSign.size() && IsHexDigit(afterSign[digits])) ++digits;
-        if (digits < afterSign.size()) {
-            return at(start + i + digits, InputFault::NotANumber, static_cast<unsigned char>(afterSign[digits]));
-        }
-        if (digits == first) return at(start + i + digits - 1, InputFault::NotANumber, afterSign[digits - 1]);
+    const auto characterAt = [&](std::size_t offset) {
+        long c = 0;
+        DecodeCodePoint(body, offset, c);
+        return c;
+    };
+    const IntegerTextParts parts = IntegerTextPartsOf(body);
+    if (parts.prefixAt == body.size()) return at(start, InputFault::NotANumber, body[0]); // a sign alone
+    if (parts.Hexadecimal()) {
+        if (parts.Signed()) return at(start, InputFault::SignBeforeHex, body[0]);
+        if (parts.digitsEnd < body.size()) return at(start + parts.digitsEnd, InputFault::NotANumber, characterAt(parts.digitsEnd));
+        if (parts.digitsEnd == parts.digitsAt) return at(start + parts.digitsAt - 1, InputFault::NotANumber, body[parts.digitsAt - 1]);
         return at(start, InputFault::HexTooLong, -1);
     }
-    std::size_t digits = 0;
-    while (digits < afterSign.size() && IsDigit(afterSign[digits])) ++digits;
-    if (digits == afterSign.size() && digits > 0) return at(start, InputFault::OutOfRange, -1);
-    if (digits < afterSign.size() && digits > 0 && (afterSign[digits] == ',' || afterSign[digits] == '.')) {
-        return at(start + i + digits, InputFault::DecimalNumber, afterSign[digits]);
+    const bool digits = parts.digitsEnd > parts.digitsAt;
+    if (digits && parts.digitsEnd == body.size()) return at(start, InputFault::OutOfRange, -1);
+    if (digits && (body[parts.digitsEnd] == ',' || body[parts.digitsEnd] == '.')) {
+        return at(start + parts.digitsEnd, InputFault::DecimalNumber, body[parts.digitsEnd]);
     }
-    long c = 0;
-    DecodeCodePoint(afterSign, digits < afterSign.size() ? digits : 0, c);
-    return at(start + i + (digits < afterSign.size() ? digits : 0), InputFault::NotANumber, c);
+    return at(start + parts.digitsEnd, InputFault::NotANumber, characterAt(parts.digitsEnd));
 }
 
 } // namespace
@@ -105,16 +80,13 @@ InputDiagnosis DiagnoseInput(const std::vector<std::string_view>& lines)
         const std::string_view line = row < lineCount ? lines[row] : std::string_view{};
         diagnosis.line = row;
         diagnosis.lineText = std::string(line);
-        std::size_t offset = 0;
-        std::size_t column = 0;
-        do {
-            const std::string_view rest = line.substr(offset);
-            const std::size_t end = rest.find(';');
-            const std::string_view cellText = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+        RunLineCells cells(line);
+        for (std::size_t column = 0; const std::optional<CellToken> cell = cells.Next(); ++column) {
+            const std::string_view cellText = cells.ValueText(*cell);
             diagnosis.cell = column;
             diagnosis.cellText = std::string(cellText);
+            diagnosis.position = cell->beginCharacter;
             if (!TryStrToIntAccepts(cellText)) {
-                diagnosis.position = CharacterIndex(line, offset);
                 if (line.empty()) {
                     bool restEmpty = true;
                     for (std::size_t later = row; later < lineCount; ++later) restEmpty = restEmpty && lines[later].empty();
@@ -122,34 +94,32 @@ InputDiagnosis DiagnoseInput(const std::vector<std::string_view>& lines)
                     diagnosis.fault = row == 0 && restEmpty ? InputFault::EmptyInput
                                       : restEmpty             ? InputFault::EmptyLineAtEnd
                                                               : InputFault::EmptyLine;
-                } else if (end == std::string_view::npos) {
+                } else if (!cell->Closed()) {
+                    const std::string_view rest = cell->TextIn(line);
                     diagnosis.text = std::string(rest);
                     bool onlyInvisible = true;
                     ForEachCodePoint(rest, [&](long c, std::string_view) { onlyInvisible = onlyInvisible && (c == ' ' || IsInvisible(c)); });
-                    if (line.find(';') == std::string_view::npos && !onlyInvisible) {
+                    if (column == 0 && !onlyInvisible) {
                         diagnosis.fault = InputFault::NoSemicolon;
                     } else if (onlyInvisible) {
                         diagnosis.fault = InputFault::AfterLastSemicolon;
                         DecodeCodePoint(rest, 0, diagnosis.character);
                     } else {
                         diagnosis.fault = InputFault::MissingFinalSemicolon;
-                        diagnosis.position = CharacterIndex(line, line.size());
+                        diagnosis.position = cell->endCharacter;
                     }
                 } else if (cellText.empty()) {
                     diagnosis.fault = InputFault::EmptyCell;
                 } else {
-                    ClassifyCell(cellText, offset, diagnosis);
+                    ClassifyCell(cellText, cell->begin, diagnosis);
                 }
                 return diagnosis;
             }
             if (row >= 4 || column >= 4) {
                 diagnosis.fault = row >= 4 ? InputFault::TooManyRows : InputFault::TooManyValues;
-                diagnosis.position = CharacterIndex(line, offset);
                 return diagnosis;
             }
-            offset += end == std::string_view::npos ? rest.size() : end + 1;
-            ++column;
-        } while (offset < line.size());
+        }
     }
     return InputDiagnosis{};
 }

@@ -139,6 +139,31 @@ constexpr SheetTexts Turkish{
     .nameByte = "UTF-8 olmayan bir bayt",
     .nameOther = "görünmeyen bir karakter ({1})",
     .refusedFix = "Yanlışı düzeltip yeniden deneyin.",
+    .nameBlank = "boşluk (U+0020)",
+    .nameByteOrderMark = "bayt sırası işareti (BOM, U+FEFF)",
+
+    .problemEmptyInput = "Girdi boş. Her satıra tablonun bir satırını yazın, değerleri ';' ya da sekme ile ayırın, "
+                         "örneğin 12,5;8;M",
+    .problemEmptyLine = "{1}. satır boş. Tablonun satırları arasında boş satır olamaz.",
+    .problemEmptyCell = "{1}. satırın {2}. değeri boş: iki ayırıcı arasında (ya da satırın başında) değer yok. "
+                        "Yasak bir hücreye M yazın.",
+    .problemNotANumber = "{1}. satırın {2}. değeri \"{3}\" bir sayı değil: {4} bir sayıya ait olamaz. Değerler 12, "
+                         "-3, 12,5 ya da 0.25 gibi, yasak hücreler M, x, - ya da ∞ olarak yazılır.",
+    .problemTooManyDecimals = "{1}. satırın {2}. değeri \"{3}\" virgülden sonra 4'ten fazla basamak taşıyor; en "
+                              "çok 4 basamak olabilir.",
+    .problemOutOfRange = "{1}. satırın {2}. değeri \"{3}\" çok büyük: değerler -1000000000 ile 1000000000 arasında "
+                         "olmalı.",
+    .problemRowLength = "{1}. satırda {2} değer var, ilk satırda ise {3}: her satırda aynı sayıda değer olmalı.",
+    .problemTooManyRows = "{1}. satır tablonun 13. satırı olurdu: tablo en çok 12 satırdır.",
+    .problemTooManyColumns = "{1}. satırda 12'den fazla değer var: satır başına en çok 12 değer girilebilir.",
+    .problemBlankSeparated = "{1}. satırda değerler yalnız boşlukla ayrılmış (\"{3}\"): değerleri ';' ya da sekme "
+                             "ile ayırın, örneğin 1;2;3",
+    .problemMixedSeparators = "{1}. satırda hem ';' hem sekme var: bir satırın değerlerini tek bir ayırıcıyla "
+                              "ayırın.",
+    .problemInvisible = "{1}. satırın {2}. değerinde görünmeyen bir karakter var: {3}. Bir değerin önünde ve "
+                        "ardında yalnız boşluk olabilir.",
+    .problemByteOrderMark = "{1}. satırda görünmeyen bir bayt sırası işareti var (BOM, U+FEFF); o yalnız girdinin "
+                            "en başında olabilir. Bir yapıştırmayla gelmiş olabilir: silin.",
 
     .exercisesTitle = "Atama problemi: alıştırmalar",
     .exercisesIntro = "Her problemde dört iş dört makinaya, her makinaya bir iş düşecek biçimde verilecek. "
@@ -345,6 +370,32 @@ constexpr SheetTexts English{
     .nameByte = "a byte that is not UTF-8",
     .nameOther = "an invisible character ({1})",
     .refusedFix = "Mend it and try again.",
+    .nameBlank = "a blank (U+0020)",
+    .nameByteOrderMark = "a byte-order mark (BOM, U+FEFF)",
+
+    .problemEmptyInput = "The input is empty. Write one row of the table per line and separate the values by ';' "
+                         "or a tab, for example 12.5;8;M",
+    .problemEmptyLine = "Line {1} is empty. There can be no empty line between the rows of the table.",
+    .problemEmptyCell = "Value {2} of line {1} is empty: there is no value between two separators (or at the "
+                        "start of the line). Write M for a forbidden cell.",
+    .problemNotANumber = "Value {2} of line {1}, \"{3}\", is not a number: {4} cannot be part of a number. Values "
+                         "are written as 12, -3, 12,5 or 0.25, forbidden cells as M, x, - or ∞.",
+    .problemTooManyDecimals = "Value {2} of line {1}, \"{3}\", has more than 4 digits after the decimal point; at "
+                              "most 4 are allowed.",
+    .problemOutOfRange = "Value {2} of line {1}, \"{3}\", is too large: values must lie between -1000000000 and "
+                         "1000000000.",
+    .problemRowLength = "Line {1} holds {2} values, but the first row holds {3}: every row must hold as many "
+                        "values.",
+    .problemTooManyRows = "Line {1} would be the 13th row of the table: a table has at most 12 rows.",
+    .problemTooManyColumns = "Line {1} holds more than 12 values: at most 12 values per row.",
+    .problemBlankSeparated = "In line {1} the values are separated by blanks only (\"{3}\"): separate them by ';' "
+                             "or a tab, for example 1;2;3",
+    .problemMixedSeparators = "Line {1} holds both ';' and tabs: separate the values of a line by one kind of "
+                              "separator.",
+    .problemInvisible = "Value {2} of line {1} holds an invisible character: {3}. Only blanks may stand around a "
+                        "value.",
+    .problemByteOrderMark = "Line {1} holds an invisible byte-order mark (BOM, U+FEFF), which may only stand at the "
+                            "very start of the input; it may have come in with a paste. Delete it.",
 
     .exercisesTitle = "The assignment problem: exercises",
     .exercisesIntro = "In every problem four jobs are to be given to four machines, one job to each machine. The "

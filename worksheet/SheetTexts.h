@@ -142,6 +142,23 @@ struct SheetTexts {
     SheetText nameByte;
     SheetText nameOther;
     SheetText refusedFix;
+    SheetText nameBlank;
+    SheetText nameByteOrderMark;
+
+    // A textbook problem's text that could not be read.
+    SheetText problemEmptyInput;
+    SheetText problemEmptyLine;
+    SheetText problemEmptyCell;
+    SheetText problemNotANumber;
+    SheetText problemTooManyDecimals;
+    SheetText problemOutOfRange;
+    SheetText problemRowLength;
+    SheetText problemTooManyRows;
+    SheetText problemTooManyColumns;
+    SheetText problemBlankSeparated;
+    SheetText problemMixedSeparators;
+    SheetText problemInvisible;
+    SheetText problemByteOrderMark;
 
     // Exercises and answer keys.
     SheetText exercisesTitle;

@@ -1,6 +1,6 @@
 #include "Formats.h"
 #include "MatrixLayout.h"
-#include "Utf8Text.h"
+#include "TextLayout.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "InputDiagnosis.h"
 #include "IntegerText.h"
 #include "MatrixText.h"
+#include "ProblemText.h"
 #include "Texts.h"
 #include "Utf8Text.h"
 
@@ -227,6 +228,8 @@ std::string InvisibleDescription(long character, const SheetTexts& texts)
     case '\t': return std::string(texts.nameTab);
     case '\r': return std::string(texts.nameCarriageReturn);
     case 0x200B: return std::string(texts.nameZeroWidthSpace);
+    case 0xFEFF: return std::string(texts.nameByteOrderMark);
+    case ' ': return std::string(texts.nameBlank);
     default: break;
     }
     return Fill(texts.nameOther, {"⟨" + InvisibleName(character) + "⟩"});
@@ -235,18 +238,7 @@ std::string InvisibleDescription(long character, const SheetTexts& texts)
 std::string CharacterText(long character)
 {
     if (character < 0) return "⟨?⟩";
-    std::string encoded;
-    const auto c = static_cast<unsigned long>(character);
-    if (c < 0x80) {
-        encoded = std::string(1, static_cast<char>(c));
-    } else if (c < 0x800) {
-        encoded = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-        encoded = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-        encoded = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                   static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
+    const std::string encoded = EncodeCodePoint(static_cast<char32_t>(character));
     return "\"" + VisibleText(encoded) + "\"";
 }
 
@@ -276,6 +268,33 @@ std::string FaultText(const InputDiagnosis& diagnosis, const SheetTexts& texts)
     case InputFault::NotANumber: return Fill(texts.faultNotANumber, {line, cell, cellText, CharacterText(diagnosis.character)});
     case InputFault::TooManyRows: return Fill(texts.faultTooManyRows, {line});
     case InputFault::TooManyValues: return Fill(texts.faultTooManyValues, {line});
+    }
+    return {};
+}
+
+std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts)
+{
+    const auto number = [](std::size_t n) { return IntToStr(static_cast<std::int64_t>(n)); };
+    const std::string line = number(diagnosis.line + 1);
+    const std::string cell = number(diagnosis.cell + 1);
+    const std::string cellText = VisibleText(diagnosis.cellText);
+    switch (diagnosis.fault) {
+    case ProblemFault::None: return {};
+    case ProblemFault::EmptyInput: return std::string(texts.problemEmptyInput);
+    case ProblemFault::EmptyLine: return Fill(texts.problemEmptyLine, {line});
+    case ProblemFault::EmptyCell: return Fill(texts.problemEmptyCell, {line, cell});
+    case ProblemFault::NotANumber: return Fill(texts.problemNotANumber, {line, cell, cellText, CharacterText(diagnosis.character)});
+    case ProblemFault::TooManyDecimals: return Fill(texts.problemTooManyDecimals, {line, cell, cellText});
+    case ProblemFault::OutOfRange: return Fill(texts.problemOutOfRange, {line, cell, cellText});
+    case ProblemFault::RowLength:
+        return Fill(texts.problemRowLength, {line, number(diagnosis.count), number(diagnosis.expected)});
+    case ProblemFault::TooManyRows: return Fill(texts.problemTooManyRows, {line});
+    case ProblemFault::TooManyColumns: return Fill(texts.problemTooManyColumns, {line});
+    case ProblemFault::BlankSeparated: return Fill(texts.problemBlankSeparated, {line, cell, cellText});
+    case ProblemFault::MixedSeparators: return Fill(texts.problemMixedSeparators, {line});
+    case ProblemFault::InvisibleCharacter:
+        return Fill(texts.problemInvisible, {line, cell, InvisibleDescription(diagnosis.character, texts)});
+    case ProblemFault::ByteOrderMark: return Fill(texts.problemByteOrderMark, {line});
     }
     return {};
 }
@@ -379,6 +398,29 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     AddResult(document, record, texts, level);
     AddOptima(document, record, texts, level);
     AddLegend(document, texts, level);
+}
+
+void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosis, const SheetTexts& texts, int level)
+{
+    document.Add(HeadingBlock{level, std::string(texts.refusedHeading)});
+    document.Add(ParagraphBlock{ProblemFaultText(diagnosis, texts)});
+    if (diagnosis.fault != ProblemFault::EmptyInput) {
+        document.Add(ParagraphBlock{Fill(texts.refusedLine, {IntToStr(static_cast<std::int64_t>(diagnosis.line + 1))})});
+        std::size_t column = 0;
+        const std::string shown = VisibleText(diagnosis.lineText, diagnosis.position, &column);
+        document.Add(VerbatimBlock{{shown, std::string(column, ' ') + "^"}});
+    }
+    document.Add(ParagraphBlock{std::string(texts.refusedFix)});
+}
+
+SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage language)
+{
+    const SheetTexts& texts = TextsFor(language);
+    SheetDocument document;
+    document.title = std::string(texts.refusedHeading);
+    document.languageCode = std::string(texts.languageCode);
+    AddProblemRefusal(document, diagnosis, texts, 1);
+    return document;
 }
 
 SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language)

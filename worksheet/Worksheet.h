@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Optima.h"
+#include "ProblemText.h"
 #include "RunRecord.h"
 #include "SheetTexts.h"
 
@@ -17,6 +18,13 @@ SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language);
 // exercise); sections start at the given heading level (2 for a document of
 // its own).
 void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level);
+
+// Why a textbook problem's text was refused (ReadProblem), as a refused run
+// is shown: the fault in the learner's words, the line with its invisible
+// characters named and "^" under the place; in every format the document
+// goes to. AddProblemRefusal starts its section at the given heading level.
+SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage language);
+void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosis, const SheetTexts& texts, int level);
 
 // Helpers shared by the exercise sheets and the answer check.
 MatrixBlock CostMatrixBlock(const IntMatrix& cost, const SheetTexts& texts);

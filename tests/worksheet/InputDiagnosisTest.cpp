@@ -66,6 +66,7 @@ TEST(DiagnoseInput, NamesTheFaultTheLineTheCellAndTheCharacter)
         {"sign alone", {"-;1;1;1;"}, InputFault::NotANumber, 0, 0, 0, '-'},
         {"blanks alone", {"  ;1;1;1;"}, InputFault::NotANumber, 0, 0, 0, ' '},
         {"Turkish letter", {"1;ş;3;4;"}, InputFault::NotANumber, 0, 1, 2, 0x15F},
+        {"Turkish letter after hexadecimal digits", {"$Aş;1;1;1;"}, InputFault::NotANumber, 0, 0, 2, 0x15F},
         {"a fifth line", {Row, Row, Row, Row, Row}, InputFault::TooManyRows, 4, 0, 0, -1},
         {"a fifth value", {"1;2;3;4;5;"}, InputFault::TooManyValues, 0, 4, 8, -1},
         // The first fault is the one named, as the run stops there.

@@ -232,12 +232,56 @@ TEST(Worksheet, ExplainsRefusedInputInALearnersWords)
         {"byte-order mark", {"\xEF\xBB\xBF" "1;2;3;4;"}, {"görünmeyen bir bayt sırası işareti var (BOM, U+FEFF)"}},
         {"five lines", {"1;", "1;", "1;", "1;", "1;"}, {"en fazla 4 satır ve satır başına 4 değer girilebilir", "5. satırda da bir değer var"}},
         {"decimal", {"1;2,5;3;4;"}, {"1. satırın 2. değeri \"2,5\" ondalık bir sayı"}},
+        // A blank is named as one, and a byte-order mark as one wherever it stands.
+        {"blank after the last semicolon",
+         {"10;14;15;13; "},
+         {"son ';' işaretinden sonra görünmeyen bir karakter var: boşluk (U+0020).", "10;14;15;13; \n            ^"}},
+        {"byte-order mark in a later line",
+         {"1;2;3;4;", "\xEF\xBB\xBF" "1;2;3;4;"},
+         {"2. satırın 1. değerinde görünmeyen bir karakter var: bayt sırası işareti (BOM, U+FEFF).", "⟨BOM⟩1;2;3;4;\n^"}},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const RunRecord record = RecordRun(c.lines, ObjectiveMode::Minimum);
         ASSERT_NE(record.outcome, RunOutcome::Solved);
         ExpectContains(Words(WorksheetOf(record, SheetLanguage::Turkish)), c.says);
+    }
+}
+
+struct ProblemRefusalCase {
+    std::string name;
+    std::string text;
+    SheetLanguage language;
+    std::vector<std::string> says;
+};
+
+// A textbook problem's text is explained as a refused run is: the fault, the
+// line with what is invisible named, and "^" under the place.
+TEST(Worksheet, ExplainsARefusedProblemTextInALearnersWords)
+{
+    const ProblemRefusalCase cases[] = {
+        {"values separated by blanks", "1 2 3\n", SheetLanguage::Turkish,
+         {"1. satırda değerler yalnız boşlukla ayrılmış (\"1 2 3\")", "1 2 3\n ^\n"}},
+        {"a row of another length names both counts", "1;2;3\n4;5\n", SheetLanguage::English,
+         {"Line 2 holds 2 values, but the first row holds 3", "4;5\n   ^\n"}},
+        {"a non-breaking space named, its place counted in characters", "∞;\xC2\xA0" "2", SheetLanguage::English,
+         {"Value 2 of line 1 holds an invisible character: a non-breaking space (NBSP, U+00A0).", "∞;⟨NBSP⟩2\n  ^\n"}},
+        {"a letter quoted", "12,5;7e\n", SheetLanguage::Turkish,
+         {"1. satırın 2. değeri \"7e\" bir sayı değil: \"e\" bir sayıya ait olamaz.", "12,5;7e\n      ^\n"}},
+        {"a tab among semicolons", "1;2\t3", SheetLanguage::English, {"Line 1 holds both ';' and tabs", "1;2⟨TAB⟩3\n   ^\n"}},
+        {"nothing at all", "", SheetLanguage::Turkish, {"Girdi boş.", "Yanlışı düzeltip yeniden deneyin."}},
+    };
+    for (const ProblemRefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProblemReading reading = ReadProblem(c.text);
+        ASSERT_FALSE(reading.problem.has_value());
+        const SheetDocument document = ProblemRefusalOf(reading.diagnosis, c.language);
+        ExpectContains(Words(document), c.says);
+        // Every format writes it, the mark under the line included.
+        for (SheetFormat format : {SheetFormat::Text, SheetFormat::Markdown, SheetFormat::Latex, SheetFormat::Html}) {
+            EXPECT_EQ(RenderSheet(document, format).find("^") != std::string::npos,
+                      reading.diagnosis.fault != ProblemFault::EmptyInput);
+        }
     }
 }
 

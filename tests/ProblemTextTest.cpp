@@ -1,0 +1,121 @@
+#include "ProblemText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::optional<std::int64_t> M = std::nullopt; // a blocked cell
+
+struct AcceptedCase {
+    std::string name;
+    std::string text;
+    std::size_t rows;
+    std::size_t columns;
+    std::vector<std::optional<std::int64_t>> units; // row by row, in 1/DecimalScale
+};
+
+std::string Repeat(const std::string& piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST(ReadProblem, ReadsEveryWayAValueMayBeWritten)
+{
+    const std::string row12 = Repeat("9;", 12) + "\n";
+    const AcceptedCase cases[] = {
+        {"integers, a final separator or none", "1;2;\n3;4", 2, 2, {10000, 20000, 30000, 40000}},
+        {"decimal comma and point", "12,5;-0,0001;0.25", 1, 3, {125000, -1, 2500}},
+        {"blocked cells in either case", "M;m;X;x;-;∞", 1, 6, {M, M, M, M, M, M}},
+        {"tabs as a spreadsheet pastes them, CRLF breaks", "7\t∞\r\n-3\t8\r\n", 2, 2, {70000, M, -30000, 80000}},
+        {"blanks around values and after the last separator", " 1 ;  2 ; \n3;4", 2, 2, {10000, 20000, 30000, 40000}},
+        {"empty lines at the start and end", "\n \n1;2\n\n\n", 1, 2, {10000, 20000}},
+        {"byte-order mark at the very start", "\xEF\xBB\xBF" "5", 1, 1, {50000}},
+        {"leading zeros and a negative zero", "007;-0;0,5000", 1, 3, {70000, 0, 5000}},
+        {"typographic minus", "\xE2\x88\x92" "5;\xE2\x88\x92", 1, 2, {-50000, M}},
+        {"the largest magnitudes", "1000000000;-1000000000", 1, 2, {10'000'000'000'000, -10'000'000'000'000}},
+        {"twelve by twelve", Repeat(row12, 12), 12, 12, std::vector<std::optional<std::int64_t>>(144, 90000)},
+    };
+    for (const AcceptedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProblemReading reading = ReadProblem(c.text, ObjectiveMode::Maximum);
+        ASSERT_TRUE(reading.problem.has_value()) << static_cast<int>(reading.diagnosis.fault);
+        EXPECT_EQ(reading.diagnosis.fault, ProblemFault::None);
+        const Problem& problem = *reading.problem;
+        EXPECT_EQ(problem.rows, c.rows);
+        EXPECT_EQ(problem.columns, c.columns);
+        EXPECT_EQ(problem.mode, ObjectiveMode::Maximum);
+        std::vector<std::optional<std::int64_t>> units;
+        for (const ProblemCell& cell : problem.cells) units.push_back(cell ? std::optional(cell->Units()) : M);
+        EXPECT_EQ(units, c.units);
+        const ProblemReading again = ReadProblem(FormatProblem(problem), ObjectiveMode::Maximum);
+        EXPECT_EQ(again.problem, reading.problem) << FormatProblem(problem);
+    }
+}
+
+struct RefusedCase {
+    std::string name;
+    std::string text;
+    ProblemFault fault;
+    std::size_t line;
+    std::size_t cell;
+    std::size_t position; // character index in the line
+    long character = -1;
+    std::size_t count = 0;    // RowLength
+    std::size_t expected = 0; // RowLength
+};
+
+TEST(ReadProblem, SaysWhereAndWhyItRefuses)
+{
+    using F = ProblemFault;
+    const RefusedCase cases[] = {
+        {"nothing", "", F::EmptyInput, 0, 0, 0},
+        {"only empty lines and blanks", "\n  \n", F::EmptyInput, 0, 0, 0},
+        {"empty line between rows", "1;2\n\n3;4", F::EmptyLine, 1, 0, 0},
+        {"two separators", "1;;2", F::EmptyCell, 0, 1, 2},
+        {"a line that starts with one", ";1", F::EmptyCell, 0, 0, 0},
+        {"two final separators", "1;2;\n3;4;;", F::EmptyCell, 1, 2, 4},
+        {"blanks alone between tabs", "1\t \t2", F::EmptyCell, 0, 1, 2},
+        {"letter", "1;a", F::NotANumber, 0, 1, 2, 'a'},
+        {"exponent", "1e3", F::NotANumber, 0, 0, 1, 'e'},
+        {"point with no digit after it", "1.", F::NotANumber, 0, 0, 1, '.'},
+        {"point with no digit before it", ",5", F::NotANumber, 0, 0, 0, ','},
+        {"two signs", "--5", F::NotANumber, 0, 0, 1, '-'},
+        {"Turkish letter after an empty line at the start", "\n1;ş", F::NotANumber, 1, 1, 2, 0x15F},
+        {"five decimal places", "1,23456", F::TooManyDecimals, 0, 0, 6},
+        {"just over the limit", "1000000000,0001", F::OutOfRange, 0, 0, 0},
+        {"far over the limit", "7;-99999999999999999999", F::OutOfRange, 0, 1, 2},
+        {"a shorter row", "1;2;3\n4;5", F::RowLength, 1, 2, 3, -1, 2, 3},
+        {"a longer row", "1;2\n3;4;5", F::RowLength, 1, 2, 4, -1, 3, 2},
+        {"thirteen rows", Repeat("1\n", 13), F::TooManyRows, 12, 0, 0},
+        {"thirteen values", Repeat("1;", 13), F::TooManyColumns, 0, 12, 24},
+        {"values separated by blanks", "1 2 3", F::BlankSeparated, 0, 0, 1, ' '},
+        {"a blank inside that leaves no value", "1 a", F::NotANumber, 0, 0, 2, 'a'},
+        {"a tab among semicolons", "1;2\t3", F::MixedSeparators, 0, 1, 3, '\t'},
+        {"a non-breaking space", "1;\xC2\xA0" "2", F::InvisibleCharacter, 0, 1, 2, 0xA0},
+        {"a carriage return without a line feed", "1;2\r3", F::InvisibleCharacter, 0, 1, 3, '\r'},
+        {"a byte that is not UTF-8", "1;\xFF", F::InvisibleCharacter, 0, 1, 2, -1},
+        {"a byte-order mark after the start", "1;2\xEF\xBB\xBF", F::ByteOrderMark, 0, 1, 3, 0xFEFF},
+        {"a byte-order mark starting a later line", "1\n\xEF\xBB\xBF" "2", F::ByteOrderMark, 1, 0, 0, 0xFEFF},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProblemReading reading = ReadProblem(c.text);
+        EXPECT_FALSE(reading.problem.has_value());
+        const ProblemDiagnosis& d = reading.diagnosis;
+        EXPECT_EQ(d.fault, c.fault);
+        EXPECT_EQ(d.line, c.line);
+        EXPECT_EQ(d.cell, c.cell);
+        EXPECT_EQ(d.position, c.position);
+        EXPECT_EQ(d.character, c.character);
+        EXPECT_EQ(d.count, c.count);
+        EXPECT_EQ(d.expected, c.expected);
+    }
+}
+
+} // namespace
