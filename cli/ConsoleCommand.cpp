@@ -15,7 +15,7 @@ namespace {
 // Each option sets one of these; an option that sets one already set is
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
-enum class Setting { Mode, Trace, Json, Worksheet, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
+enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
                      Key, Check, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
@@ -25,6 +25,7 @@ struct GivenOptions {
     bool trace = false;
     bool json = false;
     bool worksheet = false;
+    std::optional<SheetMethod> method;
     std::optional<SheetFormat> format;
     std::optional<SheetLanguage> language;
     std::optional<std::size_t> exercises;
@@ -84,6 +85,15 @@ std::string ReadFormat(GivenOptions& given, std::string_view value, Language lan
     if (given.format) return {};
     return ValueError({"bilinmeyen biçim (text, markdown, latex ya da html olmalı)", "unknown format (text, markdown, latex or html)"},
                       value, language);
+}
+
+std::string ReadMethod(GivenOptions& given, std::string_view value, Language language)
+{
+    if (value == "textbook") given.method = SheetMethod::Textbook;
+    if (value == "program") given.method = SheetMethod::Program;
+    if (given.method) return {};
+    return ValueError({"bilinmeyen yöntem (textbook ya da program olmalı)", "unknown method (textbook or program)"}, value,
+                      language);
 }
 
 std::string ReadLanguage(GivenOptions& given, std::string_view value, Language language)
@@ -183,6 +193,10 @@ const OptionSpec Options[] = {
          given.worksheet = true;
          return std::string();
      }},
+    {"--method", "", Setting::Method, {"YÖNTEM", "METHOD"},
+     {"--worksheet ve --json için yöntem: program (varsayılan,\npencerenin 4 x 4 çalıştırması) ya da textbook (ders\nkitabı yöntemi: 12 x 12'ye dek her boyut, yasak\nhücreler, ondalıklar)",
+      "the method of --worksheet and --json: program (the\ndefault, the window's 4 x 4 run) or textbook (the\nmethod as textbooks teach it: any size up to\n12 x 12, forbidden cells, decimals)"},
+     ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
      {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
       "format of the worked solution, exercises, key and\ncheck: text (the default), markdown, latex or html"},
@@ -449,6 +463,10 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)",
                    "with --exercises, --worksheet needs --key (the key with worked solutions)");
     }
+    if (given.method && !((given.worksheet && !given.exercises) || given.json)) {
+        return Say(language, "--method yalnız --worksheet ya da --json ile kullanılır",
+                   "--method needs --worksheet or --json");
+    }
     if (!sheet && (given.format || given.language)) {
         return Say(language, "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır",
                    "--format and --lang need --worksheet, --exercises or --check");
@@ -480,9 +498,10 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         return command;
     }
     if (given.check) return CheckCommand{mode, input, *given.check, output};
-    if (given.worksheet) return WorksheetCommand{mode, input, output};
+    const SheetMethod method = given.method.value_or(SheetMethod::Program);
+    if (given.worksheet) return WorksheetCommand{mode, input, output, method};
     const RunForm form = given.json ? RunForm::Json : given.trace ? RunForm::Trace : RunForm::Readable;
-    return RunCommand{mode, input, form};
+    return RunCommand{mode, input, form, method};
 }
 
 } // namespace

@@ -25,6 +25,11 @@ struct InputFile {
     bool IsStandardInput() const { return path.empty() || path == "-"; }
 };
 
+// Which method works the problem: the window's own run (4 × 4 only), or the
+// method as textbooks teach it (any shape up to 12 × 12, forbidden cells,
+// decimals).
+enum class SheetMethod { Program, Textbook };
+
 // How a run on the matrix is written: the window's messages and panes, one
 // line per output operation (--trace), or a JSON document (--json).
 enum class RunForm { Readable, Trace, Json };
@@ -33,6 +38,7 @@ struct RunCommand {
     ObjectiveMode mode = ObjectiveMode::Minimum;
     InputFile input;
     RunForm form = RunForm::Readable;
+    SheetMethod method = SheetMethod::Program; // Json only
 };
 
 // The form of a document of the worksheet library.
@@ -46,6 +52,7 @@ struct WorksheetCommand {
     ObjectiveMode mode = ObjectiveMode::Minimum;
     InputFile input;
     SheetOutput output;
+    SheetMethod method = SheetMethod::Program;
 };
 
 // --check: an answer to the problem in the matrix.

@@ -94,3 +94,12 @@ const Bilingual UsageHint{
     "'atama-cli --help' yardımı gösterir.\n",
     "'atama-cli --help' shows the help.\n",
 };
+
+std::string ProblemTooLongMessage(std::size_t maxBytes, Language language)
+{
+    const std::string bytes = std::to_string(maxBytes);
+    if (language == Language::English) {
+        return "the input is too long for a problem: the textbook method reads at most " + bytes + " bytes";
+    }
+    return "girdi bir problem için çok uzun: ders kitabı yöntemi en fazla " + bytes + " bayt okur";
+}

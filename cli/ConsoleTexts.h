@@ -39,6 +39,9 @@ std::string WriteErrorMessage(int error, Language language);
 // A cell among those a run reads is over-long (line and cell from 0).
 std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t maxBytes, Language language);
 
+// The textbook method's input holds more than maxBytes bytes.
+std::string ProblemTooLongMessage(std::size_t maxBytes, Language language);
+
 // Said at a terminal before the tool waits for the matrix to be typed.
 extern const Bilingual TerminalHint;
 // The second line of every usage error.

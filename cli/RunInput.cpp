@@ -86,6 +86,18 @@ int RunInput::TryRead()
     return 0;
 }
 
+int RunInput::TryReadWhole(std::size_t limit)
+{
+    try {
+        while (whole_.size() <= limit && Refill()) whole_.append(buffer_);
+    } catch (const IoError& error) {
+        return error.error;
+    }
+    wholeTooLong_ = whole_.size() > limit;
+    if (wholeTooLong_) whole_.clear();
+    return 0;
+}
+
 void RunInput::Read()
 {
     if (read_) return;

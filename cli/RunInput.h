@@ -48,6 +48,14 @@ public:
     // fails.
     int TryRead();
 
+    // Reads the whole input instead, for the textbook method, which takes
+    // problems of any shape: at most `limit` bytes, and WholeTooLong() when
+    // there is more. Gives the errno value of a failed read, or 0. A UTF-8
+    // byte-order mark stays: the problem's reader drops it.
+    int TryReadWhole(std::size_t limit);
+    const std::string& Whole() const { return whole_; }
+    bool WholeTooLong() const { return wholeTooLong_; }
+
     // The over-long cell where reading stopped, if any: the input is then
     // refused before a run.
     const std::optional<CellTooLong>& TooLong();
@@ -68,6 +76,8 @@ private:
     InputSource& source_;
     std::size_t maxCellBytes_;
     bool read_ = false;
+    std::string whole_;
+    bool wholeTooLong_ = false;
     std::vector<std::string> lines_;
     std::optional<CellTooLong> tooLong_;
 

@@ -3,7 +3,11 @@
 #include "AnswerCheck.h"
 #include "DisplayText.h"
 #include "IntegerText.h"
+#include "ProblemText.h"
 #include "RunRecord.h"
+#include "TextbookJson.h"
+#include "TextbookMethod.h"
+#include "TextbookSheet.h"
 #include "Texts.h"
 #include "Worksheet.h"
 
@@ -76,6 +80,32 @@ ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::o
     case RunOutcome::TooLarge: return {ToolEnding::Refused, std::string(TooLargeMessage), false};
     }
     return {ToolEnding::Refused, {}, false};
+}
+
+ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out)
+{
+    const ProblemReading reading = ReadProblem(text, command.mode);
+    if (!reading.problem) {
+        out << RenderSheet(ProblemRefusalOf(reading.diagnosis, command.output.language), command.output.format);
+        return {ToolEnding::Refused, {}, false};
+    }
+    const TextbookRun run = SolveTextbook(*reading.problem);
+    out << RenderSheet(TextbookSheetOf(run, command.output.language), command.output.format);
+    // A problem no assignment can solve is said on the sheet; the status says
+    // it to scripts.
+    return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
+}
+
+ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out)
+{
+    const ProblemReading reading = ReadProblem(text, command.mode);
+    if (!reading.problem) {
+        out << ProblemRefusalJson(reading.diagnosis, command.mode);
+        return {ToolEnding::Refused, {}, false};
+    }
+    const TextbookRun run = SolveTextbook(*reading.problem);
+    out << TextbookJson(run);
+    return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
 ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& out)

@@ -5,7 +5,9 @@
 #include "ExitStatus.h"
 #include "RunInput.h"
 
+#include <cstddef>
 #include <iosfwd>
+#include <string_view>
 
 // The jobs of the worksheet library: the worked solution, the exercise
 // sheets and the answer check, their commands checked already.
@@ -17,6 +19,15 @@ ToolResult RunExercises(const ExercisesCommand& command, std::ostream& out, Lang
 // found no over-long cell in.
 ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::ostream& out);
 ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& out);
+
+// The most bytes the textbook method reads: a 12 × 12 problem of the longest
+// values takes a few kilobytes, and blank lines or blanks around values
+// leave room to spare.
+inline constexpr std::size_t MaxProblemTextBytes = 1 << 20;
+
+// --worksheet and --json by the textbook method, on the whole input text.
+ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out);
+ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out);
 
 // The paragraph of --help about these jobs.
 extern const Bilingual WorksheetHelpDetails;

@@ -103,15 +103,15 @@ bool Augment(const TextbookMatrix& matrix, std::size_t row, std::vector<bool>& v
 
 } // namespace
 
-std::optional<ProblemFault> FindProblemFault(const Problem& problem)
+std::optional<ProblemShapeFault> FindProblemFault(const Problem& problem)
 {
-    if (problem.rows == 0) return ProblemFault::NoRows;
-    if (problem.rows > MaxProblemSide) return ProblemFault::TooManyRows;
-    if (problem.columns == 0) return ProblemFault::NoColumns;
-    if (problem.columns > MaxProblemSide) return ProblemFault::TooManyColumns;
-    if (problem.cells.size() != problem.rows * problem.columns) return ProblemFault::CellCount;
+    if (problem.rows == 0) return ProblemShapeFault::NoRows;
+    if (problem.rows > MaxProblemSide) return ProblemShapeFault::TooManyRows;
+    if (problem.columns == 0) return ProblemShapeFault::NoColumns;
+    if (problem.columns > MaxProblemSide) return ProblemShapeFault::TooManyColumns;
+    if (problem.cells.size() != problem.rows * problem.columns) return ProblemShapeFault::CellCount;
     for (const ProblemCell& cell : problem.cells) {
-        if (cell && (cell->Units() > MaxInputUnits || cell->Units() < -MaxInputUnits)) return ProblemFault::ValueTooLarge;
+        if (cell && (cell->Units() > MaxInputUnits || cell->Units() < -MaxInputUnits)) return ProblemShapeFault::ValueTooLarge;
     }
     return std::nullopt;
 }
@@ -471,7 +471,7 @@ AdjustmentStep AdjustByTheta(const TextbookMatrix& matrix, const CoverStep& cove
 
 TextbookRun SolveTextbook(const Problem& problem)
 {
-    if (const std::optional<ProblemFault> fault = FindProblemFault(problem)) throw InvalidProblem(*fault);
+    if (const std::optional<ProblemShapeFault> fault = FindProblemFault(problem)) throw InvalidProblem(*fault);
     TextbookRun run;
     run.problem = problem;
     run.balancing = BalanceProblem(problem);

@@ -18,7 +18,7 @@
 // Decimal, and no step can overflow (TextbookMethod.cpp says why).
 
 // What makes a problem one the method does not take.
-enum class ProblemFault {
+enum class ProblemShapeFault {
     NoRows,
     TooManyRows,    // more than MaxProblemSide
     NoColumns,
@@ -28,16 +28,16 @@ enum class ProblemFault {
 };
 
 // The first fault of the problem, in the order above, or none.
-std::optional<ProblemFault> FindProblemFault(const Problem& problem);
+std::optional<ProblemShapeFault> FindProblemFault(const Problem& problem);
 
 // SolveTextbook's answer to a problem with a fault. Readers refuse such input
 // before it gets here, so meeting one is a fault of the caller.
 struct InvalidProblem : std::invalid_argument {
-    explicit InvalidProblem(ProblemFault found)
+    explicit InvalidProblem(ProblemShapeFault found)
         : std::invalid_argument("a problem outside the textbook method's limits"), fault(found)
     {
     }
-    ProblemFault fault;
+    ProblemShapeFault fault;
 };
 
 // A run that needed more adjustment rounds than MaxAdjustmentRounds allows: a

@@ -184,17 +184,17 @@ TEST(TextbookMethod, ProblemsOutsideTheLimitsAreRefused)
     const struct {
         std::string name;
         Problem problem;
-        ProblemFault fault;
+        ProblemShapeFault fault;
     } cases[] = {
-        {"no rows", square(0, 3, Decimal()), ProblemFault::NoRows},
-        {"13 rows", square(13, 1, Decimal()), ProblemFault::TooManyRows},
-        {"no columns", square(3, 0, Decimal()), ProblemFault::NoColumns},
-        {"13 columns", square(1, 13, Decimal()), ProblemFault::TooManyColumns},
-        {"a cell missing", shortCells, ProblemFault::CellCount},
-        {"just above the limit", square(1, 1, limit + Decimal::FromUnits(1)), ProblemFault::ValueTooLarge},
-        {"just below minus the limit", square(1, 1, -limit - Decimal::FromUnits(1)), ProblemFault::ValueTooLarge},
+        {"no rows", square(0, 3, Decimal()), ProblemShapeFault::NoRows},
+        {"13 rows", square(13, 1, Decimal()), ProblemShapeFault::TooManyRows},
+        {"no columns", square(3, 0, Decimal()), ProblemShapeFault::NoColumns},
+        {"13 columns", square(1, 13, Decimal()), ProblemShapeFault::TooManyColumns},
+        {"a cell missing", shortCells, ProblemShapeFault::CellCount},
+        {"just above the limit", square(1, 1, limit + Decimal::FromUnits(1)), ProblemShapeFault::ValueTooLarge},
+        {"just below minus the limit", square(1, 1, -limit - Decimal::FromUnits(1)), ProblemShapeFault::ValueTooLarge},
         {"the most negative units", square(1, 1, Decimal::FromUnits(std::numeric_limits<std::int64_t>::min())),
-         ProblemFault::ValueTooLarge},
+         ProblemShapeFault::ValueTooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

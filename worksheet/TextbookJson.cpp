@@ -310,3 +310,51 @@ std::string TextbookJson(const TextbookRun& run)
     json.Close('}');
     return json.Finish();
 }
+
+namespace {
+
+std::string_view FaultName(ProblemFault fault)
+{
+    switch (fault) {
+    case ProblemFault::None: return "none";
+    case ProblemFault::EmptyInput: return "emptyInput";
+    case ProblemFault::EmptyLine: return "emptyLine";
+    case ProblemFault::EmptyCell: return "emptyCell";
+    case ProblemFault::NotANumber: return "notANumber";
+    case ProblemFault::TooManyDecimals: return "tooManyDecimals";
+    case ProblemFault::OutOfRange: return "outOfRange";
+    case ProblemFault::RowLength: return "rowLength";
+    case ProblemFault::TooManyRows: return "tooManyRows";
+    case ProblemFault::TooManyColumns: return "tooManyColumns";
+    case ProblemFault::BlankSeparated: return "blankSeparated";
+    case ProblemFault::MixedSeparators: return "mixedSeparators";
+    case ProblemFault::InvisibleCharacter: return "invisibleCharacter";
+    case ProblemFault::ByteOrderMark: return "byteOrderMark";
+    }
+    return "none";
+}
+
+} // namespace
+
+std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode mode)
+{
+    Json json;
+    json.Open('{');
+    json.Key("schema").Number(static_cast<std::size_t>(TextbookJsonSchema));
+    json.Key("method").String("textbook");
+    json.Key("mode").String(mode == ObjectiveMode::Minimum ? "minimum" : "maximum");
+    json.Key("outcome").String("refused");
+    json.Key("diagnosis").Open('{');
+    json.Key("fault").String(FaultName(diagnosis.fault));
+    json.Key("line").Index(diagnosis.line);
+    json.Key("value").Index(diagnosis.cell);
+    json.Key("character").Index(diagnosis.position);
+    if (diagnosis.fault == ProblemFault::RowLength) {
+        json.Key("count").Number(diagnosis.count);
+        json.Key("expected").Number(diagnosis.expected);
+    }
+    json.Key("lineText").String(diagnosis.lineText);
+    json.Close('}');
+    json.Close('}');
+    return json.Finish();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProblemText.h"
 #include "TextbookRecord.h"
 
 #include <string>
@@ -16,3 +17,8 @@ inline constexpr int TextbookJsonSchema = 1;
 
 // A document ending with a line break.
 std::string TextbookJson(const TextbookRun& run);
+
+// A problem text the textbook method refuses, as JSON of the same schema:
+// "outcome": "refused" and the diagnosis (its fault, and where: line, value
+// and character, counted from 1).
+std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode mode);

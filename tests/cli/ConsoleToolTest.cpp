@@ -7,6 +7,7 @@
 #include "InputLines.h"
 #include "ProgramLanguage.h"
 #include "RunInput.h"
+#include "WorksheetTool.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,7 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
     const std::string needsExercises =
         "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır";
     const std::string needsSheet = "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır";
+    const std::string needsWorksheetOrJson = "--method yalnız --worksheet ya da --json ile kullanılır";
     const Case cases[] = {
         {{"--exercises=2", "--unique", "--multiple"}, "--unique ve --multiple birlikte kullanılamaz"},
         {{"--max", "--min"}, "--max ve --min birlikte kullanılamaz"},
@@ -237,6 +239,12 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
          "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)"},
         {{"--lang=en"}, needsSheet},
         {{"--json", "--format=text"}, needsSheet},
+        {{"--method=textbook"}, needsWorksheetOrJson},
+        {{"--trace", "--method=program"}, needsWorksheetOrJson},
+        {{"--exercises=1", "--method=textbook"}, needsWorksheetOrJson},
+        {{"--check=1-1", "--method=textbook"}, needsWorksheetOrJson},
+        {{"--worksheet", "--method=book"}, "bilinmeyen yöntem (textbook ya da program olmalı): 'book'"},
+        {{"--worksheet", "--method=textbook", "--method=program"}, "'--method" + once},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -253,6 +261,41 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
         EXPECT_EQ(outcome.status, ExitStatus::Success) << first;
         EXPECT_EQ(outcome.err, "") << first;
     }
+}
+
+// The textbook method reads problems of any shape, with decimals and
+// forbidden cells, and tells a refused text or an impossible problem by its
+// status as the window's run does.
+TEST(ConsoleTool, WorksAProblemOfAnyShapeByTheTextbookMethod)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string input;
+        ExitStatus status;
+        std::string expected; // a part of the output
+    };
+    const std::string fiveByThree = "3;2,5;M;\n4;x;1;\n2;6;3,25;\n5;1;2;\n1;2;3;\n";
+    const Case cases[] = {
+        {{"--worksheet", "--method=textbook"}, fiveByThree, ExitStatus::Success, "2 kukla iş"},
+        {{"--worksheet", "--method=textbook", "--lang=en"}, "10\t11\t4\t1\n4\t8\t9\t8\n8\t15\t20\t18\n1\t11\t4\t6\n",
+         ExitStatus::Success, "= 21"},
+        {{"--json", "--method=textbook", "--max"}, fiveByThree, ExitStatus::Success, "\"mode\": \"maximum\""},
+        {{"--json", "--method=textbook"}, "1;2;\n3;\n", ExitStatus::Refused, "\"fault\": \"rowLength\""},
+        {{"--worksheet", "--method=textbook"}, "M;M;\n1;2;\n", ExitStatus::Refused, "Makina 1"},
+        // The window's run keeps refusing what only the textbook method reads.
+        {{"--worksheet"}, fiveByThree, ExitStatus::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.input);
+        const Outcome outcome = RunTool(c.args, c.input);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        EXPECT_NE(outcome.out.find(c.expected), std::string::npos) << outcome.out;
+    }
+    // More than a problem could ever need is refused unread.
+    const Outcome tooLong = RunTool({"--worksheet", "--method=textbook"}, std::string(MaxProblemTextBytes + 1, ' '));
+    EXPECT_EQ(tooLong.status, ExitStatus::Refused);
+    EXPECT_EQ(tooLong.out, "");
+    EXPECT_NE(tooLong.err.find("ders kitabı yöntemi en fazla 1048576 bayt okur"), std::string::npos) << tooLong.err;
 }
 
 // The exercises' options reach the generator's kind as they were given, and

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < problem.rows * problem.columns; ++i) problem.cells.push_back(ReadCell(bytes, outside));
     if (outside && (head & 2) != 0 && !problem.cells.empty()) problem.cells.pop_back();
 
-    const std::optional<ProblemFault> fault = FindProblemFault(problem);
+    const std::optional<ProblemShapeFault> fault = FindProblemFault(problem);
     if (fault) {
         try {
             SolveTextbook(problem);
