@@ -1,6 +1,7 @@
 #include "RunJson.h"
 
 #include "InputDiagnosis.h"
+#include "JsonWriter.h"
 #include "IntegerText.h"
 #include "SolveRun.h"
 #include "SolveView.h"
@@ -12,92 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Writes JSON with two blanks of indentation per level; a container opened
-// on one line keeps everything inside it on that line, so that a matrix row,
-// a pair or an event reads as one line.
-class JsonWriter {
-public:
-    void BeginObject(bool oneLine = false) { Open('{', oneLine); }
-    void EndObject() { Close('}'); }
-    void BeginArray(bool oneLine = false) { Open('[', oneLine); }
-    void EndArray() { Close(']'); }
-
-    void Key(std::string_view key)
-    {
-        BeforeValue();
-        out_ += JsonString(key);
-        out_ += ": ";
-        afterKey_ = true;
-    }
-    void String(std::string_view text)
-    {
-        BeforeValue();
-        out_ += JsonString(text);
-    }
-    void Number(std::int64_t value)
-    {
-        BeforeValue();
-        out_ += IntToStr(value);
-    }
-    void Bool(bool value)
-    {
-        BeforeValue();
-        out_ += value ? "true" : "false";
-    }
-    void Null()
-    {
-        BeforeValue();
-        out_ += "null";
-    }
-
-    std::string Finish()
-    {
-        out_ += '\n';
-        return std::move(out_);
-    }
-
-private:
-    struct Level {
-        bool oneLine = false;
-        bool empty = true;
-    };
-
-    void NewLine()
-    {
-        out_ += '\n';
-        out_.append(2 * levels_.size(), ' ');
-    }
-    void BeforeValue()
-    {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (levels_.empty()) return;
-        Level& level = levels_.back();
-        if (!level.empty) out_ += level.oneLine ? ", " : ",";
-        if (!level.oneLine) NewLine();
-        level.empty = false;
-    }
-    void Open(char bracket, bool oneLine)
-    {
-        BeforeValue();
-        out_ += bracket;
-        levels_.push_back({oneLine || (!levels_.empty() && levels_.back().oneLine), true});
-    }
-    void Close(char bracket)
-    {
-        const Level level = levels_.back();
-        levels_.pop_back();
-        if (!level.oneLine && !level.empty) NewLine();
-        out_ += bracket;
-    }
-
-    std::string out_;
-    std::vector<Level> levels_;
-    bool afterKey_ = false;
-};
 
 // Every output operation of the run, in order, as ShowRun makes it: the
 // window's panes and dialogs are what this view records, so the events need

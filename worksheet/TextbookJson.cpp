@@ -1,46 +1,25 @@
 #include "TextbookJson.h"
 
+#include "JsonWriter.h"
 #include "RunJson.h"
+
+#include <cstdint>
 
 #include <vector>
 
 namespace {
 
-// The fields of one object or the items of one array, written as they come;
-// the caller closes them. Small containers (a matrix row, a cell, a tick)
-// stay on one line, the rest go one item a line.
-class Json {
+// The shared writer with the values of a textbook run: indices from 1,
+// exact decimals as strings, a forbidden cell or a missing partner as null.
+class Json : public JsonWriter {
 public:
-    void Open(char bracket, bool oneLine = false)
-    {
-        Separate();
-        out_ += bracket;
-        levels_.push_back({oneLine || (!levels_.empty() && levels_.back().oneLine), true});
-    }
-    void Close(char bracket)
-    {
-        const Level level = levels_.back();
-        levels_.pop_back();
-        if (!level.oneLine && !level.empty) NewLine();
-        out_ += bracket;
-    }
     Json& Key(std::string_view key)
     {
-        Separate();
-        out_ += JsonString(key) + ": ";
-        afterKey_ = true;
+        JsonWriter::Key(key);
         return *this;
     }
-    void Raw(const std::string& text)
-    {
-        Separate();
-        out_ += text;
-    }
-    void String(std::string_view text) { Raw(JsonString(text)); }
-    void Number(std::size_t value) { Raw(std::to_string(value)); }
+    void Number(std::size_t value) { JsonWriter::Number(static_cast<std::int64_t>(value)); }
     void Index(std::size_t index) { Number(index + 1); }
-    void Bool(bool value) { Raw(value ? "true" : "false"); }
-    void Null() { Raw("null"); }
     void Value(Decimal value) { String(value.ToText()); }
     void Cell(const ProblemCell& cell)
     {
@@ -58,35 +37,6 @@ public:
             Null();
         }
     }
-
-    std::string Finish() { return std::move(out_) + "\n"; }
-
-private:
-    struct Level {
-        bool oneLine = false;
-        bool empty = true;
-    };
-    void NewLine()
-    {
-        out_ += '\n';
-        out_.append(2 * levels_.size(), ' ');
-    }
-    void Separate()
-    {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (levels_.empty()) return;
-        Level& level = levels_.back();
-        if (!level.empty) out_ += level.oneLine ? ", " : ",";
-        if (!level.oneLine) NewLine();
-        level.empty = false;
-    }
-
-    std::string out_;
-    std::vector<Level> levels_;
-    bool afterKey_ = false;
 };
 
 void Matrix(Json& json, std::size_t rows, std::size_t columns, const std::vector<ProblemCell>& cells)

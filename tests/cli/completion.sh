@@ -24,9 +24,9 @@ expect() {
   fi
 }
 
-expect "" "--m" "--max --min --multiple"
-expect "" "--" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
-expect "" "-" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
+expect "" "--m" "--max --method= --min --multiple"
+expect "" "--" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
+expect "" "-" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
 expect "--max" "--t" "--trace"
 expect "" "--v" "--version"
 expect "--max" "--j" "--json"
