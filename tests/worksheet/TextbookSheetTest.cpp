@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "SheetWords.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
 #include "TextbookOptima.h"
@@ -14,39 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<const MatrixBlock*> Matrices(const SheetDocument& document)
-{
-    std::vector<const MatrixBlock*> matrices;
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* matrix = std::get_if<MatrixBlock>(&block)) matrices.push_back(matrix);
-    }
-    return matrices;
-}
-
-// Every word of the document outside its matrices, one block or row a line.
-std::string Words(const SheetDocument& document)
-{
-    std::string words;
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* heading = std::get_if<HeadingBlock>(&block)) words += heading->text + '\n';
-        if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) words += paragraph->text + '\n';
-        if (const auto* list = std::get_if<ListBlock>(&block)) {
-            for (const std::string& item : list->items) words += item + '\n';
-        }
-        if (const auto* table = std::get_if<TableBlock>(&block)) {
-            for (const auto& row : table->rows) {
-                std::string line;
-                for (const std::string& cell : row) line += cell + "  ";
-                words += line + '\n';
-            }
-        }
-        if (const auto* legend = std::get_if<LegendBlock>(&block)) {
-            for (const LegendEntry& entry : legend->entries) words += entry.meaning + '\n';
-        }
-    }
-    return words;
-}
 
 // A cell's text read back as the record's value: "M" blocked, a decimal
 // comma in Turkish.

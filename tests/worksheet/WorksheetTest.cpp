@@ -1,4 +1,5 @@
 #include "Formats.h"
+#include "SheetWords.h"
 #include "MatrixText.h"
 #include "Optima.h"
 #include "RunRecord.h"
@@ -14,31 +15,6 @@ namespace {
 
 const std::vector<std::string> Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;11;", "13;16;18;13;"};
 
-// The words of the document, one block per line and table cells joined by
-// "  ", before any format wraps or escapes them.
-std::string Words(const SheetDocument& document)
-{
-    std::string words;
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* heading = std::get_if<HeadingBlock>(&block)) words += heading->text + '\n';
-        if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) words += paragraph->text + '\n';
-        if (const auto* list = std::get_if<ListBlock>(&block)) {
-            for (const std::string& item : list->items) words += item + '\n';
-        }
-        if (const auto* verbatim = std::get_if<VerbatimBlock>(&block)) {
-            for (const std::string& line : verbatim->lines) words += line + '\n';
-        }
-        if (const auto* table = std::get_if<TableBlock>(&block)) {
-            for (const auto& row : table->rows) {
-                std::string line;
-                for (const std::string& cell : row) line += (line.empty() ? "" : "  ") + cell;
-                words += line + '\n';
-            }
-        }
-    }
-    return words;
-}
-
 std::string Text(const std::vector<std::string>& lines, ObjectiveMode mode, SheetLanguage language = SheetLanguage::Turkish)
 {
     return Words(WorksheetOf(RecordRun(lines, mode), language));
@@ -47,15 +23,6 @@ std::string Text(const std::vector<std::string>& lines, ObjectiveMode mode, Shee
 std::string Rendered(const std::vector<std::string>& lines, ObjectiveMode mode)
 {
     return RenderText(WorksheetOf(RecordRun(lines, mode), SheetLanguage::Turkish));
-}
-
-std::vector<const MatrixBlock*> Matrices(const SheetDocument& document)
-{
-    std::vector<const MatrixBlock*> matrices;
-    for (const SheetBlock& block : document.blocks) {
-        if (const auto* matrix = std::get_if<MatrixBlock>(&block)) matrices.push_back(matrix);
-    }
-    return matrices;
 }
 
 IntMatrix Values(const MatrixBlock& block)
