@@ -36,6 +36,7 @@ struct SheetTexts {
     SheetText jobLabel;     // "İş {1}"
     SheetText machineLabel; // "Makina {1}"
     SheetText cellName;     // "(İş {1}, Makina {2})"
+    SheetText zeroFilled;   // {1} how many cells the input does not give, {2} which
     SheetText listSeparator;
     SheetText modeMinimum;
     SheetText modeMaximum;

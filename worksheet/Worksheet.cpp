@@ -3,6 +3,7 @@
 #include "InputDiagnosis.h"
 #include "IntegerText.h"
 #include "MatrixText.h"
+#include "MatrixTokens.h"
 #include "ProblemText.h"
 #include "Texts.h"
 #include "Utf8Text.h"
@@ -41,6 +42,22 @@ std::string Joined(const std::vector<std::string>& items, const SheetTexts& text
         out += item;
     }
     return out;
+}
+
+// The cells of the matrix that no value of the input lines fills: those
+// beyond a line's last ";" and every cell of a line not given.
+std::vector<std::string> CellsNotGiven(const std::vector<std::string>& lines, const SheetTexts& texts)
+{
+    std::vector<std::string> missing;
+    for (int row = 0; row < MatrixSize; ++row) {
+        int given = 0;
+        if (static_cast<std::size_t>(row) < lines.size()) {
+            CellCursor cells(lines[static_cast<std::size_t>(row)], RunSeparators);
+            while (given < MatrixSize && cells.NextClosed()) ++given;
+        }
+        for (int column = given; column < MatrixSize; ++column) missing.push_back(CellName(row, column, texts));
+    }
+    return missing;
 }
 
 std::string LineNames(const std::array<bool, MatrixSize>& lines, std::string_view pattern, const SheetTexts& texts)
@@ -370,6 +387,11 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     document.Add(ParagraphBlock{std::string(texts.problemIntro)});
     document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});
     document.Add(CostMatrixBlock(record.costMatrix, texts));
+    // A short row or a missing one is not refused: the run counts what it
+    // lacks as 0, which a learner should not have to discover.
+    if (const std::vector<std::string> missing = CellsNotGiven(record.inputLines, texts); !missing.empty()) {
+        document.Add(ParagraphBlock{Fill(texts.zeroFilled, {Number(static_cast<MatrixCell>(missing.size())), Joined(missing, texts)})});
+    }
     document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
 
     const bool minimum = record.mode == ObjectiveMode::Minimum;

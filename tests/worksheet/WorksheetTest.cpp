@@ -270,6 +270,16 @@ TEST(Worksheet, RetellsAFailedSearchMoveByMove)
     ExpectContains(english, {"Machine 3 has no free zero: Machine 2 gives back the zero under Job 3"});
 }
 
+// Cells the input leaves out are 0 in the run, and the sheet says which; a
+// full matrix says nothing of it.
+TEST(Worksheet, NamesTheCellsTheInputLeavesOut)
+{
+    ExpectContains(Text({"5;3;8;9;", "1;2;"}, ObjectiveMode::Minimum),
+                   {"Girdi 10 hücreyi vermiyor; program onları 0 sayar: (iş 3, makina 2), (iş 4, makina 2), (iş 1, "
+                    "makina 3)"});
+    EXPECT_EQ(Text(Sample, ObjectiveMode::Minimum).find("0 sayar"), std::string::npos);
+}
+
 TEST(Worksheet, MatchingsAreWrittenJobFirst)
 {
     EXPECT_EQ(MatchingText(Matching{{1, 0, 3, 2}}), "1-2 2-1 3-4 4-3");
