@@ -8,12 +8,10 @@
 
 namespace {
 
-std::string Number(MatrixCell value) { return IntToStr(value); }
-
 
 std::string FaultText(const ParsedAnswer& answer, const SheetTexts& texts)
 {
-    const std::string position = Number(static_cast<MatrixCell>(answer.position + 1));
+    const std::string position = NumberText(static_cast<MatrixCell>(answer.position + 1));
     const std::string found = VisibleText(answer.found);
     switch (answer.fault) {
     case AnswerFault::None: return {};
@@ -69,33 +67,33 @@ AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view ans
         findings.emplace_back(texts.answerForm);
     } else if (!verdict.fullAssignment) {
         std::vector<std::string> items;
-        for (int job : verdict.missingJobs) items.push_back(Fill(texts.missingJob, {Number(job)}));
-        for (int job : verdict.repeatedJobs) items.push_back(Fill(texts.repeatedJob, {Number(job)}));
-        for (int machine : verdict.repeatedMachines) items.push_back(Fill(texts.repeatedMachine, {Number(machine)}));
-        for (int machine : verdict.idleMachines) items.push_back(Fill(texts.idleMachine, {Number(machine)}));
+        for (int job : verdict.missingJobs) items.push_back(Fill(texts.missingJob, {NumberText(job)}));
+        for (int job : verdict.repeatedJobs) items.push_back(Fill(texts.repeatedJob, {NumberText(job)}));
+        for (int machine : verdict.repeatedMachines) items.push_back(Fill(texts.repeatedMachine, {NumberText(machine)}));
+        for (int machine : verdict.idleMachines) items.push_back(Fill(texts.idleMachine, {NumberText(machine)}));
         document.Add(ParagraphBlock{std::string(texts.notFullAssignment)});
         document.Add(ListBlock{items});
     } else {
         findings.emplace_back(texts.fullAssignment);
-        findings.push_back(Fill(texts.answerTotal, {SumText(record.costMatrix, verdict.assignment), Number(verdict.total)}));
+        findings.push_back(Fill(texts.answerTotal, {SumText(record.costMatrix, verdict.assignment), NumberText(verdict.total)}));
         if (verdict.answer.statedTotal) {
-            const std::string stated = Number(*verdict.answer.statedTotal);
+            const std::string stated = NumberText(*verdict.answer.statedTotal);
             findings.push_back(verdict.totalRight ? Fill(texts.statedTotalRight, {stated})
-                                                  : Fill(texts.statedTotalWrong, {stated, Number(verdict.total)}));
+                                                  : Fill(texts.statedTotalWrong, {stated, NumberText(verdict.total)}));
         }
         if (verdict.optimal) {
-            findings.push_back(Fill(texts.answerOptimal, {Number(verdict.optima.best)}));
+            findings.push_back(Fill(texts.answerOptimal, {NumberText(verdict.optima.best)}));
             if (!(verdict.assignment == verdict.example)) {
-                findings.push_back(Fill(texts.answerOptimalOther, {Number(static_cast<MatrixCell>(verdict.optima.assignments.size()))}));
+                findings.push_back(Fill(texts.answerOptimalOther, {NumberText(static_cast<MatrixCell>(verdict.optima.assignments.size()))}));
             }
         } else {
             findings.push_back(Fill(record.mode == ObjectiveMode::Minimum ? texts.answerAboveMinimum : texts.answerBelowMaximum,
-                                    {Number(verdict.miss), Number(verdict.optima.best)}));
+                                    {NumberText(verdict.miss), NumberText(verdict.optima.best)}));
         }
     }
     for (const std::string& finding : findings) document.Add(ParagraphBlock{finding});
     if (result.verdict == CheckVerdict::Wrong) {
-        document.Add(ParagraphBlock{Fill(texts.anOptimum, {MatchingText(verdict.example), Number(verdict.optima.best)})});
+        document.Add(ParagraphBlock{Fill(texts.anOptimum, {MatchingText(verdict.example), NumberText(verdict.optima.best)})});
     }
     document.Add(ParagraphBlock{std::string(VerdictText(result.verdict, texts))});
     return result;

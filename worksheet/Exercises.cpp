@@ -13,23 +13,21 @@
 
 namespace {
 
-std::string Number(std::int64_t value) { return IntToStr(value); }
-
 std::string KindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTexts& texts)
 {
     std::string rounds;
     if (kind.maxRounds < 0) {
-        rounds = kind.minRounds == 0 ? std::string(texts.roundsAny) : Fill(texts.roundsAtLeast, {Number(kind.minRounds)});
+        rounds = kind.minRounds == 0 ? std::string(texts.roundsAny) : Fill(texts.roundsAtLeast, {NumberText(kind.minRounds)});
     } else if (kind.minRounds == kind.maxRounds) {
-        rounds = Number(kind.minRounds);
+        rounds = NumberText(kind.minRounds);
     } else {
-        rounds = Number(kind.minRounds) + "–" + Number(kind.maxRounds);
+        rounds = NumberText(kind.minRounds) + "–" + NumberText(kind.maxRounds);
     }
     const std::string optima = kind.optima == OptimumCount::Unique    ? "; " + std::string(texts.uniqueYes)
                                : kind.optima == OptimumCount::Several ? "; " + std::string(texts.uniqueNo)
                                                                       : std::string();
     return Fill(texts.exercisesSettings,
-                {Number(kind.low), Number(kind.high), rounds,
+                {NumberText(kind.low), NumberText(kind.high), rounds,
                  kind.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum,
                  kind.exhaustive ? texts.exhaustiveRequired : texts.exhaustiveExcluded, optima, std::to_string(seed)});
 }
@@ -39,7 +37,7 @@ std::string KindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTe
 // many optima there are), which the key says.
 std::string StudentKindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTexts& texts)
 {
-    return Fill(texts.studentSettings, {Number(kind.low), Number(kind.high),
+    return Fill(texts.studentSettings, {NumberText(kind.low), NumberText(kind.high),
                                         kind.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum,
                                         std::to_string(seed)});
 }
@@ -200,7 +198,7 @@ SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const Exerci
     document.Add(ParagraphBlock{StudentKindText(kind, seed, texts)});
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i > 0) document.Add(PageBreakBlock{});
-        document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {Number(static_cast<std::int64_t>(i + 1))})});
+        document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {NumberText(static_cast<std::int64_t>(i + 1))})});
         document.Add(ParagraphBlock{std::string(ModeText(kind.mode, texts))});
         document.Add(CostMatrixBlock(exercises[i].cost, texts));
         document.Add(ParagraphBlock{std::string(texts.workingSpace)});
@@ -223,16 +221,16 @@ SheetDocument AnswerKey(const std::vector<Exercise>& exercises, const ExerciseKi
     table.numeric = {true, false, true, true, true, false};
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const Exercise& exercise = exercises[i];
-        table.rows.push_back({Number(static_cast<std::int64_t>(i + 1)), MatchingText(MatchingOf(exercise.record.assignment)),
-                              Number(exercise.record.assignment.total), Number(exercise.rounds),
-                              Number(static_cast<std::int64_t>(exercise.optima.assignments.size())),
+        table.rows.push_back({NumberText(static_cast<std::int64_t>(i + 1)), MatchingText(MatchingOf(exercise.record.assignment)),
+                              NumberText(exercise.record.assignment.total), NumberText(exercise.rounds),
+                              NumberText(static_cast<std::int64_t>(exercise.optima.assignments.size())),
                               std::string(exercise.record.Switch() != SwitchReason::None ? texts.yes : texts.no)});
     }
     document.Add(table);
     if (withWorksheets) {
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document.Add(PageBreakBlock{});
-            document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {Number(static_cast<std::int64_t>(i + 1))})});
+            document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {NumberText(static_cast<std::int64_t>(i + 1))})});
             AddWorksheet(document, exercises[i].record, texts, 3);
         }
     }

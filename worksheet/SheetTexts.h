@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -224,3 +225,10 @@ const SheetTexts& TextsFor(SheetLanguage language);
 // The pattern with "{1}" replaced by the first value, "{2}" by the second,
 // and so on; a placeholder without a value stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// A whole number as every sheet writes it: decimal, "-" for a negative one.
+template <std::integral Whole>
+std::string NumberText(Whole value)
+{
+    return std::to_string(value);
+}

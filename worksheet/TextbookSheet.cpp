@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string Number(std::size_t value) { return std::to_string(value); }
-
 // The names of the rows and columns of a run's square matrices, and how its
 // values are written.
 class Names {
@@ -26,11 +24,11 @@ public:
     // In sentences, always in full.
     std::string Row(std::size_t row) const
     {
-        return Fill(row < realRows_ ? texts_.machineLabel : texts_.dummyMachineLabel, {Number(row + 1)});
+        return Fill(row < realRows_ ? texts_.machineLabel : texts_.dummyMachineLabel, {NumberText(row + 1)});
     }
     std::string Column(std::size_t column) const
     {
-        return Fill(column < realColumns_ ? texts_.jobLabel : texts_.dummyJobLabel, {Number(column + 1)});
+        return Fill(column < realColumns_ ? texts_.jobLabel : texts_.dummyJobLabel, {NumberText(column + 1)});
     }
     std::string Cell(CellPosition cell) const { return Fill(texts_.cellName, {Column(cell.column), Row(cell.row)}); }
 
@@ -52,7 +50,7 @@ public:
             if (!shortLabels_) {
                 block.columnLabels[c] = Column(c);
             } else {
-                block.columnLabels[c] = Fill(c < realColumns_ ? texts_.shortJobLabel : texts_.shortDummyJobLabel, {Number(c + 1)});
+                block.columnLabels[c] = Fill(c < realColumns_ ? texts_.shortJobLabel : texts_.shortDummyJobLabel, {NumberText(c + 1)});
             }
         }
         return block;
@@ -111,7 +109,7 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     const TextbookTexts& texts = names.Texts();
     const Problem& problem = run.problem;
     document.Add(HeadingBlock{level, std::string(texts.problemHeading)});
-    document.Add(ParagraphBlock{Fill(texts.problemShape, {Number(problem.rows), Number(problem.columns)})});
+    document.Add(ParagraphBlock{Fill(texts.problemShape, {NumberText(problem.rows), NumberText(problem.columns)})});
     document.Add(ParagraphBlock{std::string(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum)});
     MatrixBlock block = names.Frame(problem.rows, problem.columns);
     for (std::size_t r = 0; r < problem.rows; ++r) {
@@ -127,8 +125,8 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     document.Add(HeadingBlock{level, std::string(texts.balancingHeading)});
     const std::size_t dummies = balancing.Side() - std::min(balancing.realRows, balancing.realColumns);
     document.Add(ParagraphBlock{balancing.realRows < balancing.realColumns
-                                    ? Fill(texts.balancingDummyRows, {Number(balancing.realColumns), Number(balancing.realRows), Number(dummies)})
-                                    : Fill(texts.balancingDummyColumns, {Number(balancing.realRows), Number(balancing.realColumns), Number(dummies)})});
+                                    ? Fill(texts.balancingDummyRows, {NumberText(balancing.realColumns), NumberText(balancing.realRows), NumberText(dummies)})
+                                    : Fill(texts.balancingDummyColumns, {NumberText(balancing.realRows), NumberText(balancing.realColumns), NumberText(dummies)})});
     document.Add(names.Matrix(balancing.matrix));
 }
 
@@ -142,7 +140,7 @@ void AddInfeasible(SheetDocument& document, const TextbookRun& run, const Names&
     std::vector<std::string> columns;
     for (std::size_t row : run.violator->rows) rows.push_back(names.Row(row));
     for (std::size_t column : run.violator->columns) columns.push_back(names.Column(column));
-    document.Add(ParagraphBlock{Fill(texts.infeasibleWhy, {names.Joined(rows), Number(rows.size()), Number(columns.size()), names.Joined(columns)})});
+    document.Add(ParagraphBlock{Fill(texts.infeasibleWhy, {names.Joined(rows), NumberText(rows.size()), NumberText(columns.size()), names.Joined(columns)})});
     document.Add(ParagraphBlock{std::string(texts.infeasibleFix)});
 }
 
@@ -236,7 +234,7 @@ void AddCover(SheetDocument& document, const TextbookRound& round, const Names& 
         if (cover.columnLines[i]) columns.push_back(names.Column(i));
     }
     document.Add(ListBlock{{Fill(texts.lineRows, {names.Joined(rows)}), Fill(texts.lineColumns, {names.Joined(columns)}),
-                            Fill(texts.lineCount, {Number(cover.LineCount()), Number(side)})}});
+                            Fill(texts.lineCount, {NumberText(cover.LineCount()), NumberText(side)})}});
 
     const AdjustmentStep& adjustment = *round.adjustment;
     const std::string theta = names.Text(adjustment.theta);
@@ -261,7 +259,7 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
     const TextbookTexts& texts = names.Texts();
     const AssignmentStep& step = round.assignment;
     const bool first = index == 0;
-    document.Add(HeadingBlock{level, Fill(texts.roundHeading, {Number(index + 1)})});
+    document.Add(HeadingBlock{level, Fill(texts.roundHeading, {NumberText(index + 1)})});
     document.Add(HeadingBlock{level + 1, std::string(texts.zerosHeading)});
     if (first) document.Add(ParagraphBlock{std::string(texts.boxingRule)});
     ListBlock decisions;
@@ -280,7 +278,7 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
         MarkZeros(improved, round.matrix, step.boxed, step.decisions);
         document.Add(improved);
     }
-    document.Add(ParagraphBlock{Fill(texts.optimalityTest, {Number(step.BoxedCount()), Number(round.matrix.side)}) + " " +
+    document.Add(ParagraphBlock{Fill(texts.optimalityTest, {NumberText(step.BoxedCount()), NumberText(round.matrix.side)}) + " " +
                                 std::string(round.Optimal() ? texts.optimal : texts.notOptimal)});
     if (round.cover && round.adjustment) AddCover(document, round, names, first, level + 1);
 }
@@ -291,7 +289,7 @@ std::string PairsText(const RealAssignment& assignment, std::size_t columns)
     std::string text;
     for (std::size_t c = 0; c < columns; ++c) {
         for (std::size_t r = 0; r < assignment.size(); ++r) {
-            if (assignment[r] == c) text += (text.empty() ? "" : " ") + Number(c + 1) + "-" + Number(r + 1);
+            if (assignment[r] == c) text += (text.empty() ? "" : " ") + NumberText(c + 1) + "-" + NumberText(r + 1);
         }
     }
     return text;
@@ -338,7 +336,7 @@ void AddResult(SheetDocument& document, const TextbookRun& run, const Names& nam
     const std::size_t rounds = run.AdjustmentRounds();
     document.Add(ParagraphBlock{rounds == 0   ? std::string(texts.roundsNone)
                                 : rounds == 1 ? std::string(texts.roundsOne)
-                                              : Fill(texts.roundsMany, {Number(rounds)})});
+                                              : Fill(texts.roundsMany, {NumberText(rounds)})});
 }
 
 std::size_t PairCount(const RealAssignment& assignment)

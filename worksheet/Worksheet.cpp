@@ -12,9 +12,7 @@
 
 namespace {
 
-std::string Number(MatrixCell value) { return IntToStr(value); }
-
-std::string Label(std::string_view pattern, int index) { return Fill(pattern, {Number(index + 1)}); }
+std::string Label(std::string_view pattern, int index) { return Fill(pattern, {NumberText(index + 1)}); }
 
 MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
 {
@@ -24,14 +22,14 @@ MatrixBlock Frame(const IntMatrix& matrix, const SheetTexts& texts)
         block.rowLabels[i] = Label(texts.machineLabel, i);
     }
     for (int r = 0; r < MatrixSize; ++r) {
-        for (int c = 0; c < MatrixSize; ++c) block.cells[r][c].text = Number(matrix[r][c]);
+        for (int c = 0; c < MatrixSize; ++c) block.cells[r][c].text = NumberText(matrix[r][c]);
     }
     return block;
 }
 
 std::string CellName(int row, int column, const SheetTexts& texts)
 {
-    return Fill(texts.cellName, {Number(column + 1), Number(row + 1)});
+    return Fill(texts.cellName, {NumberText(column + 1), NumberText(row + 1)});
 }
 
 std::string Joined(const std::vector<std::string>& items, const SheetTexts& texts)
@@ -115,7 +113,7 @@ std::string_view SwitchReasonText(SwitchReason reason, const SheetTexts& texts)
 void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t index, int& adjustments,
                bool& greedyRuleShown, bool& exhaustiveRuleShown, const SheetTexts& texts, int level)
 {
-    const std::string number = Number(static_cast<MatrixCell>(index + 1));
+    const std::string number = NumberText(static_cast<MatrixCell>(index + 1));
     document.Add(HeadingBlock{level, Fill(search.exhaustive ? texts.exhaustiveSearchHeading : texts.searchHeading, {number})});
     bool& ruleShown = search.exhaustive ? exhaustiveRuleShown : greedyRuleShown;
     if (!ruleShown) document.Add(ParagraphBlock{std::string(search.exhaustive ? texts.exhaustiveSearchRule : texts.searchRule)});
@@ -142,9 +140,9 @@ void AddSearch(SheetDocument& document, const SearchRecord& search, std::size_t 
 
     if (search.adjustment) {
         const AdjustmentRecord& adjustment = *search.adjustment;
-        const std::string m = Number(adjustment.smallestUncovered);
+        const std::string m = NumberText(adjustment.smallestUncovered);
         document.Add(ParagraphBlock{Fill(texts.smallestValue, {m, SmallestUncoveredMessage(adjustment.smallestUncovered)})});
-        document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {Number(++adjustments)})});
+        document.Add(HeadingBlock{level + 1, Fill(texts.adjustHeading, {NumberText(++adjustments)})});
         MatrixBlock adjusted = Frame(adjustment.matrix, texts);
         adjusted.coveredRows = covered.coveredRows;
         adjusted.coveredColumns = covered.coveredColumns;
@@ -182,10 +180,10 @@ void AddResult(SheetDocument& document, const RunRecord& record, const SheetText
     pairs.header = {std::string(texts.resultJob), std::string(texts.resultMachine), std::string(texts.resultCost)};
     pairs.numeric = {true, true, true};
     for (const AssignedPair& pair : record.assignment.pairs) {
-        pairs.rows.push_back({Number(pair.column + 1), Number(pair.row + 1), Number(pair.cost)});
+        pairs.rows.push_back({NumberText(pair.column + 1), NumberText(pair.row + 1), NumberText(pair.cost)});
     }
     document.Add(pairs);
-    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(record.costMatrix, matching), Number(record.assignment.total)})});
+    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(record.costMatrix, matching), NumberText(record.assignment.total)})});
     document.Add(ParagraphBlock{std::string(record.mode == ObjectiveMode::Minimum ? texts.resultBestMinimum : texts.resultBestMaximum)});
     document.Add(ParagraphBlock{Fill(texts.reportIntro, {Memo5Label})});
     VerbatimBlock report;
@@ -207,17 +205,17 @@ void AddOptima(SheetDocument& document, const RunRecord& record, const SheetText
     const Matching own = MatchingOf(record.assignment);
     document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
     document.Add(ParagraphBlock{optima.best == record.assignment.total
-                                    ? Fill(texts.optimaConfirmed, {Number(optima.best)})
-                                    : Fill(texts.optimaDisagree, {Number(optima.best), Number(record.assignment.total)})});
+                                    ? Fill(texts.optimaConfirmed, {NumberText(optima.best)})
+                                    : Fill(texts.optimaDisagree, {NumberText(optima.best), NumberText(record.assignment.total)})});
     document.Add(ParagraphBlock{optima.assignments.size() == 1
                                     ? std::string(texts.optimaOne)
-                                    : Fill(texts.optimaMany, {Number(static_cast<MatrixCell>(optima.assignments.size()))})});
+                                    : Fill(texts.optimaMany, {NumberText(static_cast<MatrixCell>(optima.assignments.size()))})});
     TableBlock table;
     table.header = {"", std::string(texts.optimaAssignment), std::string(texts.optimaTotal)};
     table.numeric = {false, false, true};
     for (const Matching& matching : optima.assignments) {
         const bool isOwn = matching == own;
-        table.rows.push_back({isOwn ? std::string(texts.runsOwn) : "", MatchingText(matching), SumText(record.costMatrix, matching) + " = " + Number(optima.best)});
+        table.rows.push_back({isOwn ? std::string(texts.runsOwn) : "", MatchingText(matching), SumText(record.costMatrix, matching) + " = " + NumberText(optima.best)});
         table.highlighted.push_back(isOwn);
     }
     document.Add(table);
@@ -261,8 +259,8 @@ std::string CharacterText(long character)
 
 std::string FaultText(const InputDiagnosis& diagnosis, const SheetTexts& texts)
 {
-    const std::string line = Number(static_cast<MatrixCell>(diagnosis.line + 1));
-    const std::string cell = Number(static_cast<MatrixCell>(diagnosis.cell + 1));
+    const std::string line = NumberText(static_cast<MatrixCell>(diagnosis.line + 1));
+    const std::string cell = NumberText(static_cast<MatrixCell>(diagnosis.cell + 1));
     const std::string cellText = VisibleText(diagnosis.cellText);
     switch (diagnosis.fault) {
     case InputFault::None: return {};
@@ -332,7 +330,7 @@ void AddRefusal(SheetDocument& document, const RunRecord& record, const SheetTex
                                     : Fill(texts.refusedConversion, {VisibleText(ConvertErrorMessage(record.invalidCellText))})});
     document.Add(ParagraphBlock{FaultText(diagnosis, texts)});
     if (diagnosis.fault != InputFault::EmptyInput) {
-        document.Add(ParagraphBlock{Fill(texts.refusedLine, {Number(static_cast<MatrixCell>(diagnosis.line + 1))})});
+        document.Add(ParagraphBlock{Fill(texts.refusedLine, {NumberText(static_cast<MatrixCell>(diagnosis.line + 1))})});
         std::size_t column = 0;
         const std::string shown = VisibleText(diagnosis.lineText, diagnosis.position, &column);
         document.Add(VerbatimBlock{{shown, std::string(column, ' ') + "^"}});
@@ -361,7 +359,7 @@ std::string MatchingText(const Matching& matching)
     std::string text;
     for (int column = 0; column < MatrixSize; ++column) {
         if (column > 0) text += ' ';
-        text += Number(column + 1) + "-" + Number(matching.machineOf[column] + 1);
+        text += NumberText(column + 1) + "-" + NumberText(matching.machineOf[column] + 1);
     }
     return text;
 }
@@ -372,7 +370,7 @@ std::string SumText(const IntMatrix& cost, const Matching& matching)
     for (int column = 0; column < MatrixSize; ++column) {
         const MatrixCell value = cost[matching.machineOf[column]][column];
         if (column > 0) text += " + ";
-        text += value < 0 ? "(" + Number(value) + ")" : Number(value);
+        text += value < 0 ? "(" + NumberText(value) + ")" : NumberText(value);
     }
     return text;
 }
@@ -390,7 +388,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     // A short row or a missing one is not refused: the run counts what it
     // lacks as 0, which a learner should not have to discover.
     if (const std::vector<std::string> missing = CellsNotGiven(record.inputLines, texts); !missing.empty()) {
-        document.Add(ParagraphBlock{Fill(texts.zeroFilled, {Number(static_cast<MatrixCell>(missing.size())), Joined(missing, texts)})});
+        document.Add(ParagraphBlock{Fill(texts.zeroFilled, {NumberText(static_cast<MatrixCell>(missing.size())), Joined(missing, texts)})});
     }
     document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
 
@@ -399,7 +397,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     document.Add(ParagraphBlock{std::string(minimum ? texts.rowStepMinimum : texts.rowStepMaximum)});
     MatrixBlock rows = Frame(record.afterRows, texts);
     rows.rowMarginTitle = std::string(minimum ? texts.rowMarginMinimum : texts.rowMarginMaximum);
-    for (int r = 0; r < MatrixSize; ++r) rows.rowMargin[r] = Number(record.rowValues[r]);
+    for (int r = 0; r < MatrixSize; ++r) rows.rowMargin[r] = NumberText(record.rowValues[r]);
     document.Add(rows);
     document.Add(ParagraphBlock{Fill(texts.rowStepShown, {Memo2Label})});
 
@@ -407,7 +405,7 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
     document.Add(ParagraphBlock{std::string(texts.columnStepText)});
     MatrixBlock columns = Frame(record.afterColumns, texts);
     columns.columnMarginTitle = std::string(texts.columnMargin);
-    for (int c = 0; c < MatrixSize; ++c) columns.columnMargin[c] = Number(record.columnValues[c]);
+    for (int c = 0; c < MatrixSize; ++c) columns.columnMargin[c] = NumberText(record.columnValues[c]);
     document.Add(columns);
     document.Add(ParagraphBlock{Fill(texts.columnStepShown, {Memo3Label})});
 
