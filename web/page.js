@@ -427,14 +427,36 @@
 
   language.addEventListener('change', showSolution);
 
+  // Why the module did not start, in the page's words. A file that could not
+  // be loaded is named, so that whoever copied or serves the page knows what
+  // is missing; only a browser without WebAssembly hears about WebAssembly.
+  async function moduleFailure(error) {
+    if (typeof WebAssembly !== 'object') return 'Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.';
+    const fromDisk = location.protocol === 'file:';
+    const missing = (file, detail = '') => `Atama açılamadı: ${file} dosyası yüklenemedi${detail}. `
+      + `Sayfanın dosyaları (index.html, atama.css, ${fromDisk ? 'atama-wasm.js' : 'atama.js, atama.wasm'}) `
+      + 'aynı klasörde olmalı.';
+    if (error && error.missingFile) return missing(error.missingFile);
+    if (!fromDisk) {
+      try {
+        const response = await fetch('atama.wasm', { method: 'HEAD', cache: 'no-store' });
+        if (!response.ok) return missing('atama.wasm', ` (HTTP ${response.status})`);
+      } catch {
+        return missing('atama.wasm');
+      }
+    }
+    return 'Atama açılamadı: WebAssembly modülü başlatılamadı. Sayfayı yeniden yükleyin.';
+  }
+
   modulePromise.then(
     () => {
       document.documentElement.dataset.state = 'ready';
       performance.mark('atama-ready');
     },
-    () => {
-      document.documentElement.dataset.state = 'failed';
+    async (error) => {
       byId('Button1').disabled = true;
-      showMessage('Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.', true);
+      const text = await moduleFailure(error);
+      document.documentElement.dataset.state = 'failed';
+      showMessage(text, true);
     });
 })();

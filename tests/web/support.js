@@ -63,14 +63,18 @@ async function openPage(context, url = pageUrl) {
 }
 
 // The page's folder served over HTTP on 127.0.0.1, as a static host serves
-// it; `extra` maps further paths to HTML texts. Resolves to the server, whose
-// `base` is its address.
+// it; `extra` maps further paths to HTML texts, and the paths in `missing`
+// answer 404 as if the file had not been copied. Resolves to the server,
+// whose `base` is its address.
 const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-function serveSite(extra = {}) {
+function serveSite(extra = {}, missing = []) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
     const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-    if (extra[name] !== undefined) {
+    if (missing.includes(name)) {
+      response.writeHead(404);
+      response.end();
+    } else if (extra[name] !== undefined) {
       response.writeHead(200, { 'content-type': contentTypes['.html'] });
       response.end(extra[name]);
     } else if (file.startsWith(site) && fs.existsSync(file) && fs.statSync(file).isFile()) {

@@ -235,3 +235,39 @@ test('"Sonlandır" closes the window; "Yeniden başlat" opens it as at the start
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
   await page.close();
 });
+
+// A page with a file of its own missing (only index.html copied, or a server
+// without atama.wasm) names that file, and "İşle" stays off.
+test('a missing file of the page is named, not blamed on the browser', async () => {
+  const { site } = require('./support');
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const { pathToFileURL } = require('node:url');
+  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-alone-'));
+  fs.copyFileSync(path.join(site, 'index.html'), path.join(alone, 'index.html'));
+  const servers = [];
+  try {
+    const withoutWasm = await serveSite({}, ['/atama.wasm']);
+    const withoutScript = await serveSite({}, ['/atama.js']);
+    servers.push(withoutWasm, withoutScript);
+    const cases = [
+      { url: pathToFileURL(path.join(alone, 'index.html')).href, file: 'atama-wasm.js dosyası yüklenemedi.' },
+      { url: `${withoutWasm.base}/`, file: 'atama.wasm dosyası yüklenemedi (HTTP 404).' },
+      { url: `${withoutScript.base}/`, file: 'atama.js dosyası yüklenemedi.' },
+    ];
+    for (const { url, file } of cases) {
+      const page = await browser.context.newPage();
+      await page.goto(url);
+      await page.waitForSelector('html[data-state="failed"]');
+      const text = await page.textContent('#messageText');
+      assert.ok(text.includes(file), `${url}: ${text}`);
+      assert.ok(!text.includes('WebAssembly çalıştıramıyor'), `${url}: ${text}`);
+      assert.equal(await page.isDisabled('#Button1'), true);
+      await page.close();
+    }
+  } finally {
+    for (const server of servers) server.close();
+    fs.rmSync(alone, { recursive: true, force: true });
+  }
+});
