@@ -103,3 +103,36 @@ std::string ProblemTooLongMessage(std::size_t maxBytes, Language language)
     }
     return "girdi bir problem için çok uzun: ders kitabı yöntemi en fazla " + bytes + " bayt okur";
 }
+
+std::string ShellWord(std::string_view text)
+{
+    constexpr std::string_view Plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-./+,:@%=";
+    // A name that starts with "-" would be read as an option: "./" before it
+    // keeps it a file, as a relative name it is one.
+    const std::string prefix = text.starts_with('-') ? "./" : "";
+    if (!text.empty() && text.find_first_not_of(Plain) == std::string_view::npos) return prefix + std::string(text);
+    std::string word = prefix + "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            word += "'\\''"; // close, an escaped quote, open again
+        } else {
+            word += c;
+        }
+    }
+    return word + "'";
+}
+
+std::string TextbookAcceptsMessage(std::string_view fileArgument, bool maximum, Language language)
+{
+    std::string command = std::string(ProgramName) + " --worksheet --method=textbook";
+    if (maximum) command += " --max";
+    if (!fileArgument.empty()) command += " " + std::string(fileArgument);
+    if (language == Language::English) {
+        return "the textbook method solves this problem (any size up to 12 x 12, decimals, forbidden cells); "
+               "its worked solution: " +
+               command;
+    }
+    return "ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak hücreler); "
+           "çözümün çalışma kâğıdı: " +
+           command;
+}

@@ -42,6 +42,14 @@ std::string CellTooLongMessage(std::size_t line, std::size_t cell, std::size_t m
 // The textbook method's input holds more than maxBytes bytes.
 std::string ProblemTooLongMessage(std::size_t maxBytes, Language language);
 
+// Said after the window's run refused an input that the textbook method
+// accepts: how to get its worked solution. fileArgument is the input file as
+// a shell word, or empty for standard input; maximum when --max was given.
+std::string TextbookAcceptsMessage(std::string_view fileArgument, bool maximum, Language language);
+// A path as one word of a POSIX shell: as it is when it needs no quoting,
+// otherwise in single quotes.
+std::string ShellWord(std::string_view text);
+
 // Said at a terminal before the tool waits for the matrix to be typed.
 extern const Bilingual TerminalHint;
 // The second line of every usage error.

@@ -2,6 +2,7 @@
 
 #include "ConsoleView.h"
 #include "DisplayText.h"
+#include "ProblemText.h"
 #include "RunInput.h"
 #include "RunJson.h"
 #include "RunRecord.h"
@@ -53,6 +54,23 @@ ToolResult RunOn(const CheckCommand& command, RunInput& input, std::ostream& out
     return RunCheck(command, input, out);
 }
 
+// After the window's run refused the input: when the textbook method reads
+// the whole of it as a problem, says how to have it worked. The run's own
+// output and message stay as they are; this follows them.
+void OfferTextbook(const RunCommand& command, RunInput& input, ToolResult& result, Language language)
+{
+    if (input.TryReadWhole(MaxProblemTextBytes) != 0 || input.WholeTooLong()) return;
+    if (!ReadProblem(input.Whole(), command.mode).problem) return;
+    const std::string file = command.input.IsStandardInput() ? std::string() : ShellWord(command.input.path);
+    const std::string hint = TextbookAcceptsMessage(file, command.mode == ObjectiveMode::Maximum, language);
+    if (result.message.empty()) {
+        result.message = hint;
+        result.named = true;
+    } else {
+        result.message += "\n" + std::string(ProgramName) + ": " + hint;
+    }
+}
+
 // A job on the matrix: reads it from the file or standard input, refuses an
 // over-long cell, then runs the job.
 template <typename Job>
@@ -71,6 +89,13 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
     if (fromStandardInput && standardInput.IsTerminal()) err << TerminalHint.In(language) << std::flush;
 
     RunInput input(source);
+    // Kept for the textbook method's reader, should the run refuse the
+    // input; not at a terminal, where reading on would wait for more typing.
+    bool offerTextbook = false;
+    if constexpr (std::is_same_v<Job, RunCommand>) {
+        offerTextbook = job.form != RunForm::Json && !(fromStandardInput && standardInput.IsTerminal());
+        if (offerTextbook) input.KeepWhole(MaxProblemTextBytes);
+    }
     if constexpr (std::is_same_v<Job, WorksheetCommand> || std::is_same_v<Job, RunCommand>) {
         if (job.method == SheetMethod::Textbook) {
             if (const int error = input.TryReadWhole(MaxProblemTextBytes); error != 0) {
@@ -98,7 +123,13 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
         }
         return {ToolEnding::Refused, std::move(message), true};
     }
-    return RunOn(job, input, out);
+    ToolResult result = RunOn(job, input, out);
+    if constexpr (std::is_same_v<Job, RunCommand>) {
+        if (offerTextbook && result.ending == ToolEnding::Refused) {
+            OfferTextbook(job, input, result, language);
+        }
+    }
+    return result;
 }
 
 ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, std::ostream& out, std::ostream& err,

@@ -16,6 +16,14 @@ bool RunInput::Refill()
     buffer_.resize(source_.Read(buffer_.data(), ChunkSize));
     position_ = 0;
     ended_ = buffer_.empty();
+    if (keepWhole_ && !wholeTooLong_) {
+        if (buffer_.size() > wholeLimit_ - whole_.size()) {
+            wholeTooLong_ = true;
+            std::string().swap(whole_);
+        } else {
+            whole_.append(buffer_);
+        }
+    }
     return !ended_;
 }
 
@@ -88,13 +96,13 @@ int RunInput::TryRead()
 
 int RunInput::TryReadWhole(std::size_t limit)
 {
+    if (!keepWhole_) KeepWhole(limit);
     try {
-        while (whole_.size() <= limit && Refill()) whole_.append(buffer_);
+        while (!wholeTooLong_ && Refill()) {
+        }
     } catch (const IoError& error) {
         return error.error;
     }
-    wholeTooLong_ = whole_.size() > limit;
-    if (wholeTooLong_) whole_.clear();
     return 0;
 }
 

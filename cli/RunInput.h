@@ -51,8 +51,17 @@ public:
     // Reads the whole input instead, for the textbook method, which takes
     // problems of any shape: at most `limit` bytes, and WholeTooLong() when
     // there is more. Gives the errno value of a failed read, or 0. A UTF-8
-    // byte-order mark stays: the problem's reader drops it.
+    // byte-order mark stays: the problem's reader drops it. After a run has
+    // read its lines, only when KeepWhole asked for it before.
     int TryReadWhole(std::size_t limit);
+    // Keeps every byte read, up to `limit`, from here on (call before any
+    // reading): so that after a run has refused its lines, TryReadWhole can
+    // still give the whole input to the textbook method.
+    void KeepWhole(std::size_t limit)
+    {
+        keepWhole_ = true;
+        wholeLimit_ = limit;
+    }
     const std::string& Whole() const { return whole_; }
     bool WholeTooLong() const { return wholeTooLong_; }
 
@@ -78,6 +87,8 @@ private:
     bool read_ = false;
     std::string whole_;
     bool wholeTooLong_ = false;
+    bool keepWhole_ = false;
+    std::size_t wholeLimit_ = 0;
     std::vector<std::string> lines_;
     std::optional<CellTooLong> tooLong_;
 

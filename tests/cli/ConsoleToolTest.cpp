@@ -115,6 +115,8 @@ Outcome RunTool(std::vector<std::string_view> args, const std::string& input, La
     return RunTool(std::move(args), source, language);
 }
 
+const std::string TextbookHint = "atama-cli: ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet --method=textbook\n";
+
 struct ToolCase {
     const char* name;
     std::vector<std::string_view> args;
@@ -155,11 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "error\t'\xef\xbb\xbf" "2' is not", ""},
         ToolCase{"InvalidCell", {}, "1;2;3;4;\n1x;2;\n", ExitStatus::Refused, "» minimum\n", "'1x' is not a valid integer value.\n"},
         ToolCase{"InvalidCellTraced", {"--trace"}, "1x;\n", ExitStatus::Refused, "\nerror\t'1x' is not a valid integer value\n", ""},
-        ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitStatus::Refused, "» en fazla 4 satır", ""},
-        ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitStatus::Refused, "message\ten fazla 4 satır", ""},
-        // The run ends at a line's fifth value: the rest of the line is never read.
+        // What the run refuses and the textbook method takes gets a word on
+        // how to have it worked, after the run's own output.
+        ToolCase{"FiveLinesRefused", {}, "1;\n2;\n3;\n4;\n5;\n", ExitStatus::Refused, "» en fazla 4 satır", TextbookHint},
+        ToolCase{"FiveValuesRefused", {"--trace"}, "1;2;3;4;5;\n", ExitStatus::Refused, "message\ten fazla 4 satır",
+                 TextbookHint},
+        ToolCase{"DecimalRefused", {}, "1;2,5;\n3;4;\n", ExitStatus::Refused, "» minimum\n",
+                 "'2,5' is not a valid integer value.\n" + TextbookHint},
+        ToolCase{"ForbiddenCellRefusedTraced", {"--trace", "--max"}, "1;M;\n3;4;\n", ExitStatus::Refused,
+                 "\nerror\t'M' is not a valid integer value\n",
+                 "atama-cli: ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak "
+                 "hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet --method=textbook --max\n"},
+        // The run ends at a line's fifth value: the rest of the line is read
+        // only for the textbook method, once the run has refused it.
         ToolCase{"FifthValueEndsTheReading", {}, "1;2;3;4;5;" + Repeat(" ", 200000) + "\n", ExitStatus::Refused,
-                 "» en fazla 4 satır", ""},
+                 "» en fazla 4 satır", TextbookHint},
         ToolCase{"FifthLineReadToItsFirstValue", {}, Sample + "1;" + Repeat(" ", 200000), ExitStatus::Refused,
                  "» en fazla 4 satır", ""},
         ToolCase{"LongestCellAccepted", {"--trace"}, Repeat(" ", MaxCellBytes - 1) + "7;\n", ExitStatus::Success,
@@ -571,7 +583,9 @@ TEST(ConsoleView, EscapesReadableOutputOnly)
     }
 }
 
-// Given a byte at a time, the tool takes not one byte more than a run uses.
+// Given a byte at a time, the tool takes not one byte more than a run uses;
+// only once the run has refused it, the textbook method may read on, up to
+// its limit, and says nothing of an input without end.
 TEST(ConsoleTool, ReadsNoBytePastWhatARunUses)
 {
     struct Endless {
@@ -582,9 +596,37 @@ TEST(ConsoleTool, ReadsNoBytePastWhatARunUses)
                              Endless{"1;2;\r\n", 4 * 6 + 2}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.pattern)));
         EndlessInput input(c.pattern, 1);
-        EXPECT_EQ(RunTool({"--trace"}, input).status, ExitStatus::Refused);
+        EXPECT_EQ(RunTool({"--json"}, input).status, ExitStatus::Refused);
         EXPECT_EQ(input.Taken(), c.taken);
+        EndlessInput traced(c.pattern, 4096);
+        const Outcome outcome = RunTool({"--trace"}, traced);
+        EXPECT_EQ(outcome.status, ExitStatus::Refused);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_LE(traced.Taken(), MaxProblemTextBytes + 4096);
     }
+}
+
+// What neither method takes gets the run's message alone; the hint names the
+// file so that a shell reads it back as it is.
+TEST(ConsoleTool, OffersTheTextbookMethodOnlyForWhatItTakes)
+{
+    for (const std::string& input : std::vector<std::string>{"1x;2;\n", "1;2;\n3;\n", "1;2;3;4;5;\n" + Repeat("1;", 13) + "\n", "\n"}) {
+        SCOPED_TRACE(testing::PrintToString(input));
+        const Outcome outcome = RunTool({}, input);
+        EXPECT_EQ(outcome.err.find("ders kitabı"), std::string::npos) << outcome.err;
+    }
+    struct Word {
+        std::string_view path;
+        std::string_view word;
+    };
+    for (const Word& c : {Word{"problem.txt", "problem.txt"}, Word{"/tmp/a b.txt", "'/tmp/a b.txt'"},
+                          Word{"it's", "'it'\\''s'"}, Word{"-x", "./-x"}, Word{"-a b", "./'-a b'"},
+                          Word{"$(rm)", "'$(rm)'"}}) {
+        EXPECT_EQ(ShellWord(c.path), c.word);
+    }
+    const Outcome english = RunTool({"--max"}, "1;2;3;4;5;\n", Language::English);
+    EXPECT_NE(english.err.find("atama-cli: the textbook method solves this problem"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find("--method=textbook --max\n"), std::string::npos) << english.err;
 }
 
 // Within the limits the tool sees the lines the window's pane would hold.
