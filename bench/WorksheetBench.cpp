@@ -16,15 +16,24 @@
 //                              and kinds too rare or impossible, which give
 //                              up when the request's budget runs out; each
 //                              reports what it found, drew and ran
+//   TextbookWorkedSolution/...  the textbook method's whole worked solution
+//                              of a 12 × 12 problem, solved and written in
+//                              each format: a random one with decimals and
+//                              forbidden cells, and the product matrix
+//                              i · j, whose 55 adjustment rounds make the
+//                              longest sheet we know
 
 #include "Exercises.h"
 #include "Formats.h"
 #include "MatrixText.h"
 #include "SolveRun.h"
 #include "StoredInputView.h"
+#include "TextbookMethod.h"
+#include "TextbookSheet.h"
 
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,6 +119,77 @@ void CostliestKinds(benchmark::State& state, const ExerciseKind& kind)
     state.counters["runs"] = static_cast<double>(search.runs);
     state.counters["work"] = static_cast<double>(search.Work());
 }
+
+Problem SquareProblem(std::size_t side)
+{
+    Problem problem;
+    problem.rows = side;
+    problem.columns = side;
+    problem.cells.resize(side * side);
+    return problem;
+}
+
+// Values 0.25 to 99.75 in quarters, one cell in 17 forbidden (never the
+// diagonal, so an assignment exists).
+Problem RandomProblem()
+{
+    Problem problem = SquareProblem(MaxProblemSide);
+    std::mt19937_64 random(Seed);
+    std::uniform_int_distribution<std::int64_t> quarters(1, 399);
+    std::uniform_int_distribution<int> forbidden(0, 16);
+    for (std::size_t row = 0; row < problem.rows; ++row) {
+        for (std::size_t column = 0; column < problem.columns; ++column) {
+            const std::int64_t value = quarters(random);
+            if (row != column && forbidden(random) == 0) continue;
+            problem.At(row, column) = Decimal::FromUnits(value * (DecimalScale / 4));
+        }
+    }
+    return problem;
+}
+
+Problem ProductProblem()
+{
+    Problem problem = SquareProblem(MaxProblemSide);
+    for (std::size_t row = 0; row < problem.rows; ++row) {
+        for (std::size_t column = 0; column < problem.columns; ++column) {
+            problem.At(row, column) = Decimal::FromInteger(static_cast<std::int64_t>((row + 1) * (column + 1)));
+        }
+    }
+    return problem;
+}
+
+void TextbookWorkedSolution(benchmark::State& state, const Problem& problem, SheetFormat format)
+{
+    std::size_t bytes = 0;
+    std::size_t rounds = 0;
+    for (auto _ : state) {
+        const TextbookRun run = SolveTextbook(problem);
+        const std::string sheet = RenderSheet(TextbookSheetOf(run, SheetLanguage::Turkish), format);
+        benchmark::DoNotOptimize(sheet.data());
+        bytes = sheet.size();
+        rounds = run.AdjustmentRounds();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["rounds"] = static_cast<double>(rounds);
+}
+
+void RegisterTextbookWorkedSolutions()
+{
+    struct Named {
+        const char* name;
+        SheetFormat format;
+    };
+    for (const auto& [problemName, problem] : {std::pair{"random", RandomProblem()}, std::pair{"product", ProductProblem()}}) {
+        for (const Named format : {Named{"text", SheetFormat::Text}, Named{"markdown", SheetFormat::Markdown},
+                                   Named{"latex", SheetFormat::Latex}, Named{"html", SheetFormat::Html}}) {
+            const std::string name = std::string("TextbookWorkedSolution/") + problemName + "/" + format.name;
+            benchmark::RegisterBenchmark(name.c_str(), TextbookWorkedSolution, problem, format.format)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+const bool textbookRegistered = (RegisterTextbookWorkedSolutions(), true);
 
 BENCHMARK(GenerateExercisesWithKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyWithWorksheets)->Unit(benchmark::kMillisecond);
