@@ -37,6 +37,10 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \widowpenalty=10000
 \newcommand{\assigned}[1]{{\setlength{\fboxsep}{1.5pt}\fbox{#1}}}
 \newcommand{\struck}[1]{\ooalign{#1\cr\hidewidth\raisebox{-.1ex}{\scalebox{1.3}[1.6]{$\times$}}\hidewidth\cr}}
+% A matrix wider than the text (long labels of dummy rows and columns) is
+% scaled down to its width rather than run into the margin.
+\newsavebox{\matrixbox}
+\newcommand{\fitwidth}{\ifdim\wd\matrixbox>\linewidth\resizebox{\linewidth}{!}{\usebox{\matrixbox}}\else\usebox{\matrixbox}\fi}
 \newlength{\cellwidth}
 \newlength{\candidatewidth}
 \newcommand{\widest}[1]{\settowidth{\candidatewidth}{#1}\ifdim\candidatewidth>\cellwidth\setlength{\cellwidth}{\candidatewidth}\fi}
@@ -207,14 +211,14 @@ void Matrix(std::string& out, const MatrixBlock& block)
     for (const auto& row : layout.body) {
         for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(row[c + 1].content) + "}%\n";
     }
-    out += "\\begin{tabular}{l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}}|" +
+    out += "\\sbox{\\matrixbox}{\\begin{tabular}{l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}}|" +
            std::string(layout.marginColumn ? "r" : "") + "}\n";
     MatrixRow(out, layout.header);
     out += "\\hline\n";
     for (const auto& row : layout.body) MatrixRow(out, row);
     out += "\\hline\n";
     if (!layout.marginRow.empty()) MatrixRow(out, layout.marginRow);
-    out += "\\end{tabular}}\\par\\medskip\n";
+    out += "\\end{tabular}}\\fitwidth}\\par\\medskip\n";
 }
 
 // A longtable, so that a long table (the key of a hundred exercises) goes on

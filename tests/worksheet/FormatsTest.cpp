@@ -237,7 +237,7 @@ TEST(LatexFormat, KeepsHeadingsAndIntroductionsOnTheMatrixPage)
     const std::string out = RenderLatex(document);
     EXPECT_NE(out.find("\\section*{Adım}\n\\nopagebreak\ngiriş\\par\n\\nopagebreak\n\\par\\noindent{"), std::string::npos)
         << out;
-    EXPECT_NE(out.find("\\end{tabular}}\\par\\medskip\nsonra\\par\ndaha sonra\\par\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\\end{tabular}}\\fitwidth}\\par\\medskip\nsonra\\par\ndaha sonra\\par\n"), std::string::npos) << out;
 }
 
 TEST(HtmlFormat, KeepsEachHeadingWithItsSection)
