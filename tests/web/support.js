@@ -23,8 +23,9 @@ if (!site || !cli) throw new Error('ATAMA_WEB_SITE and ATAMA_CLI must be set (CT
 
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
 
-// A fresh, empty profile each time, and none of Chromium's own network traffic.
-async function launch() {
+// A fresh, empty profile each time, and none of Chromium's own network
+// traffic; `device` overrides the desktop's viewport (a phone's size, touch).
+async function launch(device = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ATAMA_CHROMIUM || '/usr/bin/chromium',
@@ -33,6 +34,7 @@ async function launch() {
     viewport: { width: 1100, height: 760 },
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    ...device,
   });
   const close = async () => {
     await context.close();
