@@ -119,6 +119,46 @@
   const minimum = byId('RadioButton2');
   let running = false;
 
+  // What the student typed stays on the device, so that neither "Sonlandır"
+  // nor a reload throws a matrix away. Storage may be off (some browsers
+  // for a page from the disk, private windows) or full: then nothing is
+  // kept and the page works as without it.
+  const kept = {
+    read(name) {
+      try {
+        return localStorage.getItem(`atama.${name}`);
+      } catch {
+        return null;
+      }
+    },
+    write(name, value) {
+      try {
+        localStorage.setItem(`atama.${name}`, value);
+      } catch {
+        // Not kept: the text is still on the page.
+      }
+    },
+  };
+  // The texts kept, each under its name; a field never typed in keeps the
+  // page's own text (the sample).
+  const keptTexts = { matrix: memo1, checkProblem: byId('checkProblem'), checkAnswer: byId('checkAnswer') };
+  Object.entries(keptTexts).forEach(([name, field]) => {
+    field.addEventListener('input', () => kept.write(name, field.value));
+  });
+  [maximum, minimum].forEach((radio) => {
+    radio.addEventListener('change', () => kept.write('mode', radio.value));
+  });
+  const restoreText = (name) => { keptTexts[name].value = kept.read(name) ?? keptTexts[name].defaultValue; };
+  // The window as the student left it: the typed matrix and the mode, else
+  // the sample in "Minimum".
+  function restoreWindow() {
+    restoreText('matrix');
+    (kept.read('mode') === 'max' ? maximum : minimum).checked = true;
+  }
+  restoreWindow();
+  restoreText('checkProblem');
+  restoreText('checkAnswer');
+
   async function button1Click() {
     if (running) return;
     running = true;
@@ -140,9 +180,8 @@
     byId('restartButton').focus();
   }
   function restart() {
-    memo1.value = memo1.defaultValue;
+    restoreWindow();
     Object.values(panes).forEach((pane) => { pane.value = ''; });
-    minimum.checked = true;
     closedState.hidden = true;
     windowView.hidden = false;
     memo1.focus();

@@ -44,9 +44,21 @@ async function launch(device = {}) {
 }
 
 // Opens the page and waits until "İşle" works; fails on any error the page
-// reports and on any request that leaves the page's folder.
+// reports and on any request that leaves the page's folder. The page starts
+// as on a new device: what an earlier page of the profile kept is cleared
+// before the page's first load (a reload keeps it, as for a user).
 async function openPage(context, url = pageUrl) {
   const page = await context.newPage();
+  await page.addInitScript(() => {
+    try {
+      if (sessionStorage.getItem('atama-test.opened') === null) {
+        sessionStorage.setItem('atama-test.opened', '1');
+        localStorage.clear();
+      }
+    } catch {
+      // No storage, nothing kept.
+    }
+  });
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
