@@ -119,6 +119,46 @@
   const minimum = byId('RadioButton2');
   let running = false;
 
+  // What the student typed stays on the device, so that neither "Sonlandır"
+  // nor a reload throws a matrix away. Storage may be off (some browsers
+  // for a page from the disk, private windows) or full: then nothing is
+  // kept and the page works as without it.
+  const kept = {
+    read(name) {
+      try {
+        return localStorage.getItem(`atama.${name}`);
+      } catch {
+        return null;
+      }
+    },
+    write(name, value) {
+      try {
+        localStorage.setItem(`atama.${name}`, value);
+      } catch {
+        // Not kept: the text is still on the page.
+      }
+    },
+  };
+  // The texts kept, each under its name; a field never typed in keeps the
+  // page's own text (the sample).
+  const keptTexts = { matrix: memo1, checkProblem: byId('checkProblem'), checkAnswer: byId('checkAnswer') };
+  Object.entries(keptTexts).forEach(([name, field]) => {
+    field.addEventListener('input', () => kept.write(name, field.value));
+  });
+  [maximum, minimum].forEach((radio) => {
+    radio.addEventListener('change', () => kept.write('mode', radio.value));
+  });
+  const restoreText = (name) => { keptTexts[name].value = kept.read(name) ?? keptTexts[name].defaultValue; };
+  // The window as the student left it: the typed matrix and the mode, else
+  // the sample in "Minimum".
+  function restoreWindow() {
+    restoreText('matrix');
+    (kept.read('mode') === 'max' ? maximum : minimum).checked = true;
+  }
+  restoreWindow();
+  restoreText('checkProblem');
+  restoreText('checkAnswer');
+
   async function button1Click() {
     if (running) return;
     running = true;
@@ -140,9 +180,8 @@
     byId('restartButton').focus();
   }
   function restart() {
-    memo1.value = memo1.defaultValue;
+    restoreWindow();
     Object.values(panes).forEach((pane) => { pane.value = ''; });
-    minimum.checked = true;
     closedState.hidden = true;
     windowView.hidden = false;
     memo1.focus();
@@ -190,7 +229,7 @@
       seed: 'Tohum 0 ile 18446744073709551615 arasında bir tamsayı olmalı.',
       low: 'En küçük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
       high: 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
-      order: (low) => `En büyük değer, en küçük değerden (${low}) büyük olmalı.`,
+      order: ({ low }) => `En büyük değer, en küçük değerden (${low}) büyük olmalı.`,
       making: 'Oluşturuluyor…',
       made: (count) => `${count} problemlik kâğıt ve cevap anahtarı hazır.`,
       tooFew: 'Bu seçimlere uyan yeterince problem bulunamadı; aralığı genişletin ya da koşulları gevşetin.',
@@ -206,7 +245,7 @@
       seed: 'The seed must be a whole number from 0 to 18446744073709551615.',
       low: 'The smallest value must be a whole number from -1000000 to 1000000.',
       high: 'The largest value must be a whole number from -1000000 to 1000000.',
-      order: (low) => `The largest value must be greater than the smallest (${low}).`,
+      order: ({ low }) => `The largest value must be greater than the smallest (${low}).`,
       making: 'Making…',
       made: (count) => `The sheet of ${count} problem${count === 1 ? '' : 's'} and its answer key are ready.`,
       tooFew: 'Not enough problems fit these choices; widen the range or relax the conditions.',
@@ -297,26 +336,33 @@
   let exerciseChoice = null;
 
   // The generator's fields, checked here as the tool checks its options
-  // (cli/WorksheetTool.cpp), so that a wrong one is said at the field: the
-  // count 1..1000, the seed any 64-bit unsigned number, the range's ends
-  // whole numbers within ±1000000 and the smallest below the largest. The
-  // fields are number inputs: their value is '' unless it reads as a number.
+  // (cli/WorksheetTool.cpp), so that a wrong one is said at the field, in the
+  // page's words, before anything runs. The fields are number inputs: their
+  // value is '' unless it reads as a number.
   const fields = {
     count: byId('exerciseCount'), seed: byId('exerciseSeed'), low: byId('exerciseLow'), high: byId('exerciseHigh'),
   };
   // A sign only where a value may be below 0, as the tool reads them.
   const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
     && BigInt(text) >= low && BigInt(text) <= high;
-  // The wrong fields, each with what to say at it.
+  const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
+  // What each field must hold, given the values of all: the field, the rule
+  // and the word said at it when the rule fails. A field's first failing
+  // rule is the one said; a field added to the form takes a row here (and
+  // its word in both languages).
+  const fieldRules = [
+    ['count', (v) => wholeNumber(v.count, 1n, 1000n), 'count'],
+    ['seed', (v) => wholeNumber(v.seed, 0n, 2n ** 64n - 1n), 'seed'],
+    ['low', (v) => rangeEnd(v.low), 'low'],
+    ['high', (v) => rangeEnd(v.high), 'high'],
+    ['high', (v) => !rangeEnd(v.low) || BigInt(v.low) < BigInt(v.high), 'order'],
+  ];
+  // The wrong fields, each with what to say at it: the word and the values.
   function fieldErrors() {
+    const values = Object.fromEntries(Object.entries(fields).map(([name, field]) => [name, field.value]));
     const errors = {};
-    if (!wholeNumber(fields.count.value, 1n, 1000n)) errors.count = ['count'];
-    if (!wholeNumber(fields.seed.value, 0n, 2n ** 64n - 1n)) errors.seed = ['seed'];
-    const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
-    if (!rangeEnd(fields.low.value)) errors.low = ['low'];
-    if (!rangeEnd(fields.high.value)) errors.high = ['high'];
-    else if (rangeEnd(fields.low.value) && BigInt(fields.low.value) >= BigInt(fields.high.value)) {
-      errors.high = ['order', fields.low.value];
+    for (const [name, holds, word] of fieldRules) {
+      if (!errors[name] && !holds(values)) errors[name] = [word, values];
     }
     return errors;
   }

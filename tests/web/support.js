@@ -23,8 +23,9 @@ if (!site || !cli) throw new Error('ATAMA_WEB_SITE and ATAMA_CLI must be set (CT
 
 const pageUrl = pathToFileURL(path.join(site, 'index.html')).href;
 
-// A fresh, empty profile each time, and none of Chromium's own network traffic.
-async function launch() {
+// A fresh, empty profile each time, and none of Chromium's own network
+// traffic; `device` overrides the desktop's viewport (a phone's size, touch).
+async function launch(device = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ATAMA_CHROMIUM || '/usr/bin/chromium',
@@ -33,6 +34,7 @@ async function launch() {
     viewport: { width: 1100, height: 760 },
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    ...device,
   });
   const close = async () => {
     await context.close();
@@ -42,9 +44,21 @@ async function launch() {
 }
 
 // Opens the page and waits until "İşle" works; fails on any error the page
-// reports and on any request that leaves the page's folder.
+// reports and on any request that leaves the page's folder. The page starts
+// as on a new device: what an earlier page of the profile kept is cleared
+// before the page's first load (a reload keeps it, as for a user).
 async function openPage(context, url = pageUrl) {
   const page = await context.newPage();
+  await page.addInitScript(() => {
+    try {
+      if (sessionStorage.getItem('atama-test.opened') === null) {
+        sessionStorage.setItem('atama-test.opened', '1');
+        localStorage.clear();
+      }
+    } catch {
+      // No storage, nothing kept.
+    }
+  });
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {

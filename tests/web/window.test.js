@@ -219,20 +219,29 @@ test('start: the sample, "Minimum", focus in the input pane; Tab goes in the win
   await page.close();
 });
 
-test('"Sonlandır" closes the window; "Yeniden başlat" opens it as at the start', async () => {
+// The matrix and the mode the student chose come back (the page keeps them
+// on the device); the panes start empty, as at the start.
+test('"Sonlandır" closes the window; "Yeniden başlat" opens it with the typed matrix', async () => {
   const { page } = await openPage(browser.context);
   await page.fill('#Memo1', '1;2;3;4;\n');
   await page.fill('#Memo6', 'x');
+  await page.fill('#Memo2', 'y');
   await page.click('text=Maximum');
   await page.click('#Button2');
   assert.equal(await page.isVisible('#Form1'), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'restartButton');
   await page.keyboard.press('Enter');
   assert.equal(await page.isVisible('#Form1'), true);
-  assert.equal(await page.inputValue('#Memo1'), sample);
+  assert.equal(await page.inputValue('#Memo1'), '1;2;3;4;\n');
   assert.equal(await page.inputValue('#Memo6'), '');
-  assert.equal(await page.isChecked('#RadioButton2'), true);
+  assert.equal(await page.inputValue('#Memo2'), '');
+  assert.equal(await page.isChecked('#RadioButton1'), true);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Memo1');
+  // Back to "Minimum", and closed and opened again: "Minimum" it is.
+  await page.click('text=Minimum');
+  await page.click('#Button2');
+  await page.click('#restartButton');
+  assert.equal(await page.isChecked('#RadioButton2'), true);
   await page.close();
 });
 
