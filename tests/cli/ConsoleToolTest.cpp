@@ -210,7 +210,7 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
     const std::string needsExercises =
         "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır";
     const std::string needsSheet = "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır";
-    const std::string needsWorksheetOrJson = "--method yalnız --worksheet, --json ya da --check ile kullanılır";
+    const std::string methodNeedsAJob = "--method yalnız --worksheet, --json ya da --check ile kullanılır";
     const Case cases[] = {
         {{"--exercises=2", "--unique", "--multiple"}, "--unique ve --multiple birlikte kullanılamaz"},
         {{"--max", "--min"}, "--max ve --min birlikte kullanılamaz"},
@@ -239,9 +239,9 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
          "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)"},
         {{"--lang=en"}, needsSheet},
         {{"--json", "--format=text"}, needsSheet},
-        {{"--method=textbook"}, needsWorksheetOrJson},
-        {{"--trace", "--method=program"}, needsWorksheetOrJson},
-        {{"--exercises=1", "--method=textbook"}, needsWorksheetOrJson},
+        {{"--method=textbook"}, methodNeedsAJob},
+        {{"--trace", "--method=program"}, methodNeedsAJob},
+        {{"--exercises=1", "--method=textbook"}, methodNeedsAJob},
         {{"--check=1-1", "--method=textbook", "--json"}, json},
         {{"--worksheet", "--method=book"}, "bilinmeyen yöntem (textbook ya da program olmalı): 'book'"},
         {{"--worksheet", "--method=textbook", "--method=program"}, "'--method" + once},
