@@ -194,8 +194,8 @@ const OptionSpec Options[] = {
          return std::string();
      }},
     {"--method", "", Setting::Method, {"YÖNTEM", "METHOD"},
-     {"--worksheet ve --json için yöntem: program (varsayılan,\npencerenin 4 x 4 çalıştırması) ya da textbook (ders\nkitabı yöntemi: 12 x 12'ye dek her boyut, yasak\nhücreler, ondalıklar)",
-      "the method of --worksheet and --json: program (the\ndefault, the window's 4 x 4 run) or textbook (the\nmethod as textbooks teach it: any size up to\n12 x 12, forbidden cells, decimals)"},
+     {"--worksheet, --json ve --check için yöntem: program\n(varsayılan, pencerenin 4 x 4 çalıştırması) ya da\ntextbook (ders kitabı yöntemi: 12 x 12'ye dek her\nboyut, yasak hücreler, ondalıklar)",
+      "the method of --worksheet, --json and --check:\nprogram (the default, the window's 4 x 4 run) or\ntextbook (the method as textbooks teach it: any\nsize up to 12 x 12, forbidden cells, decimals)"},
      ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
      {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
@@ -463,9 +463,9 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)",
                    "with --exercises, --worksheet needs --key (the key with worked solutions)");
     }
-    if (given.method && !((given.worksheet && !given.exercises) || given.json)) {
-        return Say(language, "--method yalnız --worksheet ya da --json ile kullanılır",
-                   "--method needs --worksheet or --json");
+    if (given.method && !((given.worksheet && !given.exercises) || given.json || given.check)) {
+        return Say(language, "--method yalnız --worksheet, --json ya da --check ile kullanılır",
+                   "--method needs --worksheet, --json or --check");
     }
     if (!sheet && (given.format || given.language)) {
         return Say(language, "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır",
@@ -497,8 +497,8 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         command.output = output;
         return command;
     }
-    if (given.check) return CheckCommand{mode, input, *given.check, output};
     const SheetMethod method = given.method.value_or(SheetMethod::Program);
+    if (given.check) return CheckCommand{mode, input, *given.check, output, method};
     if (given.worksheet) return WorksheetCommand{mode, input, output, method};
     const RunForm form = given.json ? RunForm::Json : given.trace ? RunForm::Trace : RunForm::Readable;
     return RunCommand{mode, input, form, method};

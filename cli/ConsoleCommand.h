@@ -61,6 +61,7 @@ struct CheckCommand {
     InputFile input;
     std::string answer;
     SheetOutput output;
+    SheetMethod method = SheetMethod::Program;
 };
 
 // --exercises: the sheet, its key, or the key with every worked solution.

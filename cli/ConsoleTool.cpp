@@ -96,7 +96,8 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
         offerTextbook = job.form != RunForm::Json && !(fromStandardInput && standardInput.IsTerminal());
         if (offerTextbook) input.KeepWhole(MaxProblemTextBytes);
     }
-    if constexpr (std::is_same_v<Job, WorksheetCommand> || std::is_same_v<Job, RunCommand>) {
+    if constexpr (std::is_same_v<Job, WorksheetCommand> || std::is_same_v<Job, RunCommand> ||
+                  std::is_same_v<Job, CheckCommand>) {
         if (job.method == SheetMethod::Textbook) {
             if (const int error = input.TryReadWhole(MaxProblemTextBytes); error != 0) {
                 return {ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : job.input.path, error, language), true};
@@ -104,6 +105,8 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
             if (input.WholeTooLong()) return {ToolEnding::Refused, ProblemTooLongMessage(MaxProblemTextBytes, language), true};
             if constexpr (std::is_same_v<Job, WorksheetCommand>) {
                 return RunTextbookWorksheet(job, input.Whole(), out);
+            } else if constexpr (std::is_same_v<Job, CheckCommand>) {
+                return RunTextbookCheck(job, input.Whole(), out);
             } else {
                 return RunTextbookJson(job, input.Whole(), out);
             }

@@ -5,6 +5,7 @@
 #include "IntegerText.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
+#include "TextbookAnswerCheck.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
@@ -116,6 +117,13 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& 
     return {EndingOf(check.verdict), {}, false};
 }
 
+ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, std::ostream& out)
+{
+    const AnswerCheckResult check = TextbookAnswerCheckOfText(text, command.mode, command.answer, command.output.language);
+    out << RenderSheet(check.document, command.output.format);
+    return {EndingOf(check.verdict), {}, false};
+}
+
 const Bilingual WorksheetHelpDetails{
     "Çözüm kâğıdı, alıştırmalar ve cevap denetimi:\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [DOSYA]\n"
@@ -124,9 +132,11 @@ const Bilingual WorksheetHelpDetails{
     "Atamalar ve cevaplar, programın sonuç satırları gibi İŞ-MAKİNA çiftleridir:\n"
     "iş matrisin sütunu, makina satırıdır (\"1 numaralı iş  2 numaralı makina\"\n"
     "1-2 olarak yazılır). Cevap: dört çift, boşluk ya da virgülle ayrılmış, isteğe\n"
-    "bağlı olarak sonunda '= TOPLAM'. Aynı seçenekler ve aynı tohum her yerde aynı\n"
-    "alıştırmaları verir. --check'in çıkış durumu: 0 doğru, 3 yanlış, 4 okunamayan\n"
-    "cevap (1 ve 2 yukarıdaki gibi).\n",
+    "bağlı olarak sonunda '= TOPLAM'. --method=textbook ile her boyuttaki problemin\n"
+    "cevabı: numaralar kukla iş ve makinalar dahil; kukla çiftler yazılmayabilir;\n"
+    "toplamda ondalık nokta ya da iki rakam arasında virgül (= 21,5). Aynı\n"
+    "seçenekler ve aynı tohum her yerde aynı alıştırmaları verir. --check'in çıkış\n"
+    "durumu: 0 doğru, 3 yanlış, 4 okunamayan cevap (1 ve 2 yukarıdaki gibi).\n",
     "Worked solution, exercises and answer check:\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [FILE]\n"
     "  atama-cli --exercises=10 --seed=7 --rounds=2 --unique [--key [--worksheet]]\n"
@@ -134,7 +144,10 @@ const Bilingual WorksheetHelpDetails{
     "Assignments and answers are JOB-MACHINE pairs, as in the program's result\n"
     "lines: the job is the matrix column, the machine its row (\"1 numaralı iş  2\n"
     "numaralı makina\" is written 1-2). An answer: four pairs separated by blanks\n"
-    "or commas, optionally followed by '= TOTAL'. The same options and the same\n"
-    "seed give the same exercises everywhere. Exit status of --check: 0 right,\n"
-    "3 wrong, 4 an answer that cannot be read (1 and 2 as above).\n",
+    "or commas, optionally followed by '= TOTAL'. With --method=textbook, an answer\n"
+    "to a problem of any size: numbers include the dummy jobs or machines, whose\n"
+    "pairs may be left out; a decimal total takes a point, or a comma between two\n"
+    "digits (= 21,5). The same options and the same seed give the same exercises\n"
+    "everywhere. Exit status of --check: 0 right, 3 wrong, 4 an answer that cannot\n"
+    "be read (1 and 2 as above).\n",
 };

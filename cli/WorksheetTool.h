@@ -25,9 +25,10 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& 
 // leave room to spare.
 inline constexpr std::size_t MaxProblemTextBytes = 1 << 20;
 
-// --worksheet and --json by the textbook method, on the whole input text.
+// --worksheet, --json and --check by the textbook method, on the whole input text.
 ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out);
 ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out);
+ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, std::ostream& out);
 
 // The paragraph of --help about these jobs.
 extern const Bilingual WorksheetHelpDetails;

@@ -125,6 +125,29 @@ constexpr TextbookTexts Turkish{
     .legendDummy = "kukla satır ya da sütunun hücresi (etiketinde \"kukla\", geniş matriste K): maliyeti 0, "
                    "gerçekte eşleşme yok",
     .legendMargins = "sağdaki sütun her satırdan, alttaki satır her sütundan çıkarılan değeri gösterir",
+
+    .checkOutOfRange = "{1}. karakterde \"{2}\": bu problemde işler ve makinalar 1 ile {3} arasında numaralıdır.",
+    .checkInvalidTotal = "{1}. karakterdeki toplam \"{2}\" bir sayı değil (ondalık ayırıcı nokta ya da iki rakam "
+                         "arasında virgül, ondan sonra en çok 4 basamak).",
+    .checkForm = "Cevap İŞ-MAKİNA çiftleridir (iş sütunun, makina satırın numarası), boşluk, virgül ya da noktalı "
+                 "virgülle ayrılır; isterseniz sonunda '= TOPLAM' yazılır. Toplamın ondalık ayırıcısı nokta ya da "
+                 "iki rakam arasında virgüldür: 1-2 2-1 3-3 = 21,5",
+    .checkDummyJobs = "Kukla işlerin numaraları: {1}. Kukla bir işle kurulan çift yazılabilir ya da yazılmayabilir; "
+                      "yazılmayan makina işsiz kalır.",
+    .checkDummyMachines = "Kukla makinaların numaraları: {1}. Kukla bir makinayla kurulan çift yazılabilir ya da "
+                          "yazılmayabilir; yazılmayan iş makinasız kalır.",
+    .checkNotValid = "Bu, yasak hücre kullanmayan tam bir atama değil:",
+    .checkMissingJob = "{1} bir makinaya verilmemiş",
+    .checkIdleMachine = "{1} bir iş almamış",
+    .checkRepeatedJob = "{1} birden çok kez verilmiş",
+    .checkRepeatedMachine = "{1} birden çok işe verilmiş",
+    .checkBlockedPair = "{1} ({2}, {3}): yasak eşleşme, bu makina bu işi yapamaz",
+    .checkFullSquare = "Tam bir atama: her iş bir makinaya, her makina bir işe verilmiş; yasak eşleşme yok.",
+    .checkFullIdle = "Tam bir atama: her iş ayrı bir makinaya verilmiş; yasak eşleşme yok. İşsiz kalan makinalar: {1}.",
+    .checkFullJobsLeft = "Tam bir atama: her makinaya ayrı bir iş verilmiş; yasak eşleşme yok. Makinasız kalan işler: "
+                         "{1}.",
+    .checkOptimalOther = "Yöntemin bulduğundan farklı, ama o kadar iyi: en iyi toplamı {1} atama verir.",
+    .checkInfeasible = "Sonuç: problemin çözümü yok, bu yüzden cevap denetlenemedi.",
 };
 
 constexpr TextbookTexts English{
@@ -252,6 +275,30 @@ constexpr TextbookTexts English{
                    "pairing",
     .legendMargins = "the column at the right shows the value taken from each row, the row below the value taken "
                      "from each column",
+
+    .checkOutOfRange = "\"{2}\" at character {1}: in this problem jobs and machines are numbered 1 to {3}.",
+    .checkInvalidTotal = "the total \"{2}\" at character {1} is not a number (a decimal point, or a comma between two "
+                         "digits, and at most 4 places after it).",
+    .checkForm = "An answer is JOB-MACHINE pairs (the job's column, the machine's row) separated by blanks, commas or "
+                 "semicolons, optionally followed by '= TOTAL'. The total's decimal separator is a point, or a comma "
+                 "between two digits: 1-2 2-1 3-3 = 21,5",
+    .checkDummyJobs = "The dummy jobs are numbered {1}. A pair with a dummy job may be written or left out; a machine "
+                      "left out stays without a job.",
+    .checkDummyMachines = "The dummy machines are numbered {1}. A pair with a dummy machine may be written or left out; "
+                          "a job left out stays without a machine.",
+    .checkNotValid = "This is not a full assignment that avoids the forbidden cells:",
+    .checkMissingJob = "{1} has no machine",
+    .checkIdleMachine = "{1} has no job",
+    .checkRepeatedJob = "{1} is given more than once",
+    .checkRepeatedMachine = "{1} is given more than one job",
+    .checkBlockedPair = "{1} ({2}, {3}): a forbidden pairing, this machine cannot do this job",
+    .checkFullSquare = "A full assignment: every job has a machine and every machine a job; no forbidden pairing.",
+    .checkFullIdle = "A full assignment: every job has a machine of its own; no forbidden pairing. Machines without a "
+                     "job: {1}.",
+    .checkFullJobsLeft = "A full assignment: every machine has a job of its own; no forbidden pairing. Jobs without a "
+                         "machine: {1}.",
+    .checkOptimalOther = "It differs from the method's, but is just as good: {1} assignments give the best total.",
+    .checkInfeasible = "Verdict: the problem has no solution, so the answer cannot be checked.",
 };
 
 } // namespace

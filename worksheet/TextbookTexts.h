@@ -106,6 +106,25 @@ struct TextbookTexts {
     SheetText legendBlocked;
     SheetText legendDummy;
     SheetText legendMargins;
+
+    // The answer check; what it says as the worksheet's check does comes from
+    // that table (SheetTexts.h).
+    SheetText checkOutOfRange;     // {1} the character, {2} the number, {3} the largest allowed
+    SheetText checkInvalidTotal;   // {1} the character, {2} the total as written
+    SheetText checkForm;
+    SheetText checkDummyJobs;      // {1} the dummy jobs' numbers
+    SheetText checkDummyMachines;  // {1} the dummy machines' numbers
+    SheetText checkNotValid;
+    SheetText checkMissingJob;      // {1} the job
+    SheetText checkIdleMachine;     // {1} the machine
+    SheetText checkRepeatedJob;     // {1} the job
+    SheetText checkRepeatedMachine; // {1} the machine
+    SheetText checkBlockedPair;     // {1} the pair, {2} the job, {3} the machine
+    SheetText checkFullSquare;
+    SheetText checkFullIdle;     // {1} the machines without a job
+    SheetText checkFullJobsLeft; // {1} the jobs without a machine
+    SheetText checkOptimalOther; // {1} how many optimal assignments
+    SheetText checkInfeasible;
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);

@@ -222,7 +222,7 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
     const std::string needsExercises =
         "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır";
     const std::string needsSheet = "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır";
-    const std::string needsWorksheetOrJson = "--method yalnız --worksheet ya da --json ile kullanılır";
+    const std::string methodNeedsAJob = "--method yalnız --worksheet, --json ya da --check ile kullanılır";
     const Case cases[] = {
         {{"--exercises=2", "--unique", "--multiple"}, "--unique ve --multiple birlikte kullanılamaz"},
         {{"--max", "--min"}, "--max ve --min birlikte kullanılamaz"},
@@ -251,10 +251,10 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
          "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)"},
         {{"--lang=en"}, needsSheet},
         {{"--json", "--format=text"}, needsSheet},
-        {{"--method=textbook"}, needsWorksheetOrJson},
-        {{"--trace", "--method=program"}, needsWorksheetOrJson},
-        {{"--exercises=1", "--method=textbook"}, needsWorksheetOrJson},
-        {{"--check=1-1", "--method=textbook"}, needsWorksheetOrJson},
+        {{"--method=textbook"}, methodNeedsAJob},
+        {{"--trace", "--method=program"}, methodNeedsAJob},
+        {{"--exercises=1", "--method=textbook"}, methodNeedsAJob},
+        {{"--check=1-1", "--method=textbook", "--json"}, json},
         {{"--worksheet", "--method=book"}, "bilinmeyen yöntem (textbook ya da program olmalı): 'book'"},
         {{"--worksheet", "--method=textbook", "--method=program"}, "'--method" + once},
     };
@@ -294,6 +294,14 @@ TEST(ConsoleTool, WorksAProblemOfAnyShapeByTheTextbookMethod)
         {{"--json", "--method=textbook", "--max"}, fiveByThree, ExitStatus::Success, "\"mode\": \"maximum\""},
         {{"--json", "--method=textbook"}, "1;2;\n3;\n", ExitStatus::Refused, "\"fault\": \"rowLength\""},
         {{"--worksheet", "--method=textbook"}, "M;M;\n1;2;\n", ExitStatus::Refused, "Makina 1"},
+        // Answers to it: right, not optimal, unreadable, and to a problem
+        // without any assignment or a text the reader refuses.
+        {{"--check=1-5 2-4 3-2 = 3", "--method=textbook"}, fiveByThree, ExitStatus::Success, "Sonuç: doğru."},
+        {{"--check", "1-1 2-5 3-3 = 8,25", "--method=textbook", "--lang=en"}, fiveByThree, ExitStatus::WrongAnswer,
+         "5.25 above the smallest total (3)"},
+        {{"--check=1-6", "--method=textbook"}, fiveByThree, ExitStatus::UnreadableAnswer, "Sonuç: cevap okunamadı."},
+        {{"--check=1-1 2-2", "--method=textbook"}, "M;M;\n1;2;\n", ExitStatus::Refused, "problemin çözümü yok"},
+        {{"--check=1-1", "--method=textbook"}, "1;2;\n3;\n", ExitStatus::Refused, "Cevap denetimi"},
         // The window's run keeps refusing what only the textbook method reads.
         {{"--worksheet"}, fiveByThree, ExitStatus::Refused, ""},
     };
