@@ -274,11 +274,11 @@ constexpr TextbookTexts English{
                       "first balanced with dummy rows or columns; the square grids of the working space have the "
                       "size of the balanced matrix.",
     .exercisesSettings = "{1} machines and {2} jobs; values from {3} to {4}; {5}; seed {6}.",
-    .exercisesBlocked = "Every problem has {1} forbidden cells.",
+    .exercisesBlocked = "Forbidden cells in every problem: {1}.",
     .exercisesWorkingSpace = "Working space: for the balanced matrix and the one converted to Minimum where needed, for "
                              "the matrix after the row step, after the column step and after each adjustment. "
                              "Forbidden cells never change; they are given as M.",
-    .keySettings = "{1} machines and {2} jobs; {3} forbidden cells; values from {4} to {5}; adjustment rounds: {6}; "
+    .keySettings = "{1} machines and {2} jobs; forbidden cells: {3}; values from {4} to {5}; adjustment rounds: {6}; "
                    "{7}{8}; seed {9}.",
     .keyOptimaIntro = "The optimal assignments (job-machine) of the exercises that have several; the one of an exercise "
                       "with a unique optimum is in the table above.",
