@@ -276,6 +276,18 @@ TEST(TextbookAnswerKey, ListsEveryOptimumAsTryingEveryAssignmentFindsThem)
     }
 }
 
+// Pairs are JOB-MACHINE, as answers are written: the job is the column.
+TEST(TextbookAnswerKey, WritesPairsJobFirst)
+{
+    Problem problem{2, 3, {}, ObjectiveMode::Minimum};
+    for (int value : {5, 1, 9, 2, 8, 7}) problem.cells.push_back(Decimal::FromInteger(value));
+    TextbookExercise exercise{problem, SolveTextbook(problem), {}};
+    exercise.optima = FindTextbookOptima(exercise.run, ListedOptima);
+    const TextbookExerciseKind kind = Kind(2, 3, 0);
+    const std::string key = Words(TextbookAnswerKey({exercise}, kind, 1, SheetLanguage::English, false));
+    EXPECT_NE(key.find("1  1-2 2-1  3  "), std::string::npos) << key;
+}
+
 TEST(TextbookAnswerKey, SaysHowManyOptimaItDoesNotList)
 {
     // Every value the same: all 24 assignments are optimal.
