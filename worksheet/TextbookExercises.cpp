@@ -80,6 +80,34 @@ Problem DrawProblem(const TextbookExerciseKind& kind, ExerciseRandom& random)
     return problem;
 }
 
+// Values whose reduced matrices keep few zeros in many lines: the product
+// matrix row × column is the one that makes the method adjust most, and
+// products of random factors, with noise of 0 or 1, give it many rounds
+// (6 × 6, values 1 to 20: six rounds in one draw of about 20, against one in
+// 30,000 plain ones). Measured from the lowest value in Minimum mode and down
+// from the highest in Maximum mode, where the method works on their
+// differences from the largest.
+Problem DrawShapedProblem(const TextbookExerciseKind& kind, ExerciseRandom& random)
+{
+    const std::vector<bool> blocked = DrawBlocked(kind, random);
+    const std::int64_t span = kind.high - kind.low;
+    std::int64_t factor = 0; // the largest factor whose square fits the span
+    while ((factor + 1) * (factor + 1) <= span) ++factor;
+    std::vector<std::int64_t> rowFactor(kind.rows);
+    std::vector<std::int64_t> columnFactor(kind.columns);
+    for (std::int64_t& f : rowFactor) f = random.Between(0, factor);
+    for (std::int64_t& f : columnFactor) f = random.Between(0, factor);
+    Problem problem{kind.rows, kind.columns, std::vector<ProblemCell>(kind.rows * kind.columns), kind.mode};
+    for (std::size_t r = 0; r < kind.rows; ++r) {
+        for (std::size_t c = 0; c < kind.columns; ++c) {
+            if (blocked[r * kind.columns + c]) continue;
+            const std::int64_t offset = std::min(span, rowFactor[r] * columnFactor[c] + random.Between(0, 1));
+            problem.At(r, c) = Decimal::FromInteger(kind.mode == ObjectiveMode::Minimum ? kind.low + offset : kind.high - offset);
+        }
+    }
+    return problem;
+}
+
 // Makes a second assignment as good as the run's own. The run's last matrix
 // is cost − u(row) − v(column) with no negative value, and zero on the run's
 // assignment. Two machines that swap their jobs give another assignment whose
@@ -165,7 +193,10 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
     while (search.exercises.size() < count && search.Work() < budget.work) {
         ++search.draws;
         ++drawsForThisOne;
-        TextbookExercise exercise{DrawProblem(kind, random), {}, {}};
+        // Every other draw only: shaped values suit a planted tie less well
+        // than plain ones, and rounds that are merely uncommon still come plain.
+        const bool shaped = kind.minRounds > 0 && drawsForThisOne > PlainDrawsBeforeShaping && drawsForThisOne % 2 == 0;
+        TextbookExercise exercise{shaped ? DrawShapedProblem(kind, random) : DrawProblem(kind, random), {}, {}};
         if (seen.count(KeyOf(exercise.problem)) != 0) continue;
         ++search.runs;
         search.runWork += runWork;

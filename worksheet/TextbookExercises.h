@@ -56,6 +56,14 @@ struct TextbookExerciseSearch {
     std::size_t Work() const { return draws + runWork; }
 };
 
+// For a number of rounds that plain draws rarely give (six in 6 × 6 problems
+// of values 1 to 20 come about once in 30,000 draws), how many plain draws
+// are taken for one exercise before every other draw takes its values with the structure
+// that makes the method adjust often: a product of a random number for each
+// row and one for each column (in Maximum mode, taken from the highest
+// value), plus a little noise.
+inline constexpr std::size_t PlainDrawsBeforeShaping = 200;
+
 // Up to count problems of the kind, all different, from the seed, with the
 // promises of SearchExercises: the same kind, count and seed give the same
 // problems everywhere, the first ones do not depend on the count, and a kind
@@ -64,7 +72,8 @@ struct TextbookExerciseSearch {
 // them, and its run is solved. Finds nothing for a kind outside the method's
 // limits (a side of 0 or over 12, more forbidden cells than fit, values
 // beyond the method's magnitude, low above high). Several optima, where they
-// are too rare, are planted after PlainDrawsBeforePlanting plain draws.
+// are too rare, are planted after PlainDrawsBeforePlanting plain draws, and
+// rounds shaped after PlainDrawsBeforeShaping.
 TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind, std::size_t count, std::uint64_t seed,
                                                const ExerciseBudget& budget = {});
 
