@@ -316,7 +316,7 @@ TEST(TextbookExerciseSheet, GivesTheProblemsAndGridsButNotTheAnswersShape)
     ASSERT_EQ(search.exercises.size(), 2u);
     const SheetDocument sheet = TextbookExerciseSheet(search.exercises, kind, 9, SheetLanguage::English);
     const std::string words = Words(sheet);
-    EXPECT_NE(words.find("5 machines and 3 jobs; values from 1 to 20; the largest total (Maximum); seed 9."), std::string::npos)
+    EXPECT_NE(words.find("Machines (rows): 5; jobs (columns): 3; values from 1 to 20; the largest total (Maximum); seed 9."), std::string::npos)
         << words;
     EXPECT_NE(words.find("Forbidden cells in every problem: 4."), std::string::npos);
     for (const char* shape : {"round", "optim", "several", "unique"}) EXPECT_EQ(words.find(shape), std::string::npos) << shape;
