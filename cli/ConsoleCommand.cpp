@@ -225,7 +225,7 @@ const OptionSpec Options[] = {
          return std::string();
      }},
     {"--method", "", Setting::Method, {"YÖNTEM", "METHOD"},
-     {"--worksheet, --json ve --exercises için yöntem: program\n(varsayılan, pencerenin 4 x 4 çalıştırması) ya da\ntextbook (ders kitabı yöntemi: 12 x 12'ye dek her\nboyut, yasak hücreler, ondalıklar)",
+     {"--worksheet, --json ve --exercises için yöntem:\nprogram (varsayılan, pencerenin 4 x 4 çalıştırması)\nya da textbook (ders kitabı yöntemi: 12 x 12'ye dek\nher boyut, yasak hücreler, ondalıklar)",
       "the method of --worksheet, --json and --exercises:\nprogram (the default, the window's 4 x 4 run) or\ntextbook (the method as textbooks teach it: any size\nup to 12 x 12, forbidden cells, decimals)"},
      ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
