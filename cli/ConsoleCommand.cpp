@@ -510,7 +510,7 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
                    "--method needs --worksheet, --json or --exercises");
     }
     if (given.exercises) {
-        const bool textbook = given.method == SheetMethod::Textbook;
+        const bool textbook = given.method.value_or(SheetMethod::Program) == SheetMethod::Textbook;
         const auto [rows, columns] = given.size.value_or(std::pair<std::size_t, std::size_t>{4, 4});
         if (textbook && given.exhaustive) {
             return Say(language, "--exhaustive yalnız programın yöntemiyle kullanılır: ders kitabı yöntemi kesin aramaya geçmez",
@@ -523,8 +523,8 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         if (const std::size_t most = MaxBlockedCells(rows, columns); given.blocked.value_or(0) > most) {
             const std::string shape = std::to_string(rows) + " x " + std::to_string(columns);
             return language == Language::English
-                       ? "a " + shape + " problem holds at most " + std::to_string(most) +
-                             " forbidden cells, so that an assignment remains that avoids them all"
+                       ? "at most " + std::to_string(most) + " forbidden cells fit in a problem of " + shape +
+                             ", so that an assignment remains that avoids them all"
                        : shape + " bir problemde en çok " + std::to_string(most) +
                              " yasak hücre olabilir; hepsinden kaçınan bir atama kalmalı";
         }
