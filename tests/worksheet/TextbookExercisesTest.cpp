@@ -186,9 +186,9 @@ TEST(TextbookExercises, SeveralOptimaInAWideRangeComeWithinAFewDrawsEach)
 {
     using enum ObjectiveMode;
     const KindCase cases[] = {
-        {"6x6, minimum", Kind(6, 6, 0, Minimum, 0, -1, OptimumCount::Several, 1, 100000), 25},
-        {"5x8, maximum, forbidden", Kind(5, 8, 9, Maximum, 0, -1, OptimumCount::Several, -1000000, 1000000), 25},
-        {"8x5, two rounds", Kind(8, 5, 4, Minimum, 2, 2, OptimumCount::Several, 1, 100000), 25},
+        {"6x6, minimum", Kind(6, 6, 0, Minimum, 0, -1, OptimumCount::Several, 1, 100000), 10},
+        {"5x8, maximum, forbidden", Kind(5, 8, 9, Maximum, 0, -1, OptimumCount::Several, -1000000, 1000000), 10},
+        {"8x5, two rounds", Kind(8, 5, 4, Minimum, 2, 2, OptimumCount::Several, 1, 100000), 10},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
