@@ -178,7 +178,7 @@ ProblemKey KeyOf(const Problem& problem)
 
 std::size_t TextbookRunWork(std::size_t side)
 {
-    return DrawsPerRun * std::max<std::size_t>(1, side * side / 48);
+    return DrawsPerRun * std::max<std::size_t>(1, side * side / 16);
 }
 
 TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind, std::size_t count, std::uint64_t seed,

@@ -41,9 +41,11 @@ struct TextbookExercise {
     TextbookOptima optima; // counted, and listed up to ListedOptima
 };
 
-// What a run and its optima cost in draws, on the scale of DrawsPerRun: up
-// to 6 × 6 no more than a run of the window's method, and growing with the
-// cells of the square beyond (a 12 × 12 one costs about three such runs).
+// What a run and its optima cost in draws, on the scale of DrawsPerRun:
+// growing with the cells of the square, DrawsPerRun up to 5 × 5 and nine
+// times that for 12 × 12, whose run and optima take up to about eight times
+// a run of the window's method (on values 0 and 1, where zeros abound), so
+// that the slowest request takes no longer than the window's method's.
 std::size_t TextbookRunWork(std::size_t side);
 
 // What a search found and what it spent, as ExerciseSearch.
