@@ -5,8 +5,14 @@
 // the tests' independent optimum (a dynamic programme over the sets of
 // columns) on the same random problems: the machines are shared, so the ratio
 // carries over, not the times. Each benchmark reports the rounds per run.
+// TextbookExercises/6x6 makes 1,000 exercises of 6 × 6 with three forbidden
+// cells each, as atama-cli --exercises=1000 --method=textbook --size=6x6
+// --blocked=3 --key does: the search with its runs and optima, the answer
+// key, and the key written as text; it reports what the search drew and ran.
 
 #include "AssignmentOracle.h"
+#include "Formats.h"
+#include "TextbookExercises.h"
 #include "TextbookMethod.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +72,27 @@ void DynamicProgramme(benchmark::State& state, const std::vector<Problem>& probl
     }
 }
 
+void ExercisesWithKey(benchmark::State& state)
+{
+    TextbookExerciseKind kind;
+    kind.rows = 6;
+    kind.columns = 6;
+    kind.blocked = 3;
+    TextbookExerciseSearch search;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        search = SearchTextbookExercises(kind, 1000, 1);
+        if (search.exercises.size() != 1000) state.SkipWithError("fewer than 1,000 exercises");
+        const std::string key = RenderSheet(TextbookAnswerKey(search.exercises, kind, 1, SheetLanguage::English, false),
+                                            SheetFormat::Text);
+        bytes = key.size();
+        benchmark::DoNotOptimize(key.data());
+    }
+    state.counters["draws"] = static_cast<double>(search.draws);
+    state.counters["runs"] = static_cast<double>(search.runs);
+    state.counters["keyBytes"] = static_cast<double>(bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +106,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SolveTextbook/dense/max", Solve, denseMaximum);
     benchmark::RegisterBenchmark("SolveTextbook/product", Solve, product);
     benchmark::RegisterBenchmark("DynamicProgramme/dense/min", DynamicProgramme, denseMinimum);
+    benchmark::RegisterBenchmark("TextbookExercises/6x6", ExercisesWithKey)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,8 @@
 #include "ConsoleCommand.h"
 
 #include "DisplayText.h"
+#include "Problem.h"
+#include "TextbookExercises.h"
 #include "Utf8Text.h"
 #include "WorksheetTool.h"
 
@@ -16,7 +18,7 @@ namespace {
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
 enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
-                     Key, Check, Help, Version, Count };
+                     Size, Blocked, Key, Check, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.
@@ -34,6 +36,8 @@ struct GivenOptions {
     std::optional<std::pair<int, int>> rounds;                  // fewest, most (-1: no most)
     std::optional<OptimumCount> optima;
     bool exhaustive = false;
+    std::optional<std::pair<std::size_t, std::size_t>> size; // rows, columns
+    std::optional<std::size_t> blocked;
     bool key = false;
     std::optional<std::string> check;
     bool help = false;
@@ -154,6 +158,33 @@ std::string ReadRounds(GivenOptions& given, std::string_view value, Language lan
     return {};
 }
 
+std::string ReadSize(GivenOptions& given, std::string_view value, Language language)
+{
+    const std::size_t x = value.find('x');
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    if (x == std::string_view::npos || !ReadNumber(value.substr(0, x), rows) || !ReadNumber(value.substr(x + 1), columns) ||
+        rows < 1 || rows > MaxProblemSide || columns < 1 || columns > MaxProblemSide) {
+        return ValueError({"boyut SATIRxSÜTUN biçiminde olmalı (ör. 5x3; ikisi de 1 ile 12 arasında)",
+                           "the size must be ROWSxCOLUMNS (e.g. 5x3; both from 1 to 12)"},
+                          value, language);
+    }
+    given.size = {rows, columns};
+    return {};
+}
+
+std::string ReadBlocked(GivenOptions& given, std::string_view value, Language language)
+{
+    std::size_t blocked = 0;
+    if (!ReadNumber(value, blocked) || blocked > MaxProblemSide * MaxProblemSide) {
+        return ValueError({"yasak hücre sayısı 0 ile 144 arasında bir tamsayı olmalı",
+                           "the number of forbidden cells must be a whole number from 0 to 144"},
+                          value, language);
+    }
+    given.blocked = blocked;
+    return {};
+}
+
 // The options, and with them the options' part of --help. The manual pages
 // of atama-cli are made from --help in both languages:
 //   LC_ALL=tr_TR.UTF-8 atama-cli --help   Turkish (also any locale not "en...")
@@ -194,8 +225,8 @@ const OptionSpec Options[] = {
          return std::string();
      }},
     {"--method", "", Setting::Method, {"YÖNTEM", "METHOD"},
-     {"--worksheet, --json ve --check için yöntem: program\n(varsayılan, pencerenin 4 x 4 çalıştırması) ya da\ntextbook (ders kitabı yöntemi: 12 x 12'ye dek her\nboyut, yasak hücreler, ondalıklar)",
-      "the method of --worksheet, --json and --check:\nprogram (the default, the window's 4 x 4 run) or\ntextbook (the method as textbooks teach it: any\nsize up to 12 x 12, forbidden cells, decimals)"},
+     {"--worksheet, --exercises, --check ve --json için\nyöntem: program (varsayılan, pencerenin 4 x 4\nçalıştırması) ya da textbook (ders kitabı yöntemi:\n12 x 12'ye dek her boyut, yasak hücreler, ondalıklar)",
+      "the method of --worksheet, --exercises, --check and\n--json: program (the default, the window's 4 x 4\nrun) or textbook (the method as textbooks teach it:\nany size up to 12 x 12, forbidden cells, decimals)"},
      ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
      {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
@@ -236,6 +267,14 @@ const OptionSpec Options[] = {
          given.exhaustive = true;
          return std::string();
      }},
+    {"--size", "", Setting::Size, {"SATIRxSÜTUN", "ROWSxCOLS"},
+     {"ders kitabı yönteminin alıştırmalarında makina (satır)\nve iş (sütun) sayısı, ikisi de 1..12, yalnız bu\nbiçimde: 5x3 (varsayılan 4x4)",
+      "machines (rows) and jobs (columns) of the textbook\nmethod's exercises, each 1..12, written only this\nway: 5x3 (default 4x4)"},
+     ReadSize},
+    {"--blocked", "", Setting::Blocked, {"K", "K"},
+     {"ders kitabı yönteminin alıştırmalarında problem\nbaşına K yasak hücre (M; varsayılan 0), bir atama\nhep mümkün kalacak biçimde",
+      "K forbidden cells (M) in each of the textbook\nmethod's exercises (default 0), placed so that an\nassignment always remains"},
+     ReadBlocked},
     {"--key", "", Setting::Key, {},
      {"alıştırma kâğıdı yerine cevap anahtarını yazar\n(--worksheet ile her çözümü de)",
       "write the answer key instead of the sheet (and\nevery worked solution with --worksheet)"},
@@ -456,6 +495,9 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır",
                    "--key, --seed, --range, --rounds, --unique, --multiple and --exhaustive need --exercises");
     }
+    if (!given.exercises && (given.size || given.blocked)) {
+        return Say(language, "--size ve --blocked yalnız --exercises ile kullanılır", "--size and --blocked need --exercises");
+    }
     if (given.check && given.worksheet) {
         return Say(language, "--check ve --worksheet birlikte kullanılamaz", "--check and --worksheet cannot be used together");
     }
@@ -463,9 +505,29 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)",
                    "with --exercises, --worksheet needs --key (the key with worked solutions)");
     }
-    if (given.method && !((given.worksheet && !given.exercises) || given.json || given.check)) {
-        return Say(language, "--method yalnız --worksheet, --json ya da --check ile kullanılır",
-                   "--method needs --worksheet, --json or --check");
+    if (given.method && !(given.worksheet || given.json || given.exercises || given.check)) {
+        return Say(language, "--method yalnız --worksheet, --exercises, --check ya da --json ile kullanılır",
+                   "--method needs --worksheet, --exercises, --check or --json");
+    }
+    if (given.exercises) {
+        const bool textbook = given.method.value_or(SheetMethod::Program) == SheetMethod::Textbook;
+        const auto [rows, columns] = given.size.value_or(std::pair<std::size_t, std::size_t>{4, 4});
+        if (textbook && given.exhaustive) {
+            return Say(language, "--exhaustive yalnız programın yöntemiyle kullanılır: ders kitabı yöntemi kesin aramaya geçmez",
+                       "--exhaustive belongs to the program's method: the textbook method never switches to an exhaustive search");
+        }
+        if (!textbook && (rows != 4 || columns != 4 || given.blocked.value_or(0) != 0)) {
+            return Say(language, "programın yöntemi yalnız 4 x 4 çalışır: --size ve --blocked için --method=textbook verin",
+                       "the program's method works 4 x 4 only: --size and --blocked need --method=textbook");
+        }
+        if (const std::size_t most = MaxBlockedCells(rows, columns); given.blocked.value_or(0) > most) {
+            const std::string shape = std::to_string(rows) + " x " + std::to_string(columns);
+            return language == Language::English
+                       ? "at most " + std::to_string(most) + " forbidden cells fit in a problem of " + shape +
+                             ", so that an assignment remains that avoids them all"
+                       : shape + " bir problemde en çok " + std::to_string(most) +
+                             " yasak hücre olabilir; hepsinden kaçınan bir atama kalmalı";
+        }
     }
     if (!sheet && (given.format || given.language)) {
         return Say(language, "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır",
@@ -495,6 +557,9 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
                            : given.worksheet ? ExerciseDocument::KeyWithSolutions
                                              : ExerciseDocument::Key;
         command.output = output;
+        command.method = given.method.value_or(SheetMethod::Program);
+        if (given.size) std::tie(command.rows, command.columns) = *given.size;
+        command.blocked = given.blocked.value_or(0);
         return command;
     }
     const SheetMethod method = given.method.value_or(SheetMethod::Program);

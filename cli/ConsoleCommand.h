@@ -73,6 +73,11 @@ struct ExercisesCommand {
     std::uint64_t seed = 1;
     ExerciseDocument document = ExerciseDocument::Sheet;
     SheetOutput output;
+    SheetMethod method = SheetMethod::Program;
+    // The textbook method's shape and forbidden cells (the program's is 4 × 4, none).
+    std::size_t rows = 4;
+    std::size_t columns = 4;
+    std::size_t blocked = 0;
 };
 
 struct HelpCommand {};

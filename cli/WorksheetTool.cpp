@@ -6,6 +6,7 @@
 #include "ProblemText.h"
 #include "RunRecord.h"
 #include "TextbookAnswerCheck.h"
+#include "TextbookExercises.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
@@ -37,30 +38,58 @@ ToolEnding EndingOf(CheckVerdict verdict)
     return ToolEnding::Failed;
 }
 
+ToolResult TooFewExercises(std::size_t found, std::size_t asked, Language language)
+{
+    ToolResult result{ToolEnding::TooFewExercises, {}, true};
+    if (found == 0) {
+        result.message = Bilingual{"bu türden yeterince alıştırma bulunamadı; aralığı genişletin ya da koşulları gevşetin",
+                                   "not enough exercises of this kind were found; widen the range or relax the conditions"}
+                             .In(language);
+    } else {
+        // Rare rather than impossible: fewer of them would do.
+        const std::string foundText = std::to_string(found);
+        const std::string askedText = std::to_string(asked);
+        result.message = language == Language::English
+                             ? "not enough exercises of this kind were found (only " + foundText + " of the " + askedText +
+                                   " asked for); ask for fewer, widen the range or relax the conditions"
+                             : "bu türden yeterince alıştırma bulunamadı (istenen " + askedText + " alıştırmadan yalnız " +
+                                   foundText + " tanesi); daha az isteyin, aralığı genişletin ya da koşulları gevşetin";
+    }
+    return result;
+}
+
+ToolResult RunTextbookExercises(const ExercisesCommand& command, std::ostream& out, Language language)
+{
+    TextbookExerciseKind kind;
+    kind.rows = command.rows;
+    kind.columns = command.columns;
+    kind.blocked = command.blocked;
+    kind.mode = command.kind.mode;
+    kind.low = command.kind.low;
+    kind.high = command.kind.high;
+    kind.minRounds = command.kind.minRounds;
+    kind.maxRounds = command.kind.maxRounds;
+    kind.optima = command.kind.optima;
+    const TextbookExerciseSearch search = SearchTextbookExercises(kind, command.count, command.seed);
+    if (search.exercises.size() < command.count) return TooFewExercises(search.exercises.size(), command.count, language);
+    const SheetLanguage sheetLanguage = command.output.language;
+    const SheetDocument document =
+        command.document == ExerciseDocument::Sheet
+            ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage)
+            : TextbookAnswerKey(search.exercises, kind, command.seed, sheetLanguage,
+                                command.document == ExerciseDocument::KeyWithSolutions);
+    out << RenderSheet(document, command.output.format);
+    return {};
+}
+
 } // namespace
 
 ToolResult RunExercises(const ExercisesCommand& command, std::ostream& out, Language language)
 {
+    if (command.method == SheetMethod::Textbook) return RunTextbookExercises(command, out, language);
     const ExerciseSearch search = SearchExercises(command.kind, command.count, command.seed);
     const std::vector<Exercise>& exercises = search.exercises;
-    if (exercises.size() < command.count) {
-        ToolResult result{ToolEnding::TooFewExercises, {}, true};
-        if (exercises.empty()) {
-            result.message = Bilingual{"bu türden yeterince alıştırma bulunamadı; aralığı genişletin ya da koşulları gevşetin",
-                                       "not enough exercises of this kind were found; widen the range or relax the conditions"}
-                                 .In(language);
-        } else {
-            // Rare rather than impossible: fewer of them would do.
-            const std::string found = std::to_string(exercises.size());
-            const std::string asked = std::to_string(command.count);
-            result.message = language == Language::English
-                                 ? "not enough exercises of this kind were found (only " + found + " of the " + asked +
-                                       " asked for); ask for fewer, widen the range or relax the conditions"
-                                 : "bu türden yeterince alıştırma bulunamadı (istenen " + asked + " alıştırmadan yalnız " +
-                                       found + " tanesi); daha az isteyin, aralığı genişletin ya da koşulları gevşetin";
-        }
-        return result;
-    }
+    if (exercises.size() < command.count) return TooFewExercises(exercises.size(), command.count, language);
     const SheetLanguage sheetLanguage = command.output.language;
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet

@@ -148,6 +148,20 @@ constexpr TextbookTexts Turkish{
                          "{1}.",
     .checkOptimalOther = "Yöntemin bulduğundan farklı, ama o kadar iyi: en iyi toplamı {1} atama verir.",
     .checkInfeasible = "Sonuç: problemin çözümü yok, bu yüzden cevap denetlenemedi.",
+    .exercisesTitle = "Atama problemi: alıştırmalar (Macar yöntemi)",
+    .exercisesIntro = "Her problemde işler makinalara, her makinaya en çok bir iş ve her işe en çok bir makina düşecek "
+                      "biçimde verilecek. Makina ve iş sayısı eşit değilse problem önce kukla satır ya da sütunlarla "
+                      "dengelenir; çalışma alanındaki kare tablolar dengelenmiş matrisin boyundadır.",
+    .exercisesSettings = "Makina (satır): {1}; iş (sütun): {2}; değerler {3} ile {4} arası; {5}; tohum {6}.",
+    .exercisesBlocked = "Her problemde {1} yasak hücre var.",
+    .exercisesWorkingSpace = "Çalışma alanı: gerekirse dengelenmiş ve Minimum'a çevrilmiş matris için, satır ve sütun "
+                             "işlemlerinden ve her düzeltmeden sonraki matris için. Yasak hücreler hiçbir adımda "
+                             "değişmez, M olarak verilmiştir.",
+    .keySettings = "Makina (satır): {1}; iş (sütun): {2}; yasak hücre: {3}; değerler {4} ile {5} arası; düzeltme "
+                   "turu: {6}; {7}{8}; tohum {9}.",
+    .keyOptimaIntro = "Birden çok optimal ataması olan alıştırmaların optimal atamaları (iş-makina); tek olanın ataması "
+                      "yukarıdaki tablodadır.",
+    .keyOptimaOf = "{1}: {2} optimal atama.",
 };
 
 constexpr TextbookTexts English{
@@ -299,6 +313,21 @@ constexpr TextbookTexts English{
                          "machine: {1}.",
     .checkOptimalOther = "It differs from the method's, but is just as good: {1} assignments give the best total.",
     .checkInfeasible = "Verdict: the problem has no solution, so the answer cannot be checked.",
+    .exercisesTitle = "The assignment problem: exercises (Hungarian method)",
+    .exercisesIntro = "In every problem the jobs are to be given to the machines, at most one job to each machine and "
+                      "at most one machine to each job. Where there are not as many machines as jobs, the problem is "
+                      "first balanced with dummy rows or columns; the square grids of the working space have the "
+                      "size of the balanced matrix.",
+    .exercisesSettings = "Machines (rows): {1}; jobs (columns): {2}; values from {3} to {4}; {5}; seed {6}.",
+    .exercisesBlocked = "Forbidden cells in every problem: {1}.",
+    .exercisesWorkingSpace = "Working space: for the balanced matrix and the one converted to Minimum where needed, for "
+                             "the matrix after the row step, after the column step and after each adjustment. "
+                             "Forbidden cells never change; they are given as M.",
+    .keySettings = "Machines (rows): {1}; jobs (columns): {2}; forbidden cells: {3}; values from {4} to {5}; "
+                   "adjustment rounds: {6}; {7}{8}; seed {9}.",
+    .keyOptimaIntro = "The optimal assignments (job-machine) of the exercises that have several; the one of an exercise "
+                      "with a unique optimum is in the table above.",
+    .keyOptimaOf = "{1}: {2} optimal assignments.",
 };
 
 } // namespace

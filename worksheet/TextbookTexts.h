@@ -125,6 +125,17 @@ struct TextbookTexts {
     SheetText checkFullJobsLeft; // {1} the jobs without a machine
     SheetText checkOptimalOther; // {1} how many optimal assignments
     SheetText checkInfeasible;
+    // Exercise sheets and their keys (TextbookExercises.h); the texts they
+    // share with the window's exercises come from SheetTexts.
+    SheetText exercisesTitle;
+    SheetText exercisesIntro;
+    SheetText exercisesSettings; // {1} machines, {2} jobs, {3} lowest, {4} highest value, {5} the goal, {6} the seed
+    SheetText exercisesBlocked;  // {1} forbidden cells per problem
+    SheetText exercisesWorkingSpace;
+    SheetText keySettings; // {1} machines, {2} jobs, {3} forbidden cells, {4} lowest, {5} highest value, {6} rounds,
+                           // {7} the goal, {8} "; " and the optima asked for, or nothing, {9} the seed
+    SheetText keyOptimaIntro;
+    SheetText keyOptimaOf; // {1} the exercise, {2} how many optima
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);

@@ -222,7 +222,9 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
     const std::string needsExercises =
         "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır";
     const std::string needsSheet = "--format ve --lang yalnız --worksheet, --exercises ya da --check ile kullanılır";
-    const std::string methodNeedsAJob = "--method yalnız --worksheet, --json ya da --check ile kullanılır";
+    const std::string methodNeedsAJob = "--method yalnız --worksheet, --exercises, --check ya da --json ile kullanılır";
+    const std::string programIsFourByFour = "programın yöntemi yalnız 4 x 4 çalışır: --size ve --blocked için --method=textbook verin";
+    const std::string badSize = "boyut SATIRxSÜTUN biçiminde olmalı (ör. 5x3; ikisi de 1 ile 12 arasında): ";
     const Case cases[] = {
         {{"--exercises=2", "--unique", "--multiple"}, "--unique ve --multiple birlikte kullanılamaz"},
         {{"--max", "--min"}, "--max ve --min birlikte kullanılamaz"},
@@ -253,7 +255,23 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
         {{"--json", "--format=text"}, needsSheet},
         {{"--method=textbook"}, methodNeedsAJob},
         {{"--trace", "--method=program"}, methodNeedsAJob},
-        {{"--exercises=1", "--method=textbook"}, methodNeedsAJob},
+        {{"--size=5x3"}, "--size ve --blocked yalnız --exercises ile kullanılır"},
+        {{"--worksheet", "--method=textbook", "--blocked=1"}, "--size ve --blocked yalnız --exercises ile kullanılır"},
+        {{"--exercises=1", "--size=5x3"}, programIsFourByFour},
+        {{"--exercises=1", "--method=program", "--blocked=2"}, programIsFourByFour},
+        {{"--exercises=1", "--method=textbook", "--exhaustive"},
+         "--exhaustive yalnız programın yöntemiyle kullanılır: ders kitabı yöntemi kesin aramaya geçmez"},
+        {{"--exercises=1", "--method=textbook", "--size=5x3", "--blocked=13"},
+         "5 x 3 bir problemde en çok 12 yasak hücre olabilir; hepsinden kaçınan bir atama kalmalı"},
+        {{"--exercises=1", "--method=textbook", "--blocked=13"},
+         "4 x 4 bir problemde en çok 12 yasak hücre olabilir; hepsinden kaçınan bir atama kalmalı"},
+        {{"--exercises=1", "--method=textbook", "--size=5X3"}, badSize + "'5X3'"},
+        {{"--exercises=1", "--method=textbook", "--size=5×3"}, badSize + "'5×3'"},
+        {{"--exercises=1", "--method=textbook", "--size=13x1"}, badSize + "'13x1'"},
+        {{"--exercises=1", "--method=textbook", "--size=0x4"}, badSize + "'0x4'"},
+        {{"--exercises=1", "--method=textbook", "--size=4x"}, badSize + "'4x'"},
+        {{"--exercises=1", "--method=textbook", "--blocked=-1"},
+         "yasak hücre sayısı 0 ile 144 arasında bir tamsayı olmalı: '-1'"},
         {{"--check=1-1", "--method=textbook", "--json"}, json},
         {{"--worksheet", "--method=book"}, "bilinmeyen yöntem (textbook ya da program olmalı): 'book'"},
         {{"--worksheet", "--method=textbook", "--method=program"}, "'--method" + once},
@@ -348,6 +366,10 @@ TEST(ConsoleCommand, ReadsTheExercisesKind)
          {everything, 3, 7, ExerciseDocument::KeyWithSolutions, {SheetFormat::Latex, SheetLanguage::Turkish}}},
         {{"--rounds", "2", "--unique", "--exercises=1000", "--key", "--seed=18446744073709551615"}, Language::English,
          {exactly, 1000, 18446744073709551615u, ExerciseDocument::Key, {SheetFormat::Text, SheetLanguage::English}}},
+        {{"--exercises=2", "--method=textbook", "--size=12x1", "--blocked=11"}, Language::Turkish,
+         {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Textbook, 12, 1, 11}},
+        {{"--exercises=2", "--method=program", "--size=4x4", "--blocked=0"}, Language::Turkish,
+         {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -370,6 +392,10 @@ TEST(ConsoleCommand, ReadsTheExercisesKind)
         EXPECT_EQ(exercises->document, c.expected.document);
         EXPECT_EQ(exercises->output.format, c.expected.output.format);
         EXPECT_EQ(exercises->output.language, c.expected.output.language);
+        EXPECT_EQ(exercises->method, c.expected.method);
+        EXPECT_EQ(exercises->rows, c.expected.rows);
+        EXPECT_EQ(exercises->columns, c.expected.columns);
+        EXPECT_EQ(exercises->blocked, c.expected.blocked);
     }
 }
 

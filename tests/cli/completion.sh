@@ -25,8 +25,8 @@ expect() {
 }
 
 expect "" "--m" "--max --method= --min --multiple"
-expect "" "--" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet"
-expect "" "-" "--check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --trace --unique --version --worksheet -h"
+expect "" "--" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --size= --trace --unique --version --worksheet"
+expect "" "-" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --size= --trace --unique --version --worksheet -h"
 expect "--max" "--t" "--trace"
 expect "" "--v" "--version"
 expect "--max" "--j" "--json"

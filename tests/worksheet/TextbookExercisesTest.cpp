@@ -1,0 +1,357 @@
+#include "AssignmentOracle.h"
+#include "Formats.h"
+#include "SheetWords.h"
+#include "TextbookExercises.h"
+#include "TextbookMethod.h"
+#include "TextbookSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+TextbookExerciseKind Kind(std::size_t rows, std::size_t columns, std::size_t blocked, ObjectiveMode mode = ObjectiveMode::Minimum,
+                          int minRounds = 0, int maxRounds = -1, OptimumCount optima = OptimumCount::Any,
+                          std::int64_t low = 1, std::int64_t high = 20)
+{
+    TextbookExerciseKind kind;
+    kind.rows = rows;
+    kind.columns = columns;
+    kind.blocked = blocked;
+    kind.mode = mode;
+    kind.minRounds = minRounds;
+    kind.maxRounds = maxRounds;
+    kind.optima = optima;
+    kind.low = low;
+    kind.high = high;
+    return kind;
+}
+
+std::vector<std::int64_t> Cells(const Problem& problem)
+{
+    std::vector<std::int64_t> cells;
+    for (const ProblemCell& cell : problem.cells) cells.push_back(cell ? cell->Units() : -1);
+    return cells;
+}
+
+// Every assignment of the problem, tried one by one: per row its column or
+// none, and the optimal ones among them. Independent of the method and of
+// the zeros of its last matrix.
+struct BruteOptima {
+    std::set<RealAssignment> assignments;
+    std::int64_t best = 0;
+};
+
+BruteOptima OptimaByTrying(const Problem& problem)
+{
+    BruteOptima found;
+    bool any = false;
+    const bool rowsChoose = problem.rows <= problem.columns; // the narrower side picks
+    const std::size_t pickers = rowsChoose ? problem.rows : problem.columns;
+    const std::size_t others = rowsChoose ? problem.columns : problem.rows;
+    std::vector<std::size_t> picked;
+    std::vector<bool> used(others);
+    const auto visit = [&](auto&& self) -> void {
+        if (picked.size() == pickers) {
+            RealAssignment assignment(problem.rows);
+            std::int64_t total = 0;
+            for (std::size_t i = 0; i < pickers; ++i) {
+                const std::size_t row = rowsChoose ? i : picked[i];
+                const std::size_t column = rowsChoose ? picked[i] : i;
+                assignment[row] = column;
+                total += problem.At(row, column)->Units();
+            }
+            const bool better = problem.mode == ObjectiveMode::Minimum ? total < found.best : total > found.best;
+            if (!any || better) found.assignments.clear();
+            if (!any || better || total == found.best) {
+                found.assignments.insert(assignment);
+                found.best = total;
+            }
+            any = true;
+            return;
+        }
+        const std::size_t i = picked.size();
+        for (std::size_t other = 0; other < others; ++other) {
+            const ProblemCell& cell = rowsChoose ? problem.At(i, other) : problem.At(other, i);
+            if (used[other] || !cell) continue;
+            used[other] = true;
+            picked.push_back(other);
+            self(self);
+            picked.pop_back();
+            used[other] = false;
+        }
+    };
+    visit(visit);
+    return found;
+}
+
+// Each problem is checked apart from the generator: its shape, its forbidden
+// cells, its values, a run of its own that is solved and reaches the optimum
+// of an independent dynamic programme, and its rounds and optima as asked.
+void ExpectAllOfTheKind(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind)
+{
+    std::set<std::vector<std::int64_t>> distinct;
+    for (const TextbookExercise& exercise : exercises) {
+        const Problem& problem = exercise.problem;
+        ASSERT_EQ(problem.rows, kind.rows);
+        ASSERT_EQ(problem.columns, kind.columns);
+        ASSERT_EQ(problem.cells.size(), kind.rows * kind.columns);
+        EXPECT_EQ(problem.mode, kind.mode);
+        const auto blocked = std::count(problem.cells.begin(), problem.cells.end(), std::nullopt);
+        EXPECT_EQ(static_cast<std::size_t>(blocked), kind.blocked);
+        for (const ProblemCell& cell : problem.cells) {
+            if (!cell) continue;
+            EXPECT_TRUE(cell->IsInteger());
+            EXPECT_GE(*cell, Decimal::FromInteger(kind.low));
+            EXPECT_LE(*cell, Decimal::FromInteger(kind.high));
+        }
+        const TextbookRun run = SolveTextbook(problem);
+        ASSERT_EQ(run.outcome, TextbookOutcome::Solved);
+        EXPECT_EQ(run.columnOfRow, exercise.run.columnOfRow);
+        EXPECT_EQ(std::optional<Decimal>(run.total), BestTotalBySubsets(problem));
+        const std::size_t rounds = run.AdjustmentRounds();
+        EXPECT_EQ(rounds, exercise.run.AdjustmentRounds());
+        EXPECT_GE(static_cast<int>(rounds), kind.minRounds);
+        if (kind.maxRounds >= 0) {
+            EXPECT_LE(static_cast<int>(rounds), kind.maxRounds);
+        }
+        const std::uint64_t optima = FindTextbookOptima(run, 0).count;
+        EXPECT_EQ(optima, exercise.optima.count);
+        if (kind.optima == OptimumCount::Unique) {
+            EXPECT_EQ(optima, 1u);
+        } else if (kind.optima == OptimumCount::Several) {
+            EXPECT_GE(optima, 2u);
+        }
+        distinct.insert(Cells(problem));
+    }
+    EXPECT_EQ(distinct.size(), exercises.size());
+}
+
+struct KindCase {
+    std::string name;
+    TextbookExerciseKind kind;
+    std::size_t count;
+};
+
+TEST(TextbookExercises, EveryProblemIsOfTheKindAskedFor)
+{
+    using enum ObjectiveMode;
+    const KindCase cases[] = {
+        {"4x4, any", Kind(4, 4, 0), 400},
+        {"1x1", Kind(1, 1, 0, Minimum, 0, -1, OptimumCount::Any, 1, 400), 100},
+        {"5x3, two forbidden, maximum", Kind(5, 3, 2, Maximum), 400},
+        {"3x5, every forbidden cell that fits", Kind(3, 5, MaxBlockedCells(3, 5)), 400},
+        {"6x6, all but one assignment forbidden", Kind(6, 6, MaxBlockedCells(6, 6), Maximum), 50},
+        {"6x6, two rounds", Kind(6, 6, 0, Minimum, 2, 2), 100},
+        {"6x6, three or more, forbidden cells", Kind(6, 6, 5, Maximum, 3, -1), 60},
+        {"6x6, six rounds", Kind(6, 6, 0, Minimum, 6, 6), 20},
+        {"6x6, seven or more, maximum, forbidden cells", Kind(6, 6, 4, Maximum, 7, -1), 10},
+        {"12x12, ten rounds or more", Kind(12, 12, 0, Minimum, 10, -1), 10},
+        {"5x7, five rounds, several, wide", Kind(5, 7, 3, Maximum, 5, 5, OptimumCount::Several, -1000, 1000), 10},
+        {"7x4, no adjustment, unique", Kind(7, 4, 6, Minimum, 0, 0, OptimumCount::Unique), 150},
+        {"4x4, several optima, one round", Kind(4, 4, 3, Maximum, 1, 1, OptimumCount::Several), 150},
+        {"1x12", Kind(1, 12, 5), 60},
+        {"12x1, several", Kind(12, 1, 3, Maximum, 0, -1, OptimumCount::Several), 60},
+        {"12x12, forbidden cells", Kind(12, 12, 30, Minimum, 2, -1), 30},
+        {"9x11, negative values", Kind(9, 11, 10, Maximum, 0, -1, OptimumCount::Any, -50, 50), 40},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextbookExerciseSearch search = SearchTextbookExercises(c.kind, c.count, 17);
+        ASSERT_EQ(search.exercises.size(), c.count) << search.draws << " draws, " << search.runs << " runs";
+        ExpectAllOfTheKind(search.exercises, c.kind);
+    }
+}
+
+// Two and three rounds are common enough in 6 × 6 problems of values 1 to 20
+// to come by plain draws, well within a request's budget.
+TEST(TextbookExercises, TwoOrThreeRoundsAreCheapInSixBySix)
+{
+    for (int rounds : {2, 3}) {
+        SCOPED_TRACE(rounds);
+        const ExerciseBudget budget;
+        const TextbookExerciseSearch search = SearchTextbookExercises(Kind(6, 6, 0, ObjectiveMode::Minimum, rounds, rounds), 20, 1, budget);
+        ASSERT_EQ(search.exercises.size(), 20u);
+        EXPECT_LT(search.Work(), budget.work / 50) << search.draws << " draws";
+    }
+}
+
+// Among wide ranges ties are too rare to wait for: after a fixed number of
+// plain draws the generator plants one, so each exercise costs a bounded
+// number of draws.
+TEST(TextbookExercises, SeveralOptimaInAWideRangeComeWithinAFewDrawsEach)
+{
+    using enum ObjectiveMode;
+    const KindCase cases[] = {
+        {"6x6, minimum", Kind(6, 6, 0, Minimum, 0, -1, OptimumCount::Several, 1, 100000), 10},
+        {"5x8, maximum, forbidden", Kind(5, 8, 9, Maximum, 0, -1, OptimumCount::Several, -1000000, 1000000), 10},
+        {"8x5, two rounds", Kind(8, 5, 4, Minimum, 2, 2, OptimumCount::Several, 1, 100000), 10},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t work = TextbookRunWork(std::max(c.kind.rows, c.kind.columns));
+        const ExerciseBudget budget{c.count * (PlainDrawsBeforePlanting + 200) * (1 + work)};
+        const TextbookExerciseSearch search = SearchTextbookExercises(c.kind, c.count, 5, budget);
+        ASSERT_EQ(search.exercises.size(), c.count) << search.draws << " draws, " << search.runs << " runs";
+        ExpectAllOfTheKind(search.exercises, c.kind);
+    }
+}
+
+TEST(TextbookExercises, TheSameSeedGivesTheSameProblemsWhateverTheCount)
+{
+    const TextbookExerciseKind kind = Kind(5, 3, 2, ObjectiveMode::Maximum, 1, -1);
+    const auto problems = [&](std::size_t count, std::uint64_t seed) {
+        std::vector<std::vector<std::int64_t>> cells;
+        for (const TextbookExercise& exercise : SearchTextbookExercises(kind, count, seed).exercises) {
+            cells.push_back(Cells(exercise.problem));
+        }
+        return cells;
+    };
+    const auto five = problems(5, 7);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_EQ(problems(5, 7), five);
+    EXPECT_NE(problems(5, 8), five);
+    const auto three = problems(3, 7);
+    EXPECT_TRUE(std::equal(three.begin(), three.end(), five.begin()));
+}
+
+TEST(TextbookExercises, FindsNothingOutsideTheMethodsLimits)
+{
+    const TextbookExerciseKind outside[] = {
+        Kind(5, 3, MaxBlockedCells(5, 3) + 1), Kind(0, 3, 0), Kind(13, 3, 0), Kind(4, 13, 0),
+        Kind(4, 4, 0, ObjectiveMode::Minimum, 0, -1, OptimumCount::Any, 5, 1),
+        Kind(4, 4, 0, ObjectiveMode::Minimum, 0, -1, OptimumCount::Any, 1, MaxInputMagnitude + 1),
+    };
+    for (const TextbookExerciseKind& kind : outside) {
+        const TextbookExerciseSearch search = SearchTextbookExercises(kind, 1, 1);
+        EXPECT_TRUE(search.exercises.empty());
+        EXPECT_EQ(search.draws, 0u);
+    }
+    // Too rare for the budget, if the method ever needs it: the request stops there.
+    const ExerciseBudget budget{20000};
+    const TextbookExerciseSearch rare = SearchTextbookExercises(Kind(3, 3, 0, ObjectiveMode::Minimum, 3, -1), 5, 1, budget);
+    EXPECT_LT(rare.exercises.size(), 5u);
+    EXPECT_GE(rare.Work(), budget.work);
+    EXPECT_LE(rare.Work(), budget.work + 2 * TextbookRunWork(3));
+}
+
+// The key lists what trying every assignment finds: the optimum, how many
+// assignments reach it, and each of them, up to the listed number.
+TEST(TextbookAnswerKey, ListsEveryOptimumAsTryingEveryAssignmentFindsThem)
+{
+    using enum ObjectiveMode;
+    const KindCase cases[] = {
+        {"4x4, several", Kind(4, 4, 2, Minimum, 0, -1, OptimumCount::Several, 1, 6), 30},
+        {"5x3, maximum", Kind(5, 3, 3, Maximum, 0, -1, OptimumCount::Any, 1, 4), 30},
+        {"3x6", Kind(3, 6, 4, Minimum, 0, -1, OptimumCount::Several, 0, 3), 30},
+        {"6x6, two rounds", Kind(6, 6, 8, Maximum, 2, 2, OptimumCount::Any, 1, 5), 20},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextbookExerciseSearch search = SearchTextbookExercises(c.kind, c.count, 3);
+        ASSERT_EQ(search.exercises.size(), c.count);
+        const std::string key = Words(TextbookAnswerKey(search.exercises, c.kind, 3, SheetLanguage::English, false));
+        for (std::size_t i = 0; i < search.exercises.size(); ++i) {
+            const TextbookExercise& exercise = search.exercises[i];
+            SCOPED_TRACE(i + 1);
+            const BruteOptima brute = OptimaByTrying(exercise.problem);
+            EXPECT_EQ(exercise.run.total.Units(), brute.best);
+            EXPECT_EQ(exercise.optima.count, brute.assignments.size());
+            EXPECT_TRUE(brute.assignments.count(exercise.run.columnOfRow));
+            const std::set<RealAssignment> listed(exercise.optima.listed.begin(), exercise.optima.listed.end());
+            EXPECT_EQ(listed.size(), std::min(brute.assignments.size(), ListedOptima));
+            for (const RealAssignment& assignment : listed) EXPECT_TRUE(brute.assignments.count(assignment));
+            const std::string row = std::to_string(i + 1) + "  " +
+                                    AssignmentPairsText(exercise.run.columnOfRow, exercise.problem.columns) + "  " +
+                                    exercise.run.total.ToText() + "  " + std::to_string(exercise.run.AdjustmentRounds()) +
+                                    "  " + std::to_string(brute.assignments.size()) + "\n";
+            EXPECT_NE(key.find(row), std::string::npos) << row;
+            if (brute.assignments.size() < 2) continue;
+            std::string all = "Exercise " + std::to_string(i + 1) + ": " + std::to_string(brute.assignments.size()) +
+                              " optimal assignments.\n";
+            for (const RealAssignment& assignment : exercise.optima.listed) {
+                all += AssignmentPairsText(assignment, exercise.problem.columns) + "\n";
+            }
+            EXPECT_NE(key.find(all), std::string::npos) << all;
+        }
+    }
+}
+
+// Pairs are JOB-MACHINE, as answers are written: the job is the column.
+TEST(TextbookAnswerKey, WritesPairsJobFirst)
+{
+    Problem problem{2, 3, {}, ObjectiveMode::Minimum};
+    for (int value : {5, 1, 9, 2, 8, 7}) problem.cells.push_back(Decimal::FromInteger(value));
+    TextbookExercise exercise{problem, SolveTextbook(problem), {}};
+    exercise.optima = FindTextbookOptima(exercise.run, ListedOptima);
+    const TextbookExerciseKind kind = Kind(2, 3, 0);
+    const std::string key = Words(TextbookAnswerKey({exercise}, kind, 1, SheetLanguage::English, false));
+    EXPECT_NE(key.find("1  1-2 2-1  3  "), std::string::npos) << key;
+}
+
+TEST(TextbookAnswerKey, SaysHowManyOptimaItDoesNotList)
+{
+    // Every value the same: all 24 assignments are optimal.
+    const TextbookExerciseKind kind = Kind(4, 4, 0, ObjectiveMode::Minimum, 0, -1, OptimumCount::Any, 7, 7);
+    const TextbookExerciseSearch search = SearchTextbookExercises(kind, 1, 1);
+    ASSERT_EQ(search.exercises.size(), 1u);
+    const SheetDocument key = TextbookAnswerKey(search.exercises, kind, 1, SheetLanguage::Turkish, false);
+    const std::string words = Words(key);
+    EXPECT_NE(words.find("Alıştırma 1: 24 optimal atama.\n"), std::string::npos) << words;
+    EXPECT_NE(words.find("… ve 4 tane daha.\n"), std::string::npos) << words;
+    EXPECT_EQ(words.find("Tur 1"), std::string::npos) << "no worked solution unless asked for";
+    const std::string full = Words(TextbookAnswerKey(search.exercises, kind, 1, SheetLanguage::Turkish, true));
+    EXPECT_NE(full.find("Satır işlemi"), std::string::npos);
+}
+
+// The student's sheet gives each problem, its forbidden cells as M, and square
+// grids of the balanced problem to work in, but nothing of the answer's shape.
+TEST(TextbookExerciseSheet, GivesTheProblemsAndGridsButNotTheAnswersShape)
+{
+    const TextbookExerciseKind kind = Kind(5, 3, 4, ObjectiveMode::Maximum, 2, 2, OptimumCount::Several);
+    const TextbookExerciseSearch search = SearchTextbookExercises(kind, 2, 9);
+    ASSERT_EQ(search.exercises.size(), 2u);
+    const SheetDocument sheet = TextbookExerciseSheet(search.exercises, kind, 9, SheetLanguage::English);
+    const std::string words = Words(sheet);
+    EXPECT_NE(words.find("Machines (rows): 5; jobs (columns): 3; values from 1 to 20; the largest total (Maximum); seed 9."), std::string::npos)
+        << words;
+    EXPECT_NE(words.find("Forbidden cells in every problem: 4."), std::string::npos);
+    for (const char* shape : {"round", "optim", "several", "unique"}) EXPECT_EQ(words.find(shape), std::string::npos) << shape;
+
+    std::size_t problems = 0;
+    std::size_t grids = 0;
+    for (const MatrixBlock* matrix : Matrices(sheet)) {
+        std::size_t blocked = 0;
+        bool blank = true;
+        for (const auto& row : matrix->cells) {
+            for (const SheetCell& cell : row) {
+                blocked += cell.text == "M" ? 1 : 0;
+                blank = blank && (cell.text.empty() || cell.text == "M");
+            }
+        }
+        EXPECT_EQ(blocked, kind.blocked);
+        if (blank) {
+            EXPECT_EQ(matrix->Rows(), 5u);
+            EXPECT_EQ(matrix->Columns(), 5u) << "the balanced square";
+            ++grids;
+        } else {
+            const Problem& problem = search.exercises[problems].problem;
+            ASSERT_EQ(matrix->Rows(), problem.rows);
+            ASSERT_EQ(matrix->Columns(), problem.columns);
+            for (std::size_t r = 0; r < problem.rows; ++r) {
+                for (std::size_t c = 0; c < problem.columns; ++c) {
+                    const ProblemCell& cell = problem.At(r, c);
+                    EXPECT_EQ(matrix->cells[r][c].text, cell ? cell->ToText() : "M");
+                }
+            }
+            ++problems;
+        }
+    }
+    EXPECT_EQ(problems, 2u);
+    EXPECT_GE(grids, 2 * 4u);
+}
+
+} // namespace

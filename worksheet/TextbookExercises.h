@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Document.h"
+#include "Exercises.h"
+#include "SheetTexts.h"
+#include "TextbookOptima.h"
+#include "TextbookRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Exercises for the textbook method (TextbookMethod.h): problems of any shape
+// up to 12 × 12, with forbidden cells, made and verified the way Exercises.h
+// makes the window's 4 × 4 ones.
+
+// What kind of problem to make.
+struct TextbookExerciseKind {
+    std::size_t rows = 4;    // machines
+    std::size_t columns = 4; // jobs
+    std::size_t blocked = 0; // forbidden cells in every problem
+    ObjectiveMode mode = ObjectiveMode::Minimum;
+    std::int64_t low = 1; // whole values, both ends included
+    std::int64_t high = 20;
+    int minRounds = 0;  // adjustment rounds of the textbook run, from minRounds
+    int maxRounds = -1; // to maxRounds; -1: no upper limit
+    OptimumCount optima = OptimumCount::Any;
+};
+
+// The most forbidden cells a problem of this shape can hold and still have an
+// assignment that avoids them all: every cell but those of one assignment.
+constexpr std::size_t MaxBlockedCells(std::size_t rows, std::size_t columns)
+{
+    return rows * columns - (rows < columns ? rows : columns);
+}
+
+struct TextbookExercise {
+    Problem problem;
+    TextbookRun run;       // the run on it, which verified it
+    TextbookOptima optima; // counted, and listed up to ListedOptima
+};
+
+// What a run and its optima cost in draws, on the scale of DrawsPerRun:
+// growing with the cells of the square, DrawsPerRun up to 5 × 5 and nine
+// times that for 12 × 12, whose run and optima take up to about eight times
+// a run of the window's method (on values 0 and 1, where zeros abound), so
+// that the slowest request takes no longer than the window's method's.
+std::size_t TextbookRunWork(std::size_t side);
+
+// What a search found and what it spent, as ExerciseSearch.
+struct TextbookExerciseSearch {
+    std::vector<TextbookExercise> exercises;
+    std::size_t draws = 0;
+    std::size_t runs = 0;
+    std::size_t runWork = 0; // the runs, in draws
+
+    std::size_t Work() const { return draws + runWork; }
+};
+
+// For a number of rounds that plain draws rarely give (six in 6 × 6 problems
+// of values 1 to 20 come about once in 30,000 draws), how many plain draws
+// are taken for one exercise before every other draw takes its values with the structure
+// that makes the method adjust often: a product of a random number for each
+// row and one for each column (in Maximum mode, taken from the highest
+// value), plus a little noise.
+inline constexpr std::size_t PlainDrawsBeforeShaping = 200;
+
+// Up to count problems of the kind, all different, from the seed, with the
+// promises of SearchExercises: the same kind, count and seed give the same
+// problems everywhere, the first ones do not depend on the count, and a kind
+// too rare for the budget stops early with what it found. Every problem has
+// exactly `blocked` forbidden cells, placed so that some assignment avoids
+// them, and its run is solved. Finds nothing for a kind outside the method's
+// limits (a side of 0 or over 12, more forbidden cells than fit, values
+// beyond the method's magnitude, low above high). Several optima, where they
+// are too rare, are planted after PlainDrawsBeforePlanting plain draws, and
+// rounds shaped after PlainDrawsBeforeShaping.
+TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind, std::size_t count, std::uint64_t seed,
+                                               const ExerciseBudget& budget = {});
+
+// The students' sheet: every problem, its forbidden cells written M, with
+// square grids to work in and lines for the answer; nothing of the answer's
+// shape (rounds, how many optima).
+SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
+                                    std::uint64_t seed, SheetLanguage language);
+
+// The teacher's key: per problem an optimal assignment as JOB-MACHINE pairs,
+// its total on the problem's values, the rounds, how many assignments are
+// optimal, and every optimum of the problems with several (up to
+// ListedOptima each); with worksheets, the worked solution of each.
+SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
+                                std::uint64_t seed, SheetLanguage language, bool withWorksheets);
+
+// The JOB-MACHINE pairs of an assignment, job by job: "1-2 2-1 3-4".
+std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns);
