@@ -220,6 +220,11 @@
   // the tool's.
   const language = byId('sheetLanguage');
   const english = () => language.value === 'en';
+  // Which method the worksheet, the exercises and the check work by: the
+  // textbook's (any shape up to 12 × 12) or the window's own run (4 × 4).
+  const method = byId('sheetMethod');
+  const textbook = () => method.value === 'textbook';
+  const methodArgs = () => ['--method', method.value];
   async function tool(args, input = '') {
     return runTool(await modulePromise, args, input, english());
   }
@@ -230,6 +235,9 @@
       low: 'En küçük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
       high: 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
       order: ({ low }) => `En büyük değer, en küçük değerden (${low}) büyük olmalı.`,
+      rows: 'Satır sayısı 1 ile 12 arasında bir tamsayı olmalı.',
+      columns: 'Sütun sayısı 1 ile 12 arasında bir tamsayı olmalı.',
+      blocked: ({ rows, columns }) => `Yasak hücre sayısı 0 ile ${blockedLimit(rows, columns)} arasında bir tamsayı olmalı: her makinaya ya da işe bir eş kalmalı.`,
       making: 'Oluşturuluyor…',
       made: (count) => `${count} problemlik kâğıt ve cevap anahtarı hazır.`,
       tooFew: 'Bu seçimlere uyan yeterince problem bulunamadı; aralığı genişletin ya da koşulları gevşetin.',
@@ -246,6 +254,9 @@
       low: 'The smallest value must be a whole number from -1000000 to 1000000.',
       high: 'The largest value must be a whole number from -1000000 to 1000000.',
       order: ({ low }) => `The largest value must be greater than the smallest (${low}).`,
+      rows: 'The number of rows must be a whole number from 1 to 12.',
+      columns: 'The number of columns must be a whole number from 1 to 12.',
+      blocked: ({ rows, columns }) => `The number of forbidden cells must be a whole number from 0 to ${blockedLimit(rows, columns)}: every machine or job must keep a partner.`,
       making: 'Making…',
       made: (count) => `The sheet of ${count} problem${count === 1 ? '' : 's'} and its answer key are ready.`,
       tooFew: 'Not enough problems fit these choices; widen the range or relax the conditions.',
@@ -308,7 +319,7 @@
   // The worksheet of the run on the window's input and mode.
   const solutionPreview = byId('solutionPreview');
   function solutionArgs(format) {
-    return [windowMode(), '--worksheet', '--format', format, '--lang', language.value];
+    return [windowMode(), '--worksheet', ...methodArgs(), '--format', format, '--lang', language.value];
   }
   async function solution(format) {
     const report = await tool(solutionArgs(format), memo1.value);
@@ -340,19 +351,29 @@
   // page's words, before anything runs. The fields are number inputs: their
   // value is '' unless it reads as a number.
   const fields = {
-    count: byId('exerciseCount'), seed: byId('exerciseSeed'), low: byId('exerciseLow'), high: byId('exerciseHigh'),
+    count: byId('exerciseCount'), seed: byId('exerciseSeed'), rows: byId('exerciseRows'),
+    columns: byId('exerciseColumns'), blocked: byId('exerciseBlocked'), low: byId('exerciseLow'),
+    high: byId('exerciseHigh'),
   };
   // A sign only where a value may be below 0, as the tool reads them.
   const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
     && BigInt(text) >= low && BigInt(text) <= high;
+  // The most forbidden cells a problem of the shape may have and still be
+  // solvable: one allowed cell for each pair of a full assignment.
+  const blockedLimit = (rows, columns) => Number(rows) * Number(columns) - Math.min(Number(rows), Number(columns));
   const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
   // What each field must hold, given the values of all: the field, the rule
   // and the word said at it when the rule fails. A field's first failing
   // rule is the one said; a field added to the form takes a row here (and
   // its word in both languages).
+  const side = (text) => wholeNumber(text, 1n, 12n);
   const fieldRules = [
     ['count', (v) => wholeNumber(v.count, 1n, 1000n), 'count'],
     ['seed', (v) => wholeNumber(v.seed, 0n, 2n ** 64n - 1n), 'seed'],
+    ['rows', (v) => !textbook() || side(v.rows), 'rows'],
+    ['columns', (v) => !textbook() || side(v.columns), 'columns'],
+    ['blocked', (v) => !textbook() || !side(v.rows) || !side(v.columns)
+      || wholeNumber(v.blocked, 0n, BigInt(blockedLimit(v.rows, v.columns))), 'blocked'],
     ['low', (v) => rangeEnd(v.low), 'low'],
     ['high', (v) => rangeEnd(v.high), 'high'],
     ['high', (v) => !rangeEnd(v.low) || BigInt(v.low) < BigInt(v.high), 'order'],
@@ -403,7 +424,13 @@
       byId('exerciseMode').value, '--range', `${byId('exerciseLow').value}..${byId('exerciseHigh').value}`];
     if (byId('exerciseRounds').value !== '') args.push('--rounds', byId('exerciseRounds').value);
     if (byId('exerciseOptimum').value !== '') args.push(byId('exerciseOptimum').value);
-    if (byId('exerciseExhaustive').checked) args.push('--exhaustive');
+    args.push(...methodArgs());
+    if (textbook()) {
+      args.push('--size', `${byId('exerciseRows').value}x${byId('exerciseColumns').value}`);
+      if (byId('exerciseBlocked').value !== '0') args.push('--blocked', byId('exerciseBlocked').value);
+    } else if (byId('exerciseExhaustive').checked) {
+      args.push('--exhaustive');
+    }
     return args;
   }
   function keyArgs(args) {
@@ -461,7 +488,7 @@
   };
   byId('checkForm').addEventListener('submit', async (event) => {
     event.preventDefault();
-    const report = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value,
+    const report = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value, ...methodArgs(),
       '--format', 'text', '--lang', language.value], byId('checkProblem').value);
     const [kind, word] = verdicts[report.ending] ?? ['wrong', null];
     const verdict = byId('checkVerdict');
@@ -472,6 +499,17 @@
   });
 
   language.addEventListener('change', showSolution);
+  // The fields that only one method has are open only with it.
+  function showMethod() {
+    ['exerciseRows', 'exerciseColumns', 'exerciseBlocked'].forEach((id) => { byId(id).disabled = !textbook(); });
+    byId('exerciseExhaustive').disabled = textbook();
+    showFieldErrors(fieldErrors(), markedFields());
+  }
+  method.addEventListener('change', () => {
+    showMethod();
+    showSolution();
+  });
+  showMethod();
 
   // Why the module did not start, in the page's words. A file that could not
   // be loaded is named, so that whoever copied or serves the page knows what

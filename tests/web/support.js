@@ -134,12 +134,17 @@ function expectedSteps(trace, before = {}) {
   return { steps, panes };
 }
 
+// The line atama-cli adds after a run that refused what the textbook method
+// takes: the console's pointer to its worksheet, which the window never shows.
+const textbookHint = /^atama-cli: ders kitabı yöntemi bu problemi çözer .*\n/m;
+
 // The steps of a run of atama-cli --trace: the trace's, then what the tool
 // said on standard error (input it refuses before a run), as the error box.
 function expectedRun(result, before) {
   const expected = expectedSteps(result.out, before);
-  if (result.err !== '') {
-    expected.steps.push({ text: result.err.trimEnd().replace(/^atama-cli: /, ''), error: true, panes: { ...expected.panes } });
+  const said = result.err.replace(textbookHint, '');
+  if (said !== '') {
+    expected.steps.push({ text: said.trimEnd().replace(/^atama-cli: /, ''), error: true, panes: { ...expected.panes } });
   }
   return expected;
 }

@@ -9,6 +9,9 @@ const { launch, openPage, runCli } = require('./support');
 
 const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
 const twoAdjustments = '5;3;8;9;\n5;9;1;9;\n5;2;3;5;\n2;2;9;3;\n';
+// Five machines, three jobs, two forbidden pairings, decimal costs: only the
+// textbook method takes it.
+const fiveByThree = '3;2,5;M;\n4;x;1;\n2;6;3,25;\n5;1;2;\n1;2;3;\n';
 
 let browser;
 test.before(async () => { browser = await launch(); });
@@ -35,9 +38,15 @@ async function printedDocument(page, frameSelector, buttonSelector) {
 }
 
 const solutionCases = [
-  { name: 'sample, Minimum, Turkish', input: null, mode: 'Minimum', language: 'tr' },
-  { name: 'two adjustments, Maximum, English', input: twoAdjustments, mode: 'Maximum', language: 'en' },
-  { name: 'conversion error, Turkish', input: '10;14;15;13;\n12;1x;16;12;\n', mode: 'Minimum', language: 'tr' },
+  { name: 'sample, Minimum, Turkish', input: null, mode: 'Minimum', language: 'tr', method: 'textbook' },
+  { name: 'sample, Minimum, Turkish, the program\'s run', input: null, mode: 'Minimum', language: 'tr', method: 'program' },
+  { name: 'two adjustments, Maximum, English', input: twoAdjustments, mode: 'Maximum', language: 'en', method: 'program' },
+  { name: '5 x 3, forbidden cells, decimals, Maximum, English', input: fiveByThree, mode: 'Maximum', language: 'en',
+    method: 'textbook' },
+  { name: 'conversion error, Turkish', input: '10;14;15;13;\n12;1x;16;12;\n', mode: 'Minimum', language: 'tr',
+    method: 'program' },
+  { name: 'a text the textbook method cannot read, Turkish', input: '10;14;15;13;\n12;1x;16;12;\n', mode: 'Minimum',
+    language: 'tr', method: 'textbook' },
 ];
 
 for (const c of solutionCases) {
@@ -47,9 +56,11 @@ for (const c of solutionCases) {
     await page.click(`text=${c.mode}`);
     await page.click('#tabWorksheet');
     await page.selectOption('#sheetLanguage', c.language);
+    await page.selectOption('#sheetMethod', c.method);
     const input = c.input ?? sample;
     const mode = c.mode === 'Maximum' ? '--max' : '--min';
-    const expected = (format) => runCli([mode, '--worksheet', '--format', format, '--lang', c.language], input).out;
+    const expected = (format) => runCli([mode, '--worksheet', '--method', c.method, '--format', format, '--lang',
+      c.language], input).out;
     for (const [button, format, extension] of [['#solutionMarkdown', 'markdown', 'md'],
       ['#solutionLatex', 'latex', 'tex'], ['#solutionHtml', 'html', 'html']]) {
       const file = await downloadOf(page, button);
@@ -65,6 +76,9 @@ for (const c of solutionCases) {
 test('exercises: sheet and key as previewed, downloaded and printed', async () => {
   const { page, problems } = await openPage(browser.context);
   await page.click('#tabWorksheet');
+  await page.fill('#exerciseRows', '3');
+  await page.fill('#exerciseColumns', '5');
+  await page.fill('#exerciseBlocked', '2');
   await page.fill('#exerciseCount', '4');
   await page.fill('#exerciseSeed', '7');
   await page.selectOption('#exerciseMode', '--max');
@@ -75,7 +89,8 @@ test('exercises: sheet and key as previewed, downloaded and printed', async () =
   await page.check('#exerciseFullKey');
   await page.click('#exerciseMake');
   await page.waitForSelector('#exerciseOutput:not([hidden])');
-  const sheetArgs = ['--exercises', '4', '--seed', '7', '--max', '--range', '0..9', '--rounds', '1', '--unique'];
+  const sheetArgs = ['--exercises', '4', '--seed', '7', '--max', '--range', '0..9', '--rounds', '1', '--unique',
+    '--method', 'textbook', '--size', '3x5', '--blocked', '2'];
   const keyArgs = [...sheetArgs, '--key', '--worksheet'];
   const expected = (args, format) => runCli([...args, '--format', format, '--lang', 'tr'], '').out;
   assert.equal(await page.evaluate(() => document.getElementById('exerciseSheetPreview').srcdoc), expected(sheetArgs, 'html'));
@@ -98,8 +113,9 @@ test('exercises: sheet and key as previewed, downloaded and printed', async () =
 // The generator's fields are checked in the page as the tool checks its
 // options: a field is said to be wrong, at the field and in the sheet's
 // language, exactly when the tool would refuse it, and nothing runs then.
-const defaults = { count: '6', seed: '1', low: '1', high: '20' };
-const fieldIds = { count: 'exerciseCount', seed: 'exerciseSeed', low: 'exerciseLow', high: 'exerciseHigh' };
+const defaults = { count: '6', seed: '1', rows: '4', columns: '4', blocked: '0', low: '1', high: '20' };
+const fieldIds = { count: 'exerciseCount', seed: 'exerciseSeed', rows: 'exerciseRows', columns: 'exerciseColumns',
+  blocked: 'exerciseBlocked', low: 'exerciseLow', high: 'exerciseHigh' };
 const trRange = 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.';
 const fieldCases = [
   { set: { low: '20', high: '1' }, lang: 'tr', wrong: { high: 'En büyük değer, en küçük değerden (20) büyük olmalı.' } },
@@ -120,6 +136,14 @@ const fieldCases = [
   { set: { count: '1000', seed: '-0' }, lang: 'tr', wrong: { seed: true } },
   { set: { count: '007', seed: '0', low: '-1', high: '0' }, lang: 'tr', wrong: {},
     ready: '7 problemlik kâğıt ve cevap anahtarı hazır.' },
+  { set: { rows: '13', columns: '0' }, lang: 'tr', wrong: {
+    rows: 'Satır sayısı 1 ile 12 arasında bir tamsayı olmalı.',
+    columns: 'Sütun sayısı 1 ile 12 arasında bir tamsayı olmalı.' } },
+  { set: { rows: '3', columns: '5', blocked: '13' }, lang: 'en', wrong: {
+    blocked: 'The number of forbidden cells must be a whole number from 0 to 12: every machine or job must keep a partner.' } },
+  { set: { count: '2', rows: '3', columns: '5', blocked: '12' }, lang: 'tr', wrong: {},
+    ready: '2 problemlik kâğıt ve cevap anahtarı hazır.' },
+  { set: { count: '1', rows: '12', columns: '1', blocked: '-1' }, lang: 'tr', wrong: { blocked: true } },
 ];
 test('exercises: a wrong field is said at the field, as the tool would refuse it', async () => {
   const { page, problems } = await openPage(browser.context);
@@ -134,7 +158,8 @@ test('exercises: a wrong field is said at the field, as the tool would refuse it
     await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent !== 'before'
       && !document.getElementById('exerciseStatus').textContent.endsWith('…'));
     const native = runCli(['--exercises', values.count, '--seed', values.seed, '--min', '--range',
-      `${values.low}..${values.high}`, '--format', 'html', '--lang', c.lang], '');
+      `${values.low}..${values.high}`, '--method', 'textbook', '--size', `${values.rows}x${values.columns}`,
+      ...(values.blocked === '0' ? [] : ['--blocked', values.blocked]), '--format', 'html', '--lang', c.lang], '');
     assert.equal(native.status !== 0, Object.keys(c.wrong).length > 0, `${name}: the tool agrees`);
     const seen = await page.evaluate((ids) => Object.fromEntries(Object.entries(ids).map(([field, id]) => {
       const input = document.getElementById(id);
@@ -178,7 +203,8 @@ test('exercises: a usage error of the tool is said in the page\'s words', async 
   const { page } = await openPage(browser.context);
   await page.click('#tabWorksheet');
   await page.evaluate(() => document.getElementById('exerciseRounds').add(new Option('21', '21', true, true)));
-  const refused = runCli(['--exercises', '6', '--seed', '1', '--min', '--range', '1..20', '--rounds', '21'], '');
+  const refused = runCli(['--exercises', '6', '--seed', '1', '--min', '--range', '1..20', '--rounds', '21', '--method',
+    'textbook', '--size', '4x4'], '');
   assert.match(refused.err, /--help/);
   for (const [lang, said] of [['tr', 'Alıştırmalar bu seçimlerle oluşturulamadı.'],
     ['en', 'No exercises could be made with these choices.']]) {
@@ -192,6 +218,8 @@ test('exercises: a usage error of the tool is said in the page\'s words', async 
 });
 
 const answers = [
+  { answer: '1-4 2-3 3-5 = 14', verdict: 'Cevap doğru.', status: 0, problem: fiveByThree, mode: '--max' },
+  { answer: '1-4 2-3 3-1', verdict: 'Cevap yanlış.', status: 3, problem: fiveByThree, mode: '--max' },
   { answer: '1-1 2-2 3-3 4-4 = 48', verdict: 'Cevap doğru.', status: 0 },
   { answer: '1-2, 2-1, 3-4, 4-3', verdict: 'Cevap yanlış.', status: 3 },
   { answer: '1-1 2-2 3-3 4-4 = 47', verdict: 'Cevap yanlış.', status: 3 },
@@ -206,9 +234,12 @@ test('answer check: right, wrong and unreadable answers', async () => {
   await page.click('#tabWorksheet');
   for (const a of answers) {
     await page.selectOption('#sheetLanguage', a.lang ?? 'tr');
+    await page.fill('#checkProblem', a.problem ?? sample);
+    await page.selectOption('#checkMode', a.mode ?? '--min');
     await page.fill('#checkAnswer', a.answer);
     await page.keyboard.press('Enter');
-    const native = runCli(['--check', a.answer, '--min', '--format', 'text', '--lang', a.lang ?? 'tr'], sample);
+    const native = runCli(['--check', a.answer, a.mode ?? '--min', '--method', 'textbook', '--format', 'text', '--lang',
+      a.lang ?? 'tr'], a.problem ?? sample);
     assert.equal(native.status, a.status, a.answer);
     await page.waitForFunction((text) => document.getElementById('checkVerdict').textContent === text
       && document.getElementById('checkText').textContent !== '', a.verdict);
@@ -237,6 +268,7 @@ test('answer check: a problem the tool refuses, said in the sheet\'s language', 
   const { page, problems } = await openPage(browser.context);
   await page.click('#tabWorksheet');
   await page.selectOption('#sheetLanguage', 'en');
+  await page.selectOption('#sheetMethod', 'program');
   await page.fill('#checkProblem', `${'7'.repeat(70000)};\n`);
   await page.fill('#checkAnswer', '1-1 2-2 3-3 4-4');
   await page.click('#checkRun');
