@@ -15,6 +15,17 @@
   // (index.html asks for it) is the largest file of the page.
   const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
 
+  // A served page hands its files to a service worker (sw.js), so that it
+  // opens again without network; once the module runs, so that the worker's
+  // copies do not delay the first visit. A page opened from the disk needs
+  // none, and a browser allows none there. Without one the page works as
+  // before, online: nothing to say.
+  function keepForOffline() {
+    if (!/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  modulePromise.then(keepForOffline, () => {});
+
   // Runs the console tool on the arguments and the input text; gives its
   // report: `ending` ("done", "usage", "refused", "tooFewExercises", "right",
   // "wrong", "unreadable", ...), `message`, what it said in its own words

@@ -77,10 +77,13 @@ async function openPage(context, url = pageUrl) {
 }
 
 // The page's folder served over HTTP on 127.0.0.1, as a static host serves
-// it; `extra` maps further paths to HTML texts, and the paths in `missing`
-// answer 404 as if the file had not been copied. Resolves to the server,
-// whose `base` is its address.
-const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+// it; `extra` maps further paths to HTML texts, or to { type, body } for
+// another kind of file (read at each request: a test may change it while the
+// server runs, as a new build would), and the paths in `missing` answer 404
+// as if the file had not been copied. Resolves to the server, whose `base` is
+// its address.
+const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
 function serveSite(extra = {}, missing = []) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
@@ -89,8 +92,9 @@ function serveSite(extra = {}, missing = []) {
       response.writeHead(404);
       response.end();
     } else if (extra[name] !== undefined) {
-      response.writeHead(200, { 'content-type': contentTypes['.html'] });
-      response.end(extra[name]);
+      const { type = contentTypes['.html'], body } = typeof extra[name] === 'string' ? { body: extra[name] } : extra[name];
+      response.writeHead(200, { 'content-type': type });
+      response.end(body);
     } else if (file.startsWith(site) && fs.existsSync(file) && fs.statSync(file).isFile()) {
       response.writeHead(200, { 'content-type': contentTypes[path.extname(file)] || 'application/octet-stream' });
       response.end(fs.readFileSync(file));

@@ -117,7 +117,10 @@ test('served over HTTP, the page loads atama.js and atama.wasm, not the one-file
   const server = await serveSite();
   try {
     const { page, problems } = await openPage(browser.context, `${server.base}/index.html`);
-    const files = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+    // Scripts and WebAssembly only: the browser also reads the manifest and
+    // its icons, whenever it likes.
+    const files = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+      .filter((file) => /\.(js|wasm)$/.test(file)));
     assert.deepEqual(files.sort(), ['/atama.js', '/atama.wasm']);
     await countDialogs(page);
     await runAndCheck(page, 'Maximum', expectedRun(runCli(['--max', '--trace'], sample)));
