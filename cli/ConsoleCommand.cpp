@@ -225,8 +225,8 @@ const OptionSpec Options[] = {
          return std::string();
      }},
     {"--method", "", Setting::Method, {"YÖNTEM", "METHOD"},
-     {"--worksheet, --exercises, --check ve --json için\nyöntem: program (varsayılan, pencerenin 4 x 4\nçalıştırması) ya da textbook (ders kitabı yöntemi:\n12 x 12'ye dek her boyut, yasak hücreler, ondalıklar)",
-      "the method of --worksheet, --exercises, --check and\n--json: program (the default, the window's 4 x 4\nrun) or textbook (the method as textbooks teach it:\nany size up to 12 x 12, forbidden cells, decimals)"},
+     {"--worksheet, --exercises, --check ve --json için\nyöntem: textbook (ders kitabı yöntemi: 12 x 12'ye\ndek her boyut, yasak hücreler, ondalıklar;\nvarsayılan) ya da program (pencerenin 4 x 4\nçalıştırması; --json için varsayılan)",
+      "the method of --worksheet, --exercises, --check and\n--json: textbook (the method as textbooks teach it:\nany size up to 12 x 12, forbidden cells, decimals;\nthe default) or program (the window's 4 x 4 run;\nthe default of --json)"},
      ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
      {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
@@ -306,19 +306,25 @@ const Bilingual HelpUsage{
 };
 
 const Bilingual HelpDescription{
-    "4 x 4 atama problemini (dört iş, dört makina; en küçük ya da en büyük toplam)\n"
-    "Macar yöntemiyle kâğıt üzerinde çözüldüğü gibi adım adım çözer ve her ara\n"
-    "matrisi gösterir. Matris DOSYA'dan, DOSYA yoksa ya da '-' ise standart\n"
-    "girdiden okunur: her satır bir sıra, her değer ';' ile biter\n"
-    "(ör. 10;14;15;13;). Değerler 32 bitlik tamsayılardır, onluk ya da onaltılık\n"
-    "($A, 0x0E). Önce çalıştırmanın iletileri geldikçe, sonra bölmeler yazılır.\n",
-    "Solves the 4 x 4 assignment problem (four jobs, four machines; smallest or\n"
-    "largest total) by the Hungarian method, step by step as it is worked on\n"
-    "paper, and shows every intermediate matrix. The matrix is read from FILE,\n"
-    "or from standard input when FILE is absent or '-': one row per line, each\n"
-    "value closed by ';' (e.g. 10;14;15;13;). Values are 32-bit integers,\n"
-    "decimal or hexadecimal ($A, 0x0E). The run's messages are printed as they\n"
-    "come, then the panes.\n",
+    "Atama problemini (işler, makinalar; en küçük ya da en büyük toplam) Macar\n"
+    "yöntemiyle kâğıt üzerinde çözüldüğü gibi adım adım çözer ve her ara matrisi\n"
+    "gösterir. Matris DOSYA'dan, DOSYA yoksa ya da '-' ise standart girdiden\n"
+    "okunur: her satır bir sıra, her değer ';' ile biter (ör. 10;14;15;13;).\n"
+    "Seçeneksiz, --trace ve --json ile pencerenin 4 x 4 çalıştırması: değerler\n"
+    "32 bitlik tamsayılardır, onluk ya da onaltılık ($A, 0x0E); önce\n"
+    "çalıştırmanın iletileri geldikçe, sonra bölmeler yazılır. Çözüm kâğıdı,\n"
+    "alıştırmalar ve cevap denetimi ise ders kitabı yöntemiyle 12 x 12'ye dek her\n"
+    "boyutu, yasak hücreleri (M) ve ondalıkları (12,5) alır.\n",
+    "Solves the assignment problem (jobs, machines; smallest or largest total) by\n"
+    "the Hungarian method, step by step as it is worked on paper, and shows every\n"
+    "intermediate matrix. The matrix is read from FILE, or from standard input\n"
+    "when FILE is absent or '-': one row per line, each value closed by ';'\n"
+    "(e.g. 10;14;15;13;). Without options, with --trace and with --json, the\n"
+    "window's 4 x 4 run: values are 32-bit integers, decimal or hexadecimal ($A,\n"
+    "0x0E); the run's messages are printed as they come, then the panes. The\n"
+    "worked solution, the exercises and the answer check work by the textbook\n"
+    "method and take any size up to 12 x 12, forbidden cells (M) and decimals\n"
+    "(12,5).\n",
 };
 
 const Bilingual HelpOptionsHeading{"Seçenekler:\n", "Options:\n"};
@@ -472,6 +478,15 @@ std::variant<GivenOptions, UsageError> ReadArguments(std::span<const std::string
     return given;
 }
 
+// The method when none is given: what teaches (the worked solution, the
+// exercises, the check) works as textbooks do; a run (readable, --trace,
+// --json) stays the window's, whose record the page's window view replays.
+SheetMethod MethodOf(const GivenOptions& given)
+{
+    const bool teaches = given.worksheet || given.exercises || given.check;
+    return given.method.value_or(teaches ? SheetMethod::Textbook : SheetMethod::Program);
+}
+
 // The options together: the usage error of a combination the tool cannot
 // do, or nothing.
 std::optional<std::string> CheckCombination(const GivenOptions& given, Language language)
@@ -510,11 +525,11 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
                    "--method needs --worksheet, --exercises, --check or --json");
     }
     if (given.exercises) {
-        const bool textbook = given.method.value_or(SheetMethod::Program) == SheetMethod::Textbook;
+        const bool textbook = MethodOf(given) == SheetMethod::Textbook;
         const auto [rows, columns] = given.size.value_or(std::pair<std::size_t, std::size_t>{4, 4});
         if (textbook && given.exhaustive) {
-            return Say(language, "--exhaustive yalnız programın yöntemiyle kullanılır: ders kitabı yöntemi kesin aramaya geçmez",
-                       "--exhaustive belongs to the program's method: the textbook method never switches to an exhaustive search");
+            return Say(language, "--exhaustive yalnız programın yöntemiyle (--method=program) kullanılır: ders kitabı yöntemi kesin aramaya geçmez",
+                       "--exhaustive belongs to the program's method (--method=program): the textbook method never switches to an exhaustive search");
         }
         if (!textbook && (rows != 4 || columns != 4 || given.blocked.value_or(0) != 0)) {
             return Say(language, "programın yöntemi yalnız 4 x 4 çalışır: --size ve --blocked için --method=textbook verin",
@@ -557,12 +572,12 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
                            : given.worksheet ? ExerciseDocument::KeyWithSolutions
                                              : ExerciseDocument::Key;
         command.output = output;
-        command.method = given.method.value_or(SheetMethod::Program);
+        command.method = MethodOf(given);
         if (given.size) std::tie(command.rows, command.columns) = *given.size;
         command.blocked = given.blocked.value_or(0);
         return command;
     }
-    const SheetMethod method = given.method.value_or(SheetMethod::Program);
+    const SheetMethod method = MethodOf(given);
     if (given.check) return CheckCommand{mode, input, *given.check, output, method};
     if (given.worksheet) return WorksheetCommand{mode, input, output, method};
     const RunForm form = given.json ? RunForm::Json : given.trace ? RunForm::Trace : RunForm::Readable;

@@ -52,7 +52,7 @@ struct WorksheetCommand {
     ObjectiveMode mode = ObjectiveMode::Minimum;
     InputFile input;
     SheetOutput output;
-    SheetMethod method = SheetMethod::Program;
+    SheetMethod method = SheetMethod::Textbook;
 };
 
 // --check: an answer to the problem in the matrix.
@@ -61,7 +61,7 @@ struct CheckCommand {
     InputFile input;
     std::string answer;
     SheetOutput output;
-    SheetMethod method = SheetMethod::Program;
+    SheetMethod method = SheetMethod::Textbook;
 };
 
 // --exercises: the sheet, its key, or the key with every worked solution.
@@ -73,7 +73,7 @@ struct ExercisesCommand {
     std::uint64_t seed = 1;
     ExerciseDocument document = ExerciseDocument::Sheet;
     SheetOutput output;
-    SheetMethod method = SheetMethod::Program;
+    SheetMethod method = SheetMethod::Textbook;
     // The textbook method's shape and forbidden cells (the program's is 4 × 4, none).
     std::size_t rows = 4;
     std::size_t columns = 4;

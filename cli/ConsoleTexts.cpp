@@ -124,7 +124,7 @@ std::string ShellWord(std::string_view text)
 
 std::string TextbookAcceptsMessage(std::string_view fileArgument, bool maximum, Language language)
 {
-    std::string command = std::string(ProgramName) + " --worksheet --method=textbook";
+    std::string command = std::string(ProgramName) + " --worksheet";
     if (maximum) command += " --max";
     if (!fileArgument.empty()) command += " " + std::string(fileArgument);
     if (language == Language::English) {

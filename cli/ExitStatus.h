@@ -8,9 +8,11 @@ enum class ExitStatus : int {
     // The run found the assignment; a worked solution, an exercise sheet or a
     // key was written; --help, --version; with --check, the answer is right.
     Success = 0,
-    // The input was refused, so there is no assignment: a cell that is not an
-    // integer, more than four rows or values in a row, a cell over the length
-    // limit. With --worksheet and --check the document says why.
+    // The input was refused, so there is no assignment: for the window's run,
+    // a cell that is not an integer, more than four rows or values in a row, a
+    // cell over the length limit; for the textbook method, a text it cannot
+    // read or forbidden cells that allow no assignment. With --worksheet and
+    // --check the document says why.
     Refused = 1,
     // A usage error, a file that cannot be read, output that cannot be
     // written, or too few exercises of the kind asked for.

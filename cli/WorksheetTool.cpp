@@ -112,12 +112,27 @@ ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::o
     return {ToolEnding::Refused, {}, false};
 }
 
+namespace {
+
+// What a refusal's document says first (what is wrong, and where), for
+// standard error: a sheet written to a file must not fail unseen.
+std::string FirstParagraph(const SheetDocument& document)
+{
+    for (const SheetBlock& block : document.blocks) {
+        if (const auto* paragraph = std::get_if<ParagraphBlock>(&block)) return paragraph->text;
+    }
+    return {};
+}
+
+} // namespace
+
 ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out)
 {
     const ProblemReading reading = ReadProblem(text, command.mode);
     if (!reading.problem) {
-        out << RenderSheet(ProblemRefusalOf(reading.diagnosis, command.output.language), command.output.format);
-        return {ToolEnding::Refused, {}, false};
+        const SheetDocument refusal = ProblemRefusalOf(reading.diagnosis, command.output.language);
+        out << RenderSheet(refusal, command.output.format);
+        return {ToolEnding::Refused, FirstParagraph(refusal), true};
     }
     const TextbookRun run = SolveTextbook(*reading.problem);
     out << RenderSheet(TextbookSheetOf(run, command.output.language), command.output.format);
@@ -154,27 +169,28 @@ ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, 
 }
 
 const Bilingual WorksheetHelpDetails{
-    "Çözüm kâğıdı, alıştırmalar ve cevap denetimi:\n"
+    "Çözüm kâğıdı, alıştırmalar ve cevap denetimi (ders kitabı yöntemiyle;\n"
+    "pencerenin 4 x 4 çalıştırmasıyla --method=program):\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [DOSYA]\n"
-    "  atama-cli --exercises=10 --seed=7 --rounds=2 --unique [--key [--worksheet]]\n"
+    "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
     "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [DOSYA]\n"
     "Atamalar ve cevaplar, programın sonuç satırları gibi İŞ-MAKİNA çiftleridir:\n"
     "iş matrisin sütunu, makina satırıdır (\"1 numaralı iş  2 numaralı makina\"\n"
-    "1-2 olarak yazılır). Cevap: dört çift, boşluk ya da virgülle ayrılmış, isteğe\n"
-    "bağlı olarak sonunda '= TOPLAM'. --method=textbook ile her boyuttaki problemin\n"
-    "cevabı: numaralar kukla iş ve makinalar dahil; kukla çiftler yazılmayabilir;\n"
-    "toplamda ondalık nokta ya da iki rakam arasında virgül (= 21,5). Aynı\n"
-    "seçenekler ve aynı tohum her yerde aynı alıştırmaları verir. --check'in çıkış\n"
-    "durumu: 0 doğru, 3 yanlış, 4 okunamayan cevap (1 ve 2 yukarıdaki gibi).\n",
-    "Worked solution, exercises and answer check:\n"
+    "1-2 olarak yazılır), boşluk ya da virgülle ayrılır, isteğe bağlı olarak\n"
+    "sonunda '= TOPLAM'. Numaralar kukla iş ve makinalar dahildir; kukla çiftler\n"
+    "yazılmayabilir; toplamda ondalık nokta ya da iki rakam arasında virgül\n"
+    "(= 21,5). Aynı seçenekler ve aynı tohum her yerde aynı alıştırmaları verir.\n"
+    "--check'in çıkış durumu: 0 doğru, 3 yanlış, 4 okunamayan cevap (1 ve 2\n"
+    "yukarıdaki gibi).\n",
+    "Worked solution, exercises and answer check (by the textbook method; by the\n"
+    "window's 4 x 4 run with --method=program):\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [FILE]\n"
-    "  atama-cli --exercises=10 --seed=7 --rounds=2 --unique [--key [--worksheet]]\n"
+    "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
     "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [FILE]\n"
     "Assignments and answers are JOB-MACHINE pairs, as in the program's result\n"
     "lines: the job is the matrix column, the machine its row (\"1 numaralı iş  2\n"
-    "numaralı makina\" is written 1-2). An answer: four pairs separated by blanks\n"
-    "or commas, optionally followed by '= TOTAL'. With --method=textbook, an answer\n"
-    "to a problem of any size: numbers include the dummy jobs or machines, whose\n"
+    "numaralı makina\" is written 1-2), separated by blanks or commas, optionally\n"
+    "followed by '= TOTAL'. Numbers include the dummy jobs or machines, whose\n"
     "pairs may be left out; a decimal total takes a point, or a comma between two\n"
     "digits (= 21,5). The same options and the same seed give the same exercises\n"
     "everywhere. Exit status of --check: 0 right, 3 wrong, 4 an answer that cannot\n"

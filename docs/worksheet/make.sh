@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Writes the examples in this folder with atama-cli: the worked solution of the
-# sample in both modes and of a run with two adjustments, in every format; an
-# exercise sheet and its key; and pictures of the LaTeX (pdflatex, pdftoppm)
-# and HTML (chromium) output.
+# Writes the examples in this folder with atama-cli: the worked solution (by
+# the textbook method) of the sample in both modes and of a five-by-three
+# problem with forbidden cells and decimals, in every format; the window's
+# run of the sample in Maximum mode and of a run with two adjustments
+# (program-*); an exercise sheet and its key; and pictures of the LaTeX
+# (pdflatex, pdftoppm) and HTML (chromium) output.
 #   docs/worksheet/make.sh [path/to/atama-cli]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,10 +14,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 printf '5;3;8;9;\n5;9;1;9;\n5;2;3;5;\n2;2;9;3;\n' >"$work/two-adjustments.txt"
+printf '3;2,5;M;\n4;x;1;\n2;6;3,25;\n5;1;2;\n1;2;3;\n' >"$work/five-by-three.txt"
+rm -f "$here"/two-adjustments.* "$here"/sample-*.* "$here"/program-*.* "$here"/five-by-three*.*
 declare -A runs=(
   [sample-min]="--min $root/examples/sample.txt"
   [sample-max]="--max $root/examples/sample.txt"
-  [two-adjustments]="--min $work/two-adjustments.txt"
+  [five-by-three]="--min $work/five-by-three.txt"
+  [program-sample-max]="--method=program --max $root/examples/sample.txt"
+  [program-two-adjustments]="--method=program --min $work/two-adjustments.txt"
 )
 declare -A extension=([text]=txt [markdown]=md [latex]=tex [html]=html)
 for name in "${!runs[@]}"; do
@@ -24,14 +30,18 @@ for name in "${!runs[@]}"; do
     "$cli" --worksheet --format="$format" ${runs[$name]} >"$here/$name.${extension[$format]}"
   done
 done
-"$cli" --exercises=4 --seed=2026 --rounds=1 --unique --format=markdown >"$here/exercises.md"
-"$cli" --exercises=4 --seed=2026 --rounds=1 --unique --key --format=markdown >"$here/exercises-key.md"
+"$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --format=markdown >"$here/exercises.md"
+"$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --key --format=markdown \
+  >"$here/exercises-key.md"
 
-# Pictures: the page of the LaTeX document that holds the cover and the
+# Pictures: a page of the LaTeX document that holds a cover and an
 # adjustment, and the top of the HTML page.
-for name in sample-max two-adjustments; do
-  (cd "$work" && pdflatex -interaction=nonstopmode -halt-on-error "$here/$name.tex" >/dev/null)
-  pdftoppm -png -r 80 -f 2 -l 2 -singlefile "$work/$name.pdf" "$here/$name-latex"
-done
+picture() { # name page
+  (cd "$work" && pdflatex -interaction=nonstopmode -halt-on-error "$here/$1.tex" >/dev/null)
+  pdftoppm -png -r 80 -f "$2" -l "$2" -singlefile "$work/$1.pdf" "$here/$1-latex"
+}
+picture sample-max 2
+picture five-by-three 1
+picture program-sample-max 2
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1800 \
   --screenshot="$here/sample-max-html.png" "file://$here/sample-max.html" 2>/dev/null

@@ -115,7 +115,7 @@ Outcome RunTool(std::vector<std::string_view> args, const std::string& input, La
     return RunTool(std::move(args), source, language);
 }
 
-const std::string TextbookHint = "atama-cli: ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet --method=textbook\n";
+const std::string TextbookHint = "atama-cli: ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet\n";
 
 struct ToolCase {
     const char* name;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"ForbiddenCellRefusedTraced", {"--trace", "--max"}, "1;M;\n3;4;\n", ExitStatus::Refused,
                  "\nerror\t'M' is not a valid integer value\n",
                  "atama-cli: ders kitabı yöntemi bu problemi çözer (12 x 12'ye kadar her boyut, ondalık değerler, yasak "
-                 "hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet --method=textbook --max\n"},
+                 "hücreler); çözümün çalışma kâğıdı: atama-cli --worksheet --max\n"},
         // The run ends at a line's fifth value: the rest of the line is read
         // only for the textbook method, once the run has refused it.
         ToolCase{"FifthValueEndsTheReading", {}, "1;2;3;4;5;" + Repeat(" ", 200000) + "\n", ExitStatus::Refused,
@@ -257,10 +257,12 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
         {{"--trace", "--method=program"}, methodNeedsAJob},
         {{"--size=5x3"}, "--size ve --blocked yalnız --exercises ile kullanılır"},
         {{"--worksheet", "--method=textbook", "--blocked=1"}, "--size ve --blocked yalnız --exercises ile kullanılır"},
-        {{"--exercises=1", "--size=5x3"}, programIsFourByFour},
+        {{"--exercises=1", "--method=program", "--size=5x3"}, programIsFourByFour},
+        {{"--exercises=1", "--exhaustive"},
+         "--exhaustive yalnız programın yöntemiyle (--method=program) kullanılır: ders kitabı yöntemi kesin aramaya geçmez"},
         {{"--exercises=1", "--method=program", "--blocked=2"}, programIsFourByFour},
         {{"--exercises=1", "--method=textbook", "--exhaustive"},
-         "--exhaustive yalnız programın yöntemiyle kullanılır: ders kitabı yöntemi kesin aramaya geçmez"},
+         "--exhaustive yalnız programın yöntemiyle (--method=program) kullanılır: ders kitabı yöntemi kesin aramaya geçmez"},
         {{"--exercises=1", "--method=textbook", "--size=5x3", "--blocked=13"},
          "5 x 3 bir problemde en çok 12 yasak hücre olabilir; hepsinden kaçınan bir atama kalmalı"},
         {{"--exercises=1", "--method=textbook", "--blocked=13"},
@@ -320,8 +322,11 @@ TEST(ConsoleTool, WorksAProblemOfAnyShapeByTheTextbookMethod)
         {{"--check=1-6", "--method=textbook"}, fiveByThree, ExitStatus::UnreadableAnswer, "Sonuç: cevap okunamadı."},
         {{"--check=1-1 2-2", "--method=textbook"}, "M;M;\n1;2;\n", ExitStatus::Refused, "problemin çözümü yok"},
         {{"--check=1-1", "--method=textbook"}, "1;2;\n3;\n", ExitStatus::Refused, "Cevap denetimi"},
-        // The window's run keeps refusing what only the textbook method reads.
-        {{"--worksheet"}, fiveByThree, ExitStatus::Refused, ""},
+        // The window's run keeps refusing what only the textbook method reads,
+        // which is what a worked solution takes without --method.
+        {{"--worksheet", "--method=program"}, fiveByThree, ExitStatus::Refused, ""},
+        {{"--worksheet"}, fiveByThree, ExitStatus::Success, "Kukla iş 4"},
+        {{"--check=1-5 2-4 3-2 = 3"}, fiveByThree, ExitStatus::Success, "Sonuç: doğru."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.input);
@@ -361,15 +366,16 @@ TEST(ConsoleCommand, ReadsTheExercisesKind)
         {{"--exercises=1"}, Language::Turkish,
          {ExerciseKind{}, 1, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}}},
         {{"--exercises", "3", "--max", "--range=-5..9", "--rounds=3+", "--multiple", "--exhaustive", "--seed=7", "--key",
-          "--worksheet", "--format=latex", "--lang=tr"},
+          "--worksheet", "--format=latex", "--lang=tr", "--method=program"},
          Language::English,
-         {everything, 3, 7, ExerciseDocument::KeyWithSolutions, {SheetFormat::Latex, SheetLanguage::Turkish}}},
+         {everything, 3, 7, ExerciseDocument::KeyWithSolutions, {SheetFormat::Latex, SheetLanguage::Turkish},
+          SheetMethod::Program}},
         {{"--rounds", "2", "--unique", "--exercises=1000", "--key", "--seed=18446744073709551615"}, Language::English,
          {exactly, 1000, 18446744073709551615u, ExerciseDocument::Key, {SheetFormat::Text, SheetLanguage::English}}},
         {{"--exercises=2", "--method=textbook", "--size=12x1", "--blocked=11"}, Language::Turkish,
          {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Textbook, 12, 1, 11}},
         {{"--exercises=2", "--method=program", "--size=4x4", "--blocked=0"}, Language::Turkish,
-         {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}}},
+         {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Program}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -458,9 +464,15 @@ TEST(ConsoleTool, ReportsToThePageWithoutTheConsolesWords)
          false},
         {{"--exercises=1", "--range=1..2", "--rounds=20"}, "", ToolEnding::TooFewExercises,
          "not enough exercises of this kind were found; widen the range or relax the conditions", false},
-        {{"--worksheet"}, Repeat("7", MaxCellBytes + 1) + ";\n", ToolEnding::Refused,
+        {{"--worksheet", "--method=program"}, Repeat("7", MaxCellBytes + 1) + ";\n", ToolEnding::Refused,
          "value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included", false},
-        {{"--worksheet"}, "1x;\n", ToolEnding::Refused, "'1x' is not a valid integer value.", true},
+        {{"--worksheet", "--method=program"}, "1x;\n", ToolEnding::Refused, "'1x' is not a valid integer value.", true},
+        // The textbook method says what it refuses in the document, and its
+        // first sentence as the message.
+        {{"--worksheet"}, "1x;\n", ToolEnding::Refused,
+         "Value 1 of line 1, \"1x\", is not a number: \"x\" cannot be part of a number. Values are written as 12, "
+         "-3, 12,5 or 0.25, forbidden cells as M, x, - or ∞.",
+         true},
         {{"--check=1-1 2-x", "--max"}, Sample, ToolEnding::UnreadableAnswer, "", true},
     };
     for (const Case& c : cases) {
@@ -660,7 +672,7 @@ TEST(ConsoleTool, OffersTheTextbookMethodOnlyForWhatItTakes)
     }
     const Outcome english = RunTool({"--max"}, "1;2;3;4;5;\n", Language::English);
     EXPECT_NE(english.err.find("atama-cli: the textbook method solves this problem"), std::string::npos) << english.err;
-    EXPECT_NE(english.err.find("--method=textbook --max\n"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find("its worked solution: atama-cli --worksheet --max\n"), std::string::npos) << english.err;
 }
 
 // Within the limits the tool sees the lines the window's pane would hold.

@@ -95,7 +95,7 @@ row escape_cell          1 "^'\\\\e\[2J\\\\e\[H\\\\e\[32m4 tane eşleşme var\. 
 row no_raw_escape        0 - '"$cli" "$work/escape-cell.txt" 2>&1 | grep -q $'"'"'\e'"'"' && exit 1 || exit 0'
 
 # Refused by the run, taken by the textbook method: the tool says how.
-row five_lines           1 "^atama-cli: ders kitabı yöntemi bu problemi çözer .*--method=textbook$" \
+row five_lines           1 "^atama-cli: ders kitabı yöntemi bu problemi çözer .*: atama-cli --worksheet$" \
   'printf "1;\n2;\n3;\n4;\n5;\n" | "$cli"'
 row five_values          1 "^atama-cli: ders kitabı yöntemi" 'printf "1;2;3;4;5;\n" | "$cli"'
 row invalid_cell         1 "^'1x' is not a valid integer value\.$" 'printf "1x;\n" | "$cli"'
