@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerText.h"
 #include "Document.h"
 #include "IntMatrix.h"
 #include "Optima.h"
@@ -17,24 +18,6 @@
 // blanks, commas or semicolons, optionally followed by "= TOTAL":
 //   1-2 2-1 3-4 4-3
 //   1-2, 2-1, 3-4, 4-3 = 55
-
-enum class AnswerFault {
-    None,
-    Empty,               // nothing but blanks
-    NoPairs,             // "= 48" alone
-    UnexpectedCharacter, // a character that has no place in an answer
-    MissingDash,         // "1 2": a job without "-" and its machine
-    MissingMachine,      // "1-" at the end or before a separator
-    NumberOutOfRange,    // a job or machine that is not 1 to 4
-    MissingTotal,        // "=" with nothing after it
-    InvalidTotal,        // "= abc" or a total beyond 64 bits
-    TextAfterTotal,      // "= 48 49"
-};
-
-struct AnswerPair {
-    int job = 0;     // 1 to 4
-    int machine = 0; // 1 to 4
-};
 
 struct ParsedAnswer {
     AnswerFault fault = AnswerFault::None;
