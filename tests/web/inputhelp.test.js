@@ -172,6 +172,11 @@ test('on a phone the panes fill the screen\'s height, nothing is wider than it, 
     for (const [index, [height, desktop]] of heights.entries()) {
       assert.ok(Math.abs(height - desktop) < 0.5, `${panes[index]} on the desktop: ${height} px, not ${desktop}`);
     }
+    // ... and the window is its caption and its client area of 304 pixels, no taller.
+    const [form, caption, client] = await page.evaluate(() => ['#Form1', '#Form1Caption', '#Form1 .client']
+      .map((selector) => document.querySelector(selector).getBoundingClientRect().height));
+    assert.ok(Math.abs(client - 304 * 1.6) < 0.5 && Math.abs(form - caption - client - 2) < 0.5,
+      `the desktop window: ${form} px high, its caption ${caption}, its client area ${client}`);
     assert.deepEqual(problems, []);
     await page.close();
   } finally {
