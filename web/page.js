@@ -175,10 +175,176 @@
     running = true;
     try {
       const module = await modulePromise;
-      await showRun(solveRun(module, memo1.value, maximum.checked));
+      const input = memo1.value;
+      const isMaximum = maximum.checked;
+      clearInputHelp();
+      const run = solveRun(module, input, isMaximum);
+      await showRun(run);
+      if (run.outcome !== 'solved') showInputHelp(run, textbookRun(module, input, isMaximum));
     } finally {
       running = false;
     }
+  }
+
+  // Beside the window: what is wrong with the input of a refused run, said
+  // from the run's diagnosis (the data of --json, never the error box's
+  // sentence, which for most faults names only an empty cell), with the line
+  // as typed, the spot marked and invisible characters named as the
+  // worksheet names them; and, when the textbook method reads the same text,
+  // the way to its worked solution.
+  const inputHelp = byId('inputHelp');
+  const shapeHint = 'Her satır bir sıra; her değer \';\' ile biter: 10;14;15;13;';
+
+  // The worksheet's short names of invisible characters; any other control,
+  // space other than the blank, or default-ignorable character is named by
+  // its code point.
+  const invisiblePattern = /[\p{Cc}\p{Zs}\p{Zl}\p{Zp}\p{Default_Ignorable_Code_Point}]/u;
+  const shortNames = { 0x09: 'TAB', 0x0a: 'LF', 0x0d: 'CR', 0xa0: 'NBSP', 0x200b: 'ZWSP', 0xfeff: 'BOM' };
+  const codePointName = (code) => `U+${code.toString(16).toUpperCase().padStart(4, '0')}`;
+  const invisibleName = (char) => (char !== ' ' && invisiblePattern.test(char)
+    ? shortNames[char.codePointAt(0)] ?? codePointName(char.codePointAt(0)) : null);
+  const visibleForm = (char) => {
+    const name = invisibleName(char);
+    return name === null ? char : `⟨${name}⟩`;
+  };
+  // What an invisible character is, in the worksheet's words.
+  function describeCharacter(code) {
+    const described = {
+      0x20: 'boşluk (U+0020)', 0x09: 'sekme (TAB)', 0x0d: 'satır başı karakteri (CR, Windows satır sonunun parçası)',
+      0xa0: 'bölünemez boşluk (NBSP, U+00A0)', 0x200b: 'sıfır genişlikte boşluk (U+200B)',
+      0xfeff: 'bayt sırası işareti (BOM, U+FEFF)',
+    }[code];
+    return described ?? `görünmeyen bir karakter (${visibleForm(String.fromCodePoint(code))})`;
+  }
+  const quoted = (text) => `"${Array.from(text, visibleForm).join('')}"`;
+
+  // How the values of a line without ";" seem to be separated.
+  function separatorNote(lineText) {
+    const separators = [['\t', 'sekmeyle'], [',', 'virgülle'], [' ', 'boşlukla']]
+      .filter(([char]) => lineText.trim().includes(char)).map(([, word]) => word);
+    return separators.length === 0 ? '' : `: değerler ${separators.join(' ve ')} ayrılmış`;
+  }
+
+  // The sentence for each fault of the diagnosis: its line, value, cell and
+  // offending character.
+  const faultSentences = {
+    emptyInput: () => 'Girdi boş. Her satıra matrisin bir satırını yazın ve her değeri \';\' ile kapatın.',
+    emptyLine: (d) => `${d.line}. satır boş. Matrisin satırları arasında boş satır olamaz.`,
+    emptyLineAtEnd: (d) => `Matristen sonra boş bir satır var (${d.line}. satır): son satırın ardında bir satır sonu fazla.`,
+    noSemicolon: (d) => `${d.line}. satırda hiç ';' yok${separatorNote(d.lineText)}. Her değer ';' ile kapatılır.`,
+    missingFinalSemicolon: (d) => `${d.line}. satır ';' ile bitmiyor: son değer ${quoted(d.after)} kapatılmamış.`,
+    afterLastSemicolon: (d) => `${d.line}. satırda son ';' işaretinden sonra görünmeyen bir karakter var: `
+      + `${describeCharacter(d.character ?? Array.from(d.after)[0]?.codePointAt(0) ?? 0x20)}. Satır ';' ile bitmeli.`,
+    emptyCell: (d) => `${d.line}. satırın ${d.value}. değeri boş: iki ';' arasında (ya da satırın başında) sayı yok.`,
+    byteOrderMark: () => 'Girdinin başında görünmeyen bir bayt sırası işareti var (BOM, U+FEFF); bazı düzenleyiciler '
+      + 'onu dosyanın başına koyar.',
+    invisibleCharacter: (d) => `${d.line}. satırın ${d.value}. değerinde görünmeyen bir karakter var: `
+      + `${d.character === null ? 'UTF-8 olmayan bir bayt' : describeCharacter(d.character)}. `
+      + 'Sayının önünde yalnız boşluk olabilir.',
+    blankAfterNumber: (d) => `${d.line}. satırın ${d.value}. değerinde sayıdan sonra boşluk var (${quoted(d.cellText)}). `
+      + 'Boşluk yalnız sayının önünde olabilir.',
+    blankInsideNumber: (d) => `${d.line}. satırın ${d.value}. değerinde sayının içinde boşluk var (${quoted(d.cellText)}).`,
+    decimalNumber: (d) => `${d.line}. satırın ${d.value}. değeri ${quoted(d.cellText)} ondalık bir sayı; pencere yalnız `
+      + 'tam sayı okur.',
+    unicodeMinus: (d) => `${d.line}. satırın ${d.value}. değerinde eksi işareti yerine başka bir çizgi var; klavyedeki `
+      + '\'-\' işaretini kullanın.',
+    signBeforeHex: (d) => `${d.line}. satırın ${d.value}. değeri ${quoted(d.cellText)}: onaltılık bir sayının önünde `
+      + 'işaret olamaz.',
+    outOfRange: (d) => `${d.line}. satırın ${d.value}. değeri ${quoted(d.cellText)} çok büyük: değerler -2147483648 ile `
+      + '2147483647 arasında olmalı.',
+    hexTooLong: (d) => `${d.line}. satırın ${d.value}. değeri ${quoted(d.cellText)}: onaltılık sayı en çok 8 basamaklı olabilir.`,
+    notANumber: (d) => `${d.line}. satırın ${d.value}. değeri ${quoted(d.cellText)} bir tam sayı değil`
+      + `${d.character === null ? '' : `: ${quoted(String.fromCodePoint(d.character))} bir sayıya ait olamaz`}.`,
+    tooManyRows: (d) => `${d.line}. satırda da bir değer var: pencerenin matrisi en çok 4 satırdır.`,
+    tooManyValues: (d) => `${d.line}. satırda 4'ten fazla değer var: satır başına en çok 4 değer girilebilir.`,
+  };
+
+  // The textbook method's run of the same text, as data; null when it
+  // refuses the text too (or says nothing readable).
+  function textbookRun(module, input, isMaximum) {
+    const report = runTool(module, [isMaximum ? '--max' : '--min', '--json', '--method=textbook'], input);
+    try {
+      const run = JSON.parse(report.output);
+      return run.method === 'textbook' && run.outcome !== 'refused' ? run : null;
+    } catch {
+      return null;
+    }
+  }
+
+  function clearInputHelp() {
+    inputHelp.replaceChildren();
+  }
+
+  function paragraph(text, className) {
+    const p = document.createElement('p');
+    p.textContent = text;
+    if (className) p.className = className;
+    return p;
+  }
+
+  // The line as typed, invisible characters named, the spot (a column
+  // counted in characters from 1, possibly just past the line's end) marked
+  // in the line and by a "^" below it.
+  function markedLine(lineText, column) {
+    const chars = Array.from(lineText);
+    const at = column - 1;
+    const before = chars.slice(0, at).map(visibleForm).join('');
+    const spot = at < chars.length ? visibleForm(chars[at]) : '';
+    const pre = document.createElement('pre');
+    pre.className = 'input-help-line';
+    const mark = document.createElement('mark');
+    mark.textContent = spot;
+    const caretColumn = Array.from(before).length + Math.max(0, at - chars.length);
+    pre.append(before, mark, chars.slice(at + 1).map(visibleForm).join(''), `\n${' '.repeat(caretColumn)}^`);
+    return pre;
+  }
+
+  // The invisible characters of the line, each named once.
+  function invisibleNote(lineText) {
+    const found = [...new Set(Array.from(lineText).filter((char) => invisibleName(char) !== null))];
+    if (found.length === 0) return null;
+    const tabs = found.includes('\t') ? ' Bir tablodan yapıştırılan değerler sekmeyle ayrılır; pencere yalnız \';\' okur.' : '';
+    return `Satırda görünmeyen karakterler var: ${found.map((char) => describeCharacter(char.codePointAt(0))).join(', ')}.${tabs}`;
+  }
+
+  function showInputHelp(run, textbook) {
+    const parts = [];
+    const heading = document.createElement('h2');
+    heading.textContent = 'Girdide ne yanlış?';
+    parts.push(heading);
+    const d = run.diagnosis;
+    if (d && faultSentences[d.fault]) {
+      parts.push(paragraph(faultSentences[d.fault](d), 'input-help-fault'));
+      if (d.fault !== 'emptyInput' && d.fault !== 'byteOrderMark') {
+        parts.push(paragraph(`${d.line}. satır (görünmeyen karakterler ⟨ ⟩ içinde adlarıyla, yanlışın yeri ^ ile):`));
+        parts.push(markedLine(d.lineText, d.column));
+      }
+      const note = invisibleNote(d.lineText);
+      if (note !== null && d.fault !== 'invisibleCharacter') parts.push(paragraph(note));
+    }
+    parts.push(paragraph(shapeHint, 'input-help-shape'));
+    if (textbook !== null) {
+      parts.push(paragraph(`Ders kitabı yöntemi bu metni olduğu gibi okur (${textbook.problem.rows} × `
+        + `${textbook.problem.columns}) ve çalışma kâğıdında adım adım çözer.`));
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'action primary';
+      button.id = 'inputHelpTextbook';
+      button.textContent = 'Çalışma kâğıdında ders kitabı yöntemiyle çöz';
+      button.addEventListener('click', solveByTextbook);
+      parts.push(button);
+    }
+    inputHelp.replaceChildren(...parts);
+    inputHelp.scrollIntoView({ block: 'nearest' });
+  }
+
+  // The worksheet tab, by the textbook method, on the window's text.
+  function solveByTextbook() {
+    if (method.value !== 'textbook') {
+      method.value = 'textbook';
+      method.dispatchEvent(new Event('change'));
+    }
+    selectTab(byId('tabWorksheet'));
   }
 
   // "Sonlandır": the program ends; the page shows that, with a way to start it again.
@@ -186,6 +352,7 @@
   const closedState = byId('closedState');
   function button2Click() {
     if (running) return;
+    clearInputHelp();
     windowView.hidden = true;
     closedState.hidden = false;
     byId('restartButton').focus();

@@ -10,6 +10,7 @@ const { chromium } = (() => {
     throw new Error('playwright-core is missing: scripts/install-deps.sh webtest installs the packages of tests/web');
   }
 })();
+const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
@@ -167,4 +168,29 @@ async function readPanes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), paneIds);
 }
 
-module.exports = { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes, paneIds, pageUrl, site };
+// Clicks "İşle" and dismisses each dialog of the run in turn, checking that
+// it says what the expected step says (its text, and whether it is the error
+// box); then waits until no dialog is up.
+async function runThroughDialogs(page, expected) {
+  await page.evaluate(() => {
+    window.dialogsShown = 0;
+    new MutationObserver(() => {
+      if (document.getElementById('messageDialog').open) window.dialogsShown += 1;
+    }).observe(document.getElementById('messageDialog'), { attributes: true, attributeFilter: ['open'] });
+  });
+  await page.click('#Button1');
+  for (const [index, step] of expected.steps.entries()) {
+    await page.waitForFunction((n) => window.dialogsShown >= n && document.getElementById('messageDialog').open,
+      index + 1, { timeout: 5000 });
+    const seen = await page.evaluate(() => ({
+      text: document.getElementById('messageText').textContent,
+      error: !document.getElementById('messageIcon').hidden,
+    }));
+    assert.deepEqual(seen, { text: step.text, error: step.error }, `dialog ${index + 1}`);
+    await page.click('#messageOk');
+  }
+  await page.waitForFunction(() => !document.getElementById('messageDialog').open);
+}
+
+module.exports = { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes, runThroughDialogs, paneIds,
+  pageUrl, site };
