@@ -50,16 +50,13 @@ async function launch(device = {}) {
 // before the page's first load (a reload keeps it, as for a user).
 async function openPage(context, url = pageUrl) {
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    try {
-      if (sessionStorage.getItem('atama-test.opened') === null) {
-        sessionStorage.setItem('atama-test.opened', '1');
-        localStorage.clear();
-      }
-    } catch {
-      // No storage, nothing kept.
-    }
-  });
+  // Cleared through the browser's own storage service before the page loads
+  // (a page of the origin would have to load first; the browser commits a
+  // page's storage late enough that a quick reload may not see it yet).
+  const origin = url.startsWith('file:') ? 'file://' : new URL(url).origin;
+  const browser = await context.newCDPSession(page);
+  await browser.send('Storage.clearDataForOrigin', { origin, storageTypes: 'local_storage' });
+  await browser.detach();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
