@@ -4,6 +4,7 @@
 #include "TextbookMethod.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -31,12 +32,29 @@ CoverStep CoverOf(const PracticeState& state)
 // boxing improved along alternating paths reaches it.
 std::size_t LargestIndependentZeros(const TextbookMatrix& matrix) { return BoxZeros(matrix).BoxedCount(); }
 
-// The checks every matrix a student writes shares: its shape, the forbidden
-// cells, no negative value. True when the matrix can be compared cell by cell.
+// No matrix of a run holds a value of this magnitude or more (Decimal.h: they
+// all stay below 10^15 units). A student's value beyond it is refused before
+// any arithmetic, so that no difference taken later can overflow.
+constexpr std::int64_t ReachableUnits = 10'000'000'000'000'000;
+
+// The checks every matrix a student writes shares: its shape, values in
+// reach, the forbidden cells, no negative value. True when the matrix can be
+// compared cell by cell.
 bool CheckMatrixFrame(const TextbookMatrix& given, const TextbookMatrix& expected, std::vector<StepFault>& faults)
 {
     if (given.side != expected.side || given.cells.size() != expected.cells.size()) {
         faults.push_back(Fault(StepFaultKind::MatrixShape));
+        return false;
+    }
+    std::vector<CellPosition> huge;
+    for (std::size_t row = 0; row < given.side; ++row) {
+        for (std::size_t column = 0; column < given.side; ++column) {
+            const ProblemCell& cell = given.At(row, column);
+            if (cell && (cell->Units() >= ReachableUnits || cell->Units() <= -ReachableUnits)) huge.push_back({row, column});
+        }
+    }
+    if (!huge.empty()) {
+        faults.push_back(CellsFault(StepFaultKind::ValueOutOfRange, std::move(huge)));
         return false;
     }
     std::vector<CellPosition> forbidden;

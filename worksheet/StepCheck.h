@@ -75,6 +75,7 @@ struct StudentStep {
 enum class StepFaultKind {
     WrongStep,          // expected: the step due (StepFault::step)
     MatrixShape,        // the matrix is not side × side
+    ValueOutOfRange,    // cells: a value far beyond any the method can reach (nothing else is checked)
     ForbiddenChanged,   // cells: a forbidden cell given a value, or a value made forbidden
     NegativeValue,      // cells: below zero
     NotLargestMinus,    // cells: not largest − value (expected: the largest)

@@ -124,6 +124,7 @@ std::string_view StepFaultName(StepFaultKind kind)
     switch (kind) {
     case StepFaultKind::WrongStep: return "wrongStep";
     case StepFaultKind::MatrixShape: return "matrixShape";
+    case StepFaultKind::ValueOutOfRange: return "valueOutOfRange";
     case StepFaultKind::ForbiddenChanged: return "forbiddenChanged";
     case StepFaultKind::NegativeValue: return "negativeValue";
     case StepFaultKind::NotLargestMinus: return "notLargestMinus";

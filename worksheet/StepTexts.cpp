@@ -45,6 +45,7 @@ constexpr StepTexts Turkish{
 
     .wrongStep = "Şimdi beklenen adım başka: {1}",
     .matrixShape = "Matris {1} x {1} olmalı.",
+    .valueOutOfRange = "Bu değer yöntemin hiçbir adımında çıkamayacak kadar büyük: {1}.",
     .forbiddenChanged = "Yasak hücreler yasak kalır, başka hücre yasak olmaz: {1}.",
     .negativeValue = "Bu adımdan sonra negatif değer olamaz: {1}.",
     .notLargestMinus = "Her gerçek hücre en büyük değer {1} eksi o hücrenin değeri olmalı: {2}.",
@@ -119,6 +120,7 @@ constexpr StepTexts English{
 
     .wrongStep = "Another step is due now: {1}",
     .matrixShape = "The matrix must be {1} x {1}.",
+    .valueOutOfRange = "This value is far too large for any step of the method: {1}.",
     .forbiddenChanged = "Forbidden cells stay forbidden, and no other cell becomes forbidden: {1}.",
     .negativeValue = "No value can be negative after this step: {1}.",
     .notLargestMinus = "Each real cell must be the largest value {1} minus the cell's value: {2}.",
@@ -214,6 +216,7 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     switch (fault.kind) {
     case StepFaultKind::WrongStep: return Fill(texts.wrongStep, {StepText(fault.step, texts)});
     case StepFaultKind::MatrixShape: return Fill(texts.matrixShape, {side});
+    case StepFaultKind::ValueOutOfRange: return Fill(texts.valueOutOfRange, {cells});
     case StepFaultKind::ForbiddenChanged: return Fill(texts.forbiddenChanged, {cells});
     case StepFaultKind::NegativeValue: return Fill(texts.negativeValue, {cells});
     case StepFaultKind::NotLargestMinus: return Fill(texts.notLargestMinus, {value(fault.expected), cells});

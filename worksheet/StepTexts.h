@@ -51,6 +51,7 @@ struct StepTexts {
     // The faults.
     SheetText wrongStep;          // {1} the step due
     SheetText matrixShape;        // {1} the side
+    SheetText valueOutOfRange;    // {1} the cells
     SheetText forbiddenChanged;   // {1} the cells
     SheetText negativeValue;      // {1} the cells
     SheetText notLargestMinus;    // {1} the largest, {2} the cells

@@ -141,6 +141,9 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
          F::WrongCells, {{2, 2}}, "(3. satır, 3. sütun)"},
         {"a negative value", Small, K::RowStep, MatrixStep(K::RowStep, "3 0 2 / 2 0 5 / -1 0 0"), F::NegativeValue,
          {{2, 0}}, ""},
+        // Beyond any value a run reaches: refused before any difference is taken.
+        {"a value out of reach", Small, K::RowStep,
+         MatrixStep(K::RowStep, "3 0 2 / 2 0 5 / 1 0 -922337203685477.5807"), F::ValueOutOfRange, {{2, 2}}, ""},
         {"a row step of the wrong size", Small, K::RowStep, MatrixStep(K::RowStep, "3 0 / 2 0"), F::MatrixShape, {},
          "3 x 3"},
         {"a forbidden cell given a value", Forbidden, K::RowStep, MatrixStep(K::RowStep, "0 0 2 / 0 2 x / 0 5 1"),
