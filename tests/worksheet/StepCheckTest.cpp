@@ -201,7 +201,9 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         EXPECT_FALSE(verdict.next);
         const auto fault = std::find_if(verdict.faults.begin(), verdict.faults.end(),
                                         [&](const StepFault& f) { return f.kind == c.fault; });
-        ASSERT_NE(fault, verdict.faults.end()) << "found " << StepFaultName(verdict.faults.front().kind);
+        std::string found;
+        for (const StepFault& f : verdict.faults) found += " " + std::string(StepFaultName(f.kind));
+        ASSERT_NE(fault, verdict.faults.end()) << "found:" << found;
         EXPECT_EQ(std::set<CellPosition>(fault->cells.begin(), fault->cells.end()),
                   std::set<CellPosition>(c.cells.begin(), c.cells.end()));
         for (const CellPosition& cell : c.cells) {
