@@ -131,7 +131,8 @@ struct StepVerdict {
     std::optional<PracticeState> next; // when right
 };
 
-// Checks the step against the state; a step of another kind than the one due
+// Checks the step against the state, one StartPractice gave or a right
+// verdict's next state; the state itself is never changed. A step of another kind than the one due
 // is WrongStep. Any valid choice is right: any largest independent set of
 // zeros, any minimum cover, any optimal assignment.
 StepVerdict CheckStep(const PracticeState& state, const StudentStep& step);

@@ -77,6 +77,16 @@ void State(Json& json, const PracticeState& state)
     json.Key("rows").Count(state.problem.rows);
     json.Key("columns").Count(state.problem.columns);
     json.Key("side").Count(state.Side());
+    std::vector<std::size_t> dummyRows;
+    std::vector<std::size_t> dummyColumns;
+    for (std::size_t i = 0; i < state.Side(); ++i) {
+        if (state.balancing.IsDummyRow(i)) dummyRows.push_back(i);
+        if (state.balancing.IsDummyColumn(i)) dummyColumns.push_back(i);
+    }
+    json.Key("dummyRows");
+    Indices(json, dummyRows);
+    json.Key("dummyColumns");
+    Indices(json, dummyColumns);
     json.Key("matrix");
     Matrix(json, state.matrix);
     std::vector<CellPosition> boxed;

@@ -447,6 +447,10 @@ TEST(StepJson, WritesDecimalsForbiddenCellsAndFaultsForThePage)
     const std::string start = PracticeStateJson(state);
     EXPECT_NE(start.find("\"next\": \"rowStep\""), std::string::npos) << start;
     EXPECT_NE(start.find("[\"1.5\", null]"), std::string::npos) << start;
+    const std::string wide = PracticeStateJson(StartPractice(WideMaximum));
+    EXPECT_NE(wide.find("\"next\": \"conversion\""), std::string::npos) << wide;
+    EXPECT_NE(wide.find("\"dummyRows\": [4]"), std::string::npos) << wide;
+    EXPECT_NE(wide.find("\"dummyColumns\": []"), std::string::npos) << wide;
 
     const PracticeState cover = Reach(Small, K::Cover);
     const std::string verdict = StepVerdictJson(CheckStep(cover, CoverStep({2}, {})), cover, SheetLanguage::English);
