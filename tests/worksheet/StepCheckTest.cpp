@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -421,6 +422,39 @@ TEST(CheckStep, AcceptsAnyOptimalAssignment)
     EXPECT_TRUE(CheckStep(wide, AnswerStep("3-3 4-2 2-1")).right);
     EXPECT_TRUE(CheckStep(wide, AnswerStep("3-3 4-1 2-2")).right);
     EXPECT_TRUE(CheckStep(wide, AnswerStep("3-3 4-1 2-2 1-4")).right);
+}
+
+TEST(CheckStep, AcceptsExactlyTheOptimalAssignmentsAmongEveryPairing)
+{
+    std::mt19937 engine(12);
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::size_t rows = 2 + engine() % 3, columns = 2 + engine() % 3;
+        Problem problem{rows, columns, {}, trial % 2 == 0 ? ObjectiveMode::Maximum : ObjectiveMode::Minimum};
+        for (std::size_t cell = 0; cell < rows * columns; ++cell) {
+            problem.cells.push_back(engine() % 7 == 0 ? ProblemCell() : ProblemCell(Decimal::FromInteger(engine() % 3)));
+        }
+        const std::optional<Decimal> best = BestTotalBySubsets(problem);
+        if (!best) continue;
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const PracticeState state = Reach(problem, K::Assignment);
+        std::vector<std::size_t> columnOf(state.Side());
+        std::iota(columnOf.begin(), columnOf.end(), std::size_t{0});
+        do {
+            // Every pair written, dummies included, and the real pairs alone.
+            std::string answer;
+            std::string real;
+            std::optional<Decimal> total = Decimal();
+            for (std::size_t row = 0; row < state.Side(); ++row) {
+                answer += std::to_string(columnOf[row] + 1) + "-" + std::to_string(row + 1) + " ";
+                if (row >= rows || columnOf[row] >= columns) continue;
+                real += std::to_string(columnOf[row] + 1) + "-" + std::to_string(row + 1) + " ";
+                const ProblemCell& cell = problem.At(row, columnOf[row]);
+                total = cell && total ? std::optional<Decimal>(*total + *cell) : std::nullopt;
+            }
+            EXPECT_EQ(CheckStep(state, AnswerStep(answer)).right, total == best) << answer;
+            EXPECT_EQ(CheckStep(state, AnswerStep(real)).right, total == best) << real;
+        } while (std::next_permutation(columnOf.begin(), columnOf.end()));
+    }
 }
 
 TEST(HintFor, GoesFromWhatToDoToWhereToTheAnswer)
