@@ -83,11 +83,10 @@ for (const [where, url] of Object.entries(places)) {
     const end = watch.statuses[2].at;
     assert.deepEqual(watch.statuses.slice(0, 3).map((status, i) => [status.text, i < 2 ? status.painted : '']), [
       ['Oluşturuluyor: alıştırma kâğıdı…', true], ['Oluşturuluyor: cevap anahtarı…', true], ['Gösteriliyor…', '']]);
-    // Half a second: the machine is shared, and a run in the page takes
-    // several times that.
-    const frames = watch.frames.filter((time) => time >= start && time <= end);
-    const gaps = frames.slice(1).map((time, i) => time - frames[i]).concat(frames[0] - start);
-    assert.ok(Math.max(...gaps) < 500, `no frame for ${Math.max(...gaps)} ms`);
+    // The page draws on all along, if slowly on a shared machine; run in the
+    // page, the tool leaves a frame or two between its runs, however fast.
+    const frames = watch.frames.filter((time) => time >= start && time <= end).length;
+    assert.ok(frames >= (end - start) / 100, `${frames} frames in ${end - start} ms`);
     const longest = Math.max(0, ...watch.longTasks.filter((task) => task.start >= start && task.start < end)
       .map((task) => task.duration));
     assert.ok(longest < 500, `the page was busy for ${longest} ms at once`);
@@ -172,37 +171,41 @@ for (const [name, breakWorker] of Object.entries(brokenWorkers)) {
 // host of its own: no service worker of an earlier test answers there.
 test('served, until the module runs the page says it is busy, a click on "İşle" waits for it, and atama.wasm comes at once', async () => {
   const host = await serveSite();
-  const page = await browser.context.newPage();
-  const problems = [];
-  const wasmRequests = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('console', (message) => problems.push(`${message.type()}: ${message.text()}`));
-  page.on('request', (request) => {
-    if (request.url().endsWith('/atama.wasm')) wasmRequests.push(request.url());
-  });
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/atama.js', async (route) => {
-    await held;
-    await route.continue();
-  });
-  await page.goto(`${host.base}/index.html`, { waitUntil: 'domcontentloaded' });
-  const busy = () => page.evaluate(() => ({
-    views: ['windowView', 'worksheetView'].map((id) => document.getElementById(id).getAttribute('aria-busy')),
-    cursor: getComputedStyle(document.getElementById('Button1')).cursor,
-    caption: getComputedStyle(document.getElementById('Form1Caption'), '::after').content,
-  }));
-  assert.deepEqual(await busy(), { views: ['true', 'true'], cursor: 'progress', caption: '" — Hazırlanıyor…"' });
-  await page.click('#Button1');
-  // The WebAssembly is on its way before the script that compiles it.
-  await page.waitForFunction(() => performance.getEntriesByName(new URL('atama.wasm', location.href).href).length > 0);
-  assert.equal(await page.isVisible('#messageDialog'), false);
-  release();
-  await page.waitForSelector('#messageDialog[open]');
-  assert.deepEqual(await busy(), { views: [null, null], cursor: 'pointer', caption: 'none' });
-  // The early request is the one the module compiled, as it came in.
-  assert.deepEqual(wasmRequests, [`${host.base}/atama.wasm`]);
-  assert.deepEqual(problems, []);
-  await page.close();
-  host.close();
+  try {
+    const page = await browser.context.newPage();
+    const problems = [];
+    const wasmRequests = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => problems.push(`${message.type()}: ${message.text()}`));
+    page.on('request', (request) => {
+      if (request.url().endsWith('/atama.wasm')) wasmRequests.push(request.url());
+    });
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/atama.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${host.base}/index.html`, { waitUntil: 'domcontentloaded' });
+    const busy = () => page.evaluate(() => ({
+      views: ['windowView', 'worksheetView'].map((id) => document.getElementById(id).getAttribute('aria-busy')),
+      cursor: getComputedStyle(document.getElementById('Button1')).cursor,
+      caption: getComputedStyle(document.getElementById('Form1Caption'), '::after').content,
+    }));
+    assert.deepEqual(await busy(), { views: ['true', 'true'], cursor: 'progress', caption: '" — Hazırlanıyor…"' });
+    await page.click('#Button1');
+    // The WebAssembly is on its way before the script that compiles it.
+    await page.waitForFunction(() => performance.getEntriesByName(new URL('atama.wasm', location.href).href).length > 0,
+      null, { timeout: 10000 });
+    assert.equal(await page.isVisible('#messageDialog'), false);
+    release();
+    await page.waitForSelector('#messageDialog[open]');
+    assert.deepEqual(await busy(), { views: [null, null], cursor: 'pointer', caption: 'none' });
+    // The early request is the one the module compiled, as it came in.
+    assert.deepEqual(wasmRequests, [`${host.base}/atama.wasm`]);
+    assert.deepEqual(problems, []);
+    await page.close();
+  } finally {
+    host.close();
+  }
 });
