@@ -12,8 +12,13 @@
   const byId = (id) => document.getElementById(id);
 
   // The module is made once; every run of the tool reuses it. Its script
-  // (index.html asks for it) is the largest file of the page.
+  // (index.html asks for it) is the largest file of the page. Until it runs
+  // the page says it is busy (the style sheet shows it on the buttons that
+  // need it): a click there is not lost, it waits for the module.
+  const busyViews = [byId('windowView'), byId('worksheetView')];
+  busyViews.forEach((view) => view.setAttribute('aria-busy', 'true'));
   const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
+  modulePromise.finally(() => busyViews.forEach((view) => view.removeAttribute('aria-busy'))).catch(() => {});
 
   // A served page hands its files to a service worker (sw.js), so that it
   // opens again without network; once the module runs, so that the worker's
@@ -60,6 +65,103 @@
       blocks.forEach((at) => module._free(at));
     }
   }
+
+  // Long runs of the tool (a thousand exercises take seconds) go to a worker
+  // of their own, so that the page keeps drawing and answering meanwhile,
+  // and a run can be stopped by ending its worker. The worker is made from a
+  // blob of the module's own function and runTool: from the disk a browser
+  // starts no worker from a file, and the page cannot read its files there,
+  // only call what their scripts defined. Where no worker can start (a host's
+  // stricter policy, say), the run goes to the page itself, once a frame has
+  // shown that it is busy.
+  function serveTool(wasmBase) {
+    const module = createAtamaModule(wasmBase ? { locateFile: (file) => new URL(file, wasmBase).href } : {});
+    self.onmessage = async ({ data: { id, args, input, english } }) => {
+      try {
+        self.postMessage({ id, report: runTool(await module, args, input, english) });
+      } catch (error) {
+        self.postMessage({ id, failure: String(error) });
+      }
+    };
+  }
+  const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  const stoppedRun = 'stopped';
+  const toolWorker = {
+    worker: null,
+    broken: false,
+    pending: new Map(),
+    next: 0,
+    start() {
+      // atama.wasm is fetched from the page's folder: a blob has no folder.
+      const wasmBase = location.protocol === 'file:' ? '' : new URL('.', location.href).href;
+      const source = ['"use strict";', 'var _scriptDir;', `var createAtamaModule = (${createAtamaModule});`,
+        'const encoder = new TextEncoder();', 'const decoder = new TextDecoder();', `${runTool}`,
+        `(${serveTool})(${JSON.stringify(wasmBase)});`].join('\n');
+      const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+      this.worker = new Worker(url);
+      // Kept until the worker has read it: the worker's script loads later.
+      this.worker.addEventListener('message', () => URL.revokeObjectURL(url), { once: true });
+      this.worker.addEventListener('error', () => URL.revokeObjectURL(url), { once: true });
+      this.worker.addEventListener('message', ({ data }) => {
+        if (!data.report) {
+          this.fail();
+          return;
+        }
+        const call = this.pending.get(data.id);
+        this.pending.delete(data.id);
+        call.resolve(data.report);
+      });
+      this.worker.addEventListener('error', (event) => {
+        event.preventDefault();
+        this.fail();
+      });
+    },
+    // A worker that could not start or run: its calls, and every later one,
+    // run in the page.
+    fail() {
+      this.broken = true;
+      this.worker?.terminate();
+      this.worker = null;
+      const calls = [...this.pending.values()];
+      this.pending.clear();
+      calls.forEach((call) => call.resolve(this.inPage(call.request)));
+    },
+    async inPage({ args, input, english }) {
+      await painted();
+      return runTool(await modulePromise, args, input, english);
+    },
+    // The tool's report, as runTool gives it; rejects with stoppedRun when
+    // stop() ends the run first.
+    async run(args, input, english) {
+      const request = { args, input, english };
+      await window.atamaModuleScript;
+      if (!this.broken && !this.worker) {
+        try {
+          this.start();
+        } catch {
+          this.broken = true;
+        }
+      }
+      if (this.broken) return this.inPage(request);
+      return new Promise((resolve, reject) => {
+        const id = this.next;
+        this.next += 1;
+        this.pending.set(id, { request, resolve, reject });
+        this.worker.postMessage({ id, ...request });
+      });
+    },
+    // Whether stop() can end a run: only one in a worker.
+    stoppable() {
+      return !this.broken;
+    },
+    stop() {
+      this.worker?.terminate();
+      this.worker = null;
+      const calls = [...this.pending.values()];
+      this.pending.clear();
+      calls.forEach((call) => call.reject(stoppedRun));
+    },
+  };
 
   // The modal message: the program's title as caption, one "OK" button,
   // which has the focus. Esc dismisses it too. Resolves once it is dismissed.
@@ -416,7 +518,10 @@
       rows: 'Satır sayısı 1 ile 12 arasında bir tamsayı olmalı.',
       columns: 'Sütun sayısı 1 ile 12 arasında bir tamsayı olmalı.',
       blocked: ({ rows, columns }) => `Yasak hücre sayısı 0 ile ${blockedLimit(rows, columns)} arasında bir tamsayı olmalı: her makinaya ya da işe bir eş kalmalı.`,
-      making: 'Oluşturuluyor…',
+      makingSheet: 'Oluşturuluyor: alıştırma kâğıdı…',
+      makingKey: 'Oluşturuluyor: cevap anahtarı…',
+      showing: 'Gösteriliyor…',
+      stopped: 'Durduruldu.',
       made: (count) => `${count} problemlik kâğıt ve cevap anahtarı hazır.`,
       tooFew: 'Bu seçimlere uyan yeterince problem bulunamadı; aralığı genişletin ya da koşulları gevşetin.',
       refused: 'Alıştırmalar bu seçimlerle oluşturulamadı.',
@@ -435,7 +540,10 @@
       rows: 'The number of rows must be a whole number from 1 to 12.',
       columns: 'The number of columns must be a whole number from 1 to 12.',
       blocked: ({ rows, columns }) => `The number of forbidden cells must be a whole number from 0 to ${blockedLimit(rows, columns)}: every machine or job must keep a partner.`,
-      making: 'Making…',
+      makingSheet: 'Making the sheet…',
+      makingKey: 'Making the answer key…',
+      showing: 'Showing…',
+      stopped: 'Stopped.',
       made: (count) => `The sheet of ${count} problem${count === 1 ? '' : 's'} and its answer key are ready.`,
       tooFew: 'Not enough problems fit these choices; widen the range or relax the conditions.',
       refused: 'No exercises could be made with these choices.',
@@ -522,6 +630,9 @@
   // Exercises: the sheet and its key, made from the choices of the last
   // "Kâğıt ve anahtar oluştur", so that downloads match what is shown.
   const exerciseStatus = byId('exerciseStatus');
+  const exerciseMake = byId('exerciseMake');
+  const exerciseProgress = byId('exerciseProgress');
+  const exerciseStop = byId('exerciseStop');
   let exerciseChoice = null;
 
   // The generator's fields, checked here as the tool checks its options
@@ -615,7 +726,7 @@
     return args.concat(byId('exerciseFullKey').checked ? ['--key', '--worksheet'] : ['--key']);
   }
   async function exercises(args, format) {
-    return tool(args.concat('--format', format, '--lang', language.value));
+    return toolWorker.run(args.concat('--format', format, '--lang', language.value), '', english());
   }
   byId('exerciseForm').addEventListener('submit', async (event) => {
     event.preventDefault();
@@ -630,27 +741,62 @@
     const choice = { sheet: exerciseArgs() };
     choice.key = keyArgs(choice.sheet);
     exerciseStatus.className = 'status';
-    sayIn(exerciseStatus, say('making'));
-    const sheet = await exercises(choice.sheet, 'html');
-    if (sheet.ending !== 'done') {
-      // With the fields right, what the generator can still refuse is a kind
-      // of problem it finds too few of.
-      exerciseFailed(sheet.ending === 'tooFewExercises' ? say('tooFew') : toolMessage(sheet, 'refused'));
-      return;
+    // The tool tells nothing while it works: the progress is its two runs,
+    // the sheet's and the key's.
+    const step = (done, word) => {
+      exerciseProgress.value = done;
+      sayIn(exerciseStatus, say(word));
+    };
+    exerciseMake.disabled = true;
+    exerciseProgress.hidden = false;
+    exerciseStop.hidden = !toolWorker.stoppable();
+    try {
+      step(0, 'makingSheet');
+      const sheet = await exercises(choice.sheet, 'html');
+      if (sheet.ending !== 'done') {
+        // With the fields right, what the generator can still refuse is a
+        // kind of problem it finds too few of.
+        exerciseFailed(sheet.ending === 'tooFewExercises' ? say('tooFew') : toolMessage(sheet, 'refused'));
+        return;
+      }
+      step(1, 'makingKey');
+      const key = await exercises(choice.key, 'html');
+      // Drawing the previews of a large sheet holds the page for a while:
+      // that is said, and shown, first.
+      step(2, 'showing');
+      exerciseStop.hidden = true;
+      await painted();
+      exerciseChoice = choice;
+      byId('exerciseOutput').hidden = false;
+      await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
+        showDocument(byId('exerciseKeyPreview'), key.output)]);
+      sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
+    } catch (error) {
+      if (error !== stoppedRun) throw error;
+      // What an earlier run showed stays, with its choices.
+      sayIn(exerciseStatus, say('stopped'));
+      exerciseMake.disabled = false;
+      exerciseMake.focus();
+    } finally {
+      exerciseMake.disabled = false;
+      exerciseProgress.hidden = true;
+      exerciseStop.hidden = true;
     }
-    const key = await exercises(choice.key, 'html');
-    exerciseChoice = choice;
-    byId('exerciseOutput').hidden = false;
-    await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
-      showDocument(byId('exerciseKeyPreview'), key.output)]);
-    sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
   });
+  exerciseStop.addEventListener('click', () => toolWorker.stop());
   [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
     .forEach(([id, part, name]) => {
       byId(id).addEventListener('click', async () => {
         if (!exerciseChoice) return;
         const format = byId('exerciseFormat').value;
-        download((await exercises(exerciseChoice[part], format)).output, name, format);
+        let report;
+        try {
+          report = await exercises(exerciseChoice[part], format);
+        } catch (error) {
+          if (error === stoppedRun) return;
+          throw error;
+        }
+        download(report.output, name, format);
       });
     });
   byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));

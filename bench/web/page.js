@@ -1,10 +1,13 @@
 // The page's speed and size, against an empty page in the same headless
 // Chromium in the same run (bench/web/run.sh builds the page and runs this).
-//   ATAMA_WEB_SITE=... ATAMA_CLI=... node bench/web/page.js [ROUNDS]
+//   ATAMA_WEB_SITE=... ATAMA_CLI=... node bench/web/page.js [ROUNDS] [--cpu=RATE]
 //
-// - load: from navigation to the first paint, and to "ready for a click" (the
-//   WebAssembly module made), cold (no cache), served over HTTP from
-//   127.0.0.1; the empty page's first paint and its load event are the floor;
+// - load: from navigation to the first paint, the first contentful paint, and
+//   "ready for a click" (the WebAssembly module made), cold (no cache), served
+//   over HTTP from 127.0.0.1; the empty page's paints and its load event are
+//   the floor. --cpu=4 slows the browser's CPU four times (DevTools'
+//   throttling), roughly a slow phone: for both pages, so the ratios still
+//   compare like with like;
 // - size: every file of the page compressed (gzip -9 and brotli), as a
 //   static host that compresses would send it;
 // - click: from the click on "İşle" (the event's time stamp) to the first
@@ -16,7 +19,10 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { launch, serveSite } = require('../../tests/web/support');
 
-const rounds = Number(process.argv[2] || 15);
+const options = process.argv.slice(2);
+const rounds = Number(options.find((option) => /^[0-9]+$/.test(option)) || 15);
+const cpuRate = Number((options.find((option) => option.startsWith('--cpu=')) || '--cpu=1').slice(6));
+if (!(rounds > 0) || !(cpuRate >= 1)) throw new Error('usage: page.js [ROUNDS] [--cpu=RATE], RATE >= 1');
 const site = process.env.ATAMA_WEB_SITE;
 const emptyPage = '<!doctype html><html lang="tr"><head><meta charset="utf-8"><title>boş</title></head><body><p>Boş sayfa.</p></body></html>';
 
@@ -27,11 +33,18 @@ const median = (values) => {
 };
 const ms = (value) => `${value.toFixed(1)} ms`;
 
-// Navigation start to first paint, and to `readyMark` (a performance mark) or
-// the load event's end.
-async function loadTimes(context, url, readyMark) {
+// A new page, its CPU slowed by cpuRate.
+async function newPage(context) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
+  if (cpuRate !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuRate });
+  return { page, cdp };
+}
+
+// Navigation start to first paint, to first contentful paint, and to
+// `readyMark` (a performance mark) or the load event's end.
+async function loadTimes(context, url, readyMark) {
+  const { page, cdp } = await newPage(context);
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   await page.goto(url);
   const times = await page.evaluate(async (mark) => {
@@ -39,19 +52,20 @@ async function loadTimes(context, url, readyMark) {
       const poll = () => (test() ? resolve() : setTimeout(poll, 5));
       poll();
     });
-    await wait(() => performance.getEntriesByName('first-paint').length > 0
+    await wait(() => performance.getEntriesByName('first-contentful-paint').length > 0
       && (mark ? performance.getEntriesByName(mark).length > 0 : performance.timing.loadEventEnd > 0));
     const paint = performance.getEntriesByName('first-paint')[0].startTime;
+    const contentful = performance.getEntriesByName('first-contentful-paint')[0].startTime;
     const ready = mark ? performance.getEntriesByName(mark)[0].startTime
       : performance.getEntriesByType('navigation')[0].loadEventEnd;
-    return { paint, ready };
+    return { paint, contentful, ready };
   }, readyMark);
   await page.close();
   return times;
 }
 
 async function clickTimes(context, url) {
-  const page = await context.newPage();
+  const { page } = await newPage(context);
   await page.goto(url);
   await page.waitForSelector('html[data-state="ready"]');
   await page.evaluate(() => {
@@ -92,13 +106,14 @@ async function main() {
       empty.push(await loadTimes(browser.context, `${base}/empty.html`, null));
       atama.push(await loadTimes(browser.context, `${base}/index.html`, 'atama-ready'));
     }
-    const emptyPaint = median(empty.map((t) => t.paint));
-    const emptyReady = median(empty.map((t) => t.ready));
-    const atamaPaint = median(atama.map((t) => t.paint));
-    const atamaReady = median(atama.map((t) => t.ready));
-    console.log(`load (median of ${rounds}, cold, HTTP on 127.0.0.1)`);
-    console.log(`  first paint      empty page ${ms(emptyPaint)}   atama ${ms(atamaPaint)}   ratio ${(atamaPaint / emptyPaint).toFixed(2)} (target <= 1.5)`);
-    console.log(`  ready for click  empty page ${ms(emptyReady)}   atama ${ms(atamaReady)}   ratio ${(atamaReady / emptyReady).toFixed(2)} (target <= 1.5)`);
+    const slowed = cpuRate === 1 ? '' : `, CPU slowed ${cpuRate}x`;
+    console.log(`load (median of ${rounds}, cold, HTTP on 127.0.0.1${slowed})`);
+    for (const [label, figure] of [['first paint     ', 'paint'], ['first contentful', 'contentful'],
+      ['ready for click ', 'ready']]) {
+      const emptyTime = median(empty.map((t) => t[figure]));
+      const atamaTime = median(atama.map((t) => t[figure]));
+      console.log(`  ${label}  empty page ${ms(emptyTime)}   atama ${ms(atamaTime)}   ratio ${(atamaTime / emptyTime).toFixed(2)} (target <= 1.5)`);
+    }
 
     // What a served page transfers, and the one file a page from the disk reads instead.
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
@@ -115,7 +130,7 @@ async function main() {
     }
 
     const clicks = await clickTimes(browser.context, `${base}/index.html`);
-    console.log(`click on "İşle" to the first message, sample, Minimum (median of ${rounds})`);
+    console.log(`click on "İşle" to the first message, sample, Minimum (median of ${rounds}${slowed})`);
     console.log(`  dialog open ${ms(median(clicks.map((t) => t.open)))}   next frame painted ${ms(median(clicks.map((t) => t.frame)))} (target <= 16 ms)`);
   } finally {
     await browser.close();

@@ -110,7 +110,7 @@ function serveSite(extra = {}, missing = []) {
 // atama-cli's standard output, exit status and standard error for the input.
 function runCli(args, input) {
   try {
-    return { status: 0, out: execFileSync(cli, args, { input, encoding: 'utf8', stdio: 'pipe' }), err: '' };
+    return { status: 0, out: execFileSync(cli, args, { input, encoding: 'utf8', stdio: 'pipe', maxBuffer: 1 << 30 }), err: '' };
   } catch (error) {
     if (typeof error.status !== 'number') throw error;
     return { status: error.status, out: error.stdout, err: error.stderr };

@@ -1,0 +1,211 @@
+// Long work never freezes the page: the exercise generator runs in a worker
+// (from the disk too) with its progress shown and a way to stop it, or, where
+// no worker can start, in the page once a frame has shown that it is busy;
+// and until the module runs the page says it is busy, a click waiting for it.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openPage, serveSite, runCli, pageUrl } = require('./support');
+
+let browser;
+let server;
+test.before(async () => {
+  browser = await launch();
+  server = await serveSite();
+});
+test.after(async () => {
+  server?.close();
+  await browser?.close();
+});
+
+const places = { 'from the disk': () => pageUrl, served: () => `${server.base}/index.html` };
+const exerciseArgs = (count) => ['--exercises', String(count), '--seed', '1', '--min', '--range', '1..20',
+  '--method', 'textbook', '--size', '4x4'];
+const expected = (args) => runCli([...args, '--format', 'html', '--lang', 'tr'], '').out;
+
+// From now on the page records its frames, its long tasks, and each text the
+// exercise status showed together with whether a frame was drawn while it
+// stood.
+async function watchFrames(page) {
+  await page.evaluate(() => {
+    const watch = { frames: [], longTasks: [], statuses: [] };
+    window.watch = watch;
+    new PerformanceObserver((list) => {
+      list.getEntries().forEach((entry) => watch.longTasks.push({ start: entry.startTime, duration: entry.duration }));
+    }).observe({ type: 'longtask' });
+    const frame = (time) => {
+      watch.frames.push(time);
+      const last = watch.statuses[watch.statuses.length - 1];
+      if (last) last.painted = true;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const status = document.getElementById('exerciseStatus');
+    new MutationObserver(() => {
+      watch.statuses.push({ text: status.textContent, at: performance.now(), painted: false });
+    }).observe(status, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// Sets the count (and the full key, the longest run of all), starts a run.
+async function startExercises(page, count, fullKey = false) {
+  await page.fill('#exerciseCount', String(count));
+  await page.setChecked('#exerciseFullKey', fullKey);
+  await page.click('#exerciseMake');
+}
+const statusIs = (page, text) => page.waitForFunction(
+  (expected) => document.getElementById('exerciseStatus').textContent === expected, text, { timeout: 60000 });
+async function makeExercises(page, count, fullKey = false) {
+  await startExercises(page, count, fullKey);
+  await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.endsWith('hazır.'),
+    null, { timeout: 60000 });
+}
+
+async function previews(page) {
+  return page.evaluate(() => ['exerciseSheetPreview', 'exerciseKeyPreview']
+    .map((id) => document.getElementById(id).srcdoc));
+}
+
+// A run that takes seconds in the tool: in the page itself, a task of
+// seconds. Drawing the previews afterwards is the page's own work.
+for (const [where, url] of Object.entries(places)) {
+  test(`${where}: a thousand exercises are made in a worker; the page keeps drawing, and the output is the tool's`, async () => {
+    const { page, problems } = await openPage(browser.context, url());
+    await page.click('#tabWorksheet');
+    await watchFrames(page);
+    await startExercises(page, 1000, true);
+    await statusIs(page, 'Gösteriliyor…');
+    const args = exerciseArgs(1000);
+    assert.deepEqual(await previews(page), [expected(args), expected([...args, '--key', '--worksheet'])]);
+    const watch = await page.evaluate(() => window.watch);
+    const start = watch.statuses[0].at;
+    const end = watch.statuses[2].at;
+    assert.deepEqual(watch.statuses.slice(0, 3).map((status, i) => [status.text, i < 2 ? status.painted : '']), [
+      ['Oluşturuluyor: alıştırma kâğıdı…', true], ['Oluşturuluyor: cevap anahtarı…', true], ['Gösteriliyor…', '']]);
+    // The page draws on all along, if slowly on a shared machine; run in the
+    // page, the tool leaves a frame or two between its runs, however fast.
+    const frames = watch.frames.filter((time) => time >= start && time <= end).length;
+    assert.ok(frames >= (end - start) / 100, `${frames} frames in ${end - start} ms`);
+    const longest = Math.max(0, ...watch.longTasks.filter((task) => task.start >= start && task.start < end)
+      .map((task) => task.duration));
+    assert.ok(longest < 500, `the page was busy for ${longest} ms at once`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+test('"Durdur" ends a run, keeps what was shown, and the next run works', async () => {
+  const { page, problems } = await openPage(browser.context);
+  await page.click('#tabWorksheet');
+  await makeExercises(page, 2);
+  const shown = await previews(page);
+  await startExercises(page, 1000, true);
+  await statusIs(page, 'Oluşturuluyor: cevap anahtarı…');
+  assert.equal(await page.isDisabled('#exerciseMake'), true, 'a second run cannot start meanwhile');
+  assert.equal(await page.isVisible('#exerciseProgress'), true);
+  await page.click('#exerciseStop');
+  assert.equal(await page.textContent('#exerciseStatus'), 'Durduruldu.');
+  assert.deepEqual(await page.evaluate(() => ['exerciseMake', 'exerciseStop', 'exerciseProgress'].map((id) => {
+    const element = document.getElementById(id);
+    return [id, element.disabled ?? null, element.hidden];
+  })), [['exerciseMake', false, false], ['exerciseStop', false, true], ['exerciseProgress', null, true]]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'exerciseMake', 'the focus is not lost');
+  // The stopped run never lands on the page.
+  await page.waitForTimeout(2000);
+  assert.equal(await page.textContent('#exerciseStatus'), 'Durduruldu.');
+  assert.deepEqual(await previews(page), shown);
+  await page.fill('#exerciseSeed', '5');
+  await makeExercises(page, 3);
+  const args = exerciseArgs(3);
+  args[3] = '5';
+  assert.deepEqual(await previews(page), [expected(args), expected([...args, '--key'])]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Stand-ins for a browser's Worker: none at all, one that cannot start (a
+// policy refuses its script), one whose module cannot run.
+const brokenWorkers = {
+  'no worker at all': () => { delete window.Worker; },
+  'a worker that cannot start': () => {
+    window.Worker = class extends EventTarget {
+      constructor() {
+        super();
+        setTimeout(() => this.dispatchEvent(new Event('error', { cancelable: true })), 50);
+      }
+      postMessage() {}
+      terminate() {}
+    };
+  },
+  'a worker whose module fails': () => {
+    window.Worker = class extends EventTarget {
+      postMessage({ id }) {
+        setTimeout(() => this.dispatchEvent(new MessageEvent('message', { data: { id, failure: 'no module' } })), 50);
+      }
+      terminate() {}
+    };
+  },
+};
+for (const [name, breakWorker] of Object.entries(brokenWorkers)) {
+  test(`${name}: the page makes the exercises itself, once a frame has shown it busy`, async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(breakWorker);
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.goto(pageUrl);
+    await page.waitForSelector('html[data-state="ready"]');
+    await page.click('#tabWorksheet');
+    await watchFrames(page);
+    await makeExercises(page, 50);
+    assert.deepEqual(await previews(page), [expected(exerciseArgs(50)), expected([...exerciseArgs(50), '--key'])]);
+    const statuses = await page.evaluate(() => window.watch.statuses);
+    assert.deepEqual(statuses.slice(0, 2).map((status) => [status.text, status.painted]),
+      [['Oluşturuluyor: alıştırma kâğıdı…', true], ['Oluşturuluyor: cevap anahtarı…', true]]);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+// The module's script held back on its way, as on a slow line or phone. A
+// host of its own: no service worker of an earlier test answers there.
+test('served, until the module runs the page says it is busy, a click on "İşle" waits for it, and atama.wasm comes at once', async () => {
+  const host = await serveSite();
+  try {
+    const page = await browser.context.newPage();
+    const problems = [];
+    const wasmRequests = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => problems.push(`${message.type()}: ${message.text()}`));
+    page.on('request', (request) => {
+      if (request.url().endsWith('/atama.wasm')) wasmRequests.push(request.url());
+    });
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/atama.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${host.base}/index.html`, { waitUntil: 'domcontentloaded' });
+    const busy = () => page.evaluate(() => ({
+      views: ['windowView', 'worksheetView'].map((id) => document.getElementById(id).getAttribute('aria-busy')),
+      cursor: getComputedStyle(document.getElementById('Button1')).cursor,
+      caption: getComputedStyle(document.getElementById('Form1Caption'), '::after').content,
+    }));
+    assert.deepEqual(await busy(), { views: ['true', 'true'], cursor: 'progress', caption: '" — Hazırlanıyor…"' });
+    await page.click('#Button1');
+    // The WebAssembly is on its way before the script that compiles it.
+    await page.waitForFunction(() => performance.getEntriesByName(new URL('atama.wasm', location.href).href).length > 0,
+      null, { timeout: 10000 });
+    assert.equal(await page.isVisible('#messageDialog'), false);
+    release();
+    await page.waitForSelector('#messageDialog[open]');
+    assert.deepEqual(await busy(), { views: [null, null], cursor: 'pointer', caption: 'none' });
+    // The early request is the one the module compiled, as it came in.
+    assert.deepEqual(wasmRequests, [`${host.base}/atama.wasm`]);
+    assert.deepEqual(problems, []);
+    await page.close();
+  } finally {
+    host.close();
+  }
+});
