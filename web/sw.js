@@ -48,7 +48,8 @@ self.addEventListener('fetch', (event) => {
   let address = url.href;
   if (address === scope && request.mode === 'navigate') address = indexAddress;
   if (!addresses.has(address)) return;
-  event.respondWith(caches.open(cacheName)
-    .then((cache) => cache.match(address))
+  // Looked up, never opened: an old worker still answering while the new
+  // one takes over must not make again the cache that the new one deleted.
+  event.respondWith(caches.match(address, { cacheName })
     .then((kept) => kept || fetch(request)));
 });
