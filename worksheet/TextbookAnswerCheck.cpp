@@ -159,16 +159,7 @@ public:
     std::string Text(Decimal value) const { return value.ToText(point_); }
     std::string Term(Decimal value) const { return value < Decimal() ? "(" + Text(value) + ")" : Text(value); }
 
-    std::string Joined(const std::vector<std::string>& items) const
-    {
-        if (items.empty()) return std::string(texts_.noneShort);
-        std::string out = items.front();
-        for (std::size_t i = 1; i < items.size(); ++i) {
-            out += i + 1 == items.size() ? texts_.lastSeparator : texts_.listSeparator;
-            out += items[i];
-        }
-        return out;
-    }
+    std::string Joined(const std::vector<std::string>& items) const { return JoinedList(items, texts_); }
 
     // The problem as given, labelled as in the worked solution.
     MatrixBlock Matrix() const

@@ -65,16 +65,7 @@ public:
         return block;
     }
 
-    std::string Joined(const std::vector<std::string>& items) const
-    {
-        if (items.empty()) return std::string(texts_.noneShort);
-        std::string out = items.front();
-        for (std::size_t i = 1; i < items.size(); ++i) {
-            out += i + 1 == items.size() ? texts_.lastSeparator : texts_.listSeparator;
-            out += items[i];
-        }
-        return out;
-    }
+    std::string Joined(const std::vector<std::string>& items) const { return JoinedList(items, texts_); }
     std::string Cells(const std::vector<CellPosition>& cells) const
     {
         std::vector<std::string> names;

@@ -2,6 +2,9 @@
 
 #include "SheetTexts.h"
 
+#include <string>
+#include <vector>
+
 // Every text of the textbook method's worked solution, one table per
 // language, built from SheetText like the worksheet's own tables: a field
 // left out or left blank does not build. "{1}", "{2}", ... stand for values
@@ -139,3 +142,6 @@ struct TextbookTexts {
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);
+
+// Items in a sentence: "a, b and c"; noneShort when there are none.
+std::string JoinedList(const std::vector<std::string>& items, const TextbookTexts& texts);
