@@ -13,7 +13,6 @@
 #include "Texts.h"
 #include "Worksheet.h"
 
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -58,7 +57,7 @@ ToolResult TooFewExercises(std::size_t found, std::size_t asked, Language langua
     return result;
 }
 
-ToolResult RunTextbookExercises(const ExercisesCommand& command, std::ostream& out, Language language)
+ToolResult RunTextbookExercises(const ExercisesCommand& command, TextOutput& out, Language language)
 {
     TextbookExerciseKind kind;
     kind.rows = command.rows;
@@ -84,7 +83,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, std::ostream& o
 
 } // namespace
 
-ToolResult RunExercises(const ExercisesCommand& command, std::ostream& out, Language language)
+ToolResult RunExercises(const ExercisesCommand& command, TextOutput& out, Language language)
 {
     if (command.method == SheetMethod::Textbook) return RunTextbookExercises(command, out, language);
     const ExerciseSearch search = SearchExercises(command.kind, command.count, command.seed);
@@ -99,7 +98,7 @@ ToolResult RunExercises(const ExercisesCommand& command, std::ostream& out, Lang
     return {};
 }
 
-ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, TextOutput& out)
 {
     const RunRecord record = RecordRun(LinesOf(input), command.mode);
     out << RenderSheet(WorksheetOf(record, command.output.language), command.output.format);
@@ -126,7 +125,7 @@ std::string FirstParagraph(const SheetDocument& document)
 
 } // namespace
 
-ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, TextOutput& out)
 {
     const ProblemReading reading = ReadProblem(text, command.mode);
     if (!reading.problem) {
@@ -141,7 +140,7 @@ ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_vie
     return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
-ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, TextOutput& out)
 {
     const ProblemReading reading = ReadProblem(text, command.mode);
     if (!reading.problem) {
@@ -153,7 +152,7 @@ ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std
     return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
-ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunCheck(const CheckCommand& command, RunInput& input, TextOutput& out)
 {
     const RunRecord record = RecordRun(LinesOf(input), command.mode);
     const AnswerCheckResult check = AnswerCheckSheet(record, command.answer, command.output.language);
@@ -161,7 +160,7 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& 
     return {EndingOf(check.verdict), {}, false};
 }
 
-ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out)
 {
     const AnswerCheckResult check = TextbookAnswerCheckOfText(text, command.mode, command.answer, command.output.language);
     out << RenderSheet(check.document, command.output.format);
