@@ -21,7 +21,11 @@
 //     "problem": a problem's text as ReadProblem reads it, with "maximum": bool,
 //     "link": the fragment of a practice link (PracticeLink.h), "#" optional,
 //     "generate": {"rows", "columns", "rounds" (optional: any), "blocked",
-//                  "maximum", "seed"}, one exercise (TextbookExercises.h);
+//                  "maximum", "seed"}, one exercise (TextbookExercises.h):
+//                  the first of the console tool's sheet for the same kind
+//                  and seed, searched with the same budget, so that a kind
+//                  too rare to find costs up to a few seconds before it is
+//                  refused (better made off the page's main thread);
 //   "steps": the student's accepted steps, in order (optional);
 //   "check": a step to check (optional);
 //   "hint": 1, 2 or 3, a hint for the step due (optional).
