@@ -751,12 +751,16 @@
     }
     if (step.kind === 'decision') step.count = /^[0-9]+$/.test(step.count) ? Number(step.count) : step.count;
     const answer = await call(problemOf({ steps: session.steps, check: step }));
+    clearMarks('fault');
+    fields.querySelectorAll('[aria-invalid]').forEach((input) => input.removeAttribute('aria-invalid'));
     if (answer.error || !answer.verdict) {
+      // Not a step the method can judge (a cell that is no number, say):
+      // said in the module's words, at the field it names.
       showMessage(answer.error ?? '');
+      markField(answer.at ?? '');
       return;
     }
     const { verdict } = answer;
-    clearMarks('fault');
     if (!verdict.right) {
       session.current.tries += 1;
       save();
@@ -773,6 +777,15 @@
     await redraw();
     showVerdict(verdict);
     focusStep();
+  }
+
+  // The field a request's error names: "check.matrix[1][3]" (from 0) is a
+  // cell, "check.value" a field.
+  function markField(at) {
+    const cell = /^check\.matrix\[(\d+)\]\[(\d+)\]/.exec(at);
+    if (cell) mark('fault', { cells: [{ row: Number(cell[1]) + 1, column: Number(cell[2]) + 1 }] });
+    const input = /^check\.(value|answer)$/.test(at) ? controls.value : at === 'check.count' ? controls.count : null;
+    input?.setAttribute('aria-invalid', 'true');
   }
 
   async function giveHint() {
