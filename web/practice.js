@@ -236,7 +236,7 @@
 
   // A table of the matrix: `cell(r, c, value)` gives each cell's content,
   // `rowHeader(r)`/`columnHeader(c)` a header's (by default the number).
-  function matrixTable({ matrix, caption, cell, rowHeader, columnHeader, lines = {}, boxed = [] }) {
+  function matrixTable({ matrix, caption, cell, rowHeader, columnHeader, lines = {}, boxed = [], captionShown = true }) {
     const rowLines = new Set(lines.rows ?? []);
     const columnLines = new Set(lines.columns ?? []);
     const boxedSet = new Set(boxed.map(({ row, column }) => `${row},${column}`));
@@ -244,6 +244,7 @@
     table.className = 'grid';
     const captionElement = table.createCaption();
     captionElement.textContent = caption;
+    if (!captionShown) captionElement.className = 'visually-hidden';
     const head = table.createTHead().insertRow();
     const corner = document.createElement('td');
     corner.className = 'corner';
@@ -668,6 +669,7 @@
     byId('practiceExample').hidden = example !== null;
     if (finished && !example) {
       drawSummary();
+      reachScrollBoxes();
       return;
     }
     const kind = example ? example.steps[example.index].kind : state.next;
@@ -679,8 +681,26 @@
     const help = matrixKinds.has(kind) ? 'matrix' : kind;
     byId('practiceStepHelp').textContent = example ? say('steps')[kind] + round : say('help')[help] ?? '';
     drawStep(kind);
+    reachScrollBoxes();
     byId('practiceHint').textContent = say('hintButton', session.current.hints);
     byId('practiceHint').disabled = session.current.level >= 3;
+  }
+
+  // A box that scrolls a wide grid takes the focus itself, for the keyboard
+  // to scroll it, unless the grid has controls of its own.
+  function reachScrollBoxes() {
+    view.querySelectorAll('.grid-box').forEach((box) => {
+      const table = box.querySelector('table');
+      if (table && !box.querySelector('input, button')) {
+        box.tabIndex = 0;
+        box.setAttribute('role', 'group');
+        box.setAttribute('aria-label', table.caption.textContent);
+      } else {
+        box.removeAttribute('tabindex');
+        box.removeAttribute('role');
+        box.removeAttribute('aria-label');
+      }
+    });
   }
 
   // The accepted steps, each as the student entered it.
@@ -693,7 +713,11 @@
       title.textContent = say('steps')[step.kind] + (session.record[index]?.auto ? ` (${say('auto')})` : '');
       item.append(title);
       if (matrixKinds.has(step.kind)) {
-        item.append(matrixTable({ matrix: step.matrix, caption: `${index + 1}. ${say('steps')[step.kind]}` }));
+        const box = document.createElement('div');
+        box.className = 'grid-box';
+        box.append(matrixTable({ matrix: step.matrix, caption: `${index + 1}. ${say('steps')[step.kind]}`,
+          captionShown: false }));
+        item.append(box);
       } else {
         const text = document.createElement('p');
         const places = (pairs) => (pairs.length === 0 ? say('none') : pairs.map(([r, c]) => `(${r}, ${c})`).join(' '));
@@ -824,11 +848,23 @@
       session.record = session.steps.map(() => ({ auto: true, firstTry: false, hints: 0 }));
     }
     save();
-    byId('practiceProblem').value = session.problem.text;
-    byId('practiceMode').value = session.problem.maximum ? 'max' : 'min';
+    showProblem();
+    openHistory();
     feedback.replaceChildren();
     byId('practiceSetup').open = false;
     await redraw({ focus: true });
+  }
+
+  // The accepted steps are open to see, except on a phone, where they would
+  // push the step due far down.
+  function openHistory() {
+    byId('practiceHistory').open = !matchMedia('(max-width: 660px)').matches;
+  }
+
+  // The problem's fields show the problem being solved.
+  function showProblem() {
+    byId('practiceProblem').value = session.problem.text;
+    byId('practiceMode').value = session.problem.maximum ? 'max' : 'min';
   }
 
   // The problem's field says what the module refused.
@@ -990,6 +1026,10 @@
   if (kept.read('practiceLanguage') === 'en') language.value = 'en';
   sayFixedTexts();
   session = restoreSession();
+  if (session) {
+    showProblem();
+    openHistory();
+  }
   modulePromise.then(() => {
     if (isLink(location.hash)) return openLink();
     if (session) return redraw();

@@ -148,6 +148,15 @@ test('a perfect solution of a 3 × 3, by keyboard, ends in the summary; axe find
     Toplam: String(total),
   });
   assert.deepEqual(await axeViolations(page), [], 'at the summary');
+  // Printed: the summary and every accepted step, none of the controls.
+  await page.click('#practiceHistory > summary');
+  await page.emulateMedia({ media: 'print' });
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  const printed = await page.evaluate(() => Object.fromEntries(['practiceSummary', 'practiceHistoryList', 'practiceSetup',
+    'practiceCopy', 'practiceExample', 'tabPractice'].map((id) => [id, document.getElementById(id).checkVisibility()])));
+  assert.deepEqual(printed, { practiceSummary: true, practiceHistoryList: true, practiceSetup: false, practiceCopy: false,
+    practiceExample: false, tabPractice: false });
+  assert.equal(await page.$$eval('#practiceHistoryList > li', (items) => items.length), worked.length);
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -179,7 +188,9 @@ test('mistakes: a wrong row step, an uncovered zero, too many lines, a wrong θ,
       assert.deepEqual(shown.faults.map((f) => f.text), verdict.faults.map((f) => f.text), `${step.kind}: the module's words`);
       const marked = await marks(page, 'fault');
       assert.deepEqual(marked.map((m) => `${m.r},${m.c}`), places(verdict), `${step.kind}: the module's marks`);
-      assert.ok(marked.length > 0 && marked.every((m) => m.symbol === '"!"' && m.outline === 'solid'), `${step.kind}: visible marks`);
+      // Too many lines is said of the cover as a whole: nothing to mark.
+      assert.ok(marked.length > 0 || fault === 'tooManyLines', `${step.kind}: marked`);
+      assert.ok(marked.every((m) => m.symbol === '"!"' && m.outline === 'solid'), `${step.kind}: visible marks`);
       // Nothing is filled in unasked: the wrong input stays to be corrected.
       if (step.kind === 'theta') assert.equal(await page.inputValue('#practiceValue'), wrong.value);
       assert.equal(await historyLength(page), index);

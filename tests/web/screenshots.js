@@ -11,7 +11,7 @@ const { launch, openPage } = require('./support');
 // path has them, then a cover with one line too few.
 async function practiceAtWrongCover(page, folder) {
   const problem = '1;2;3;\n2;4;6;\n3;6;9;\n';
-  await page.setViewportSize({ width: 1040, height: 1200 });
+  await page.setViewportSize({ width: 1040, height: 780 });
   await page.click('#tabPractice');
   await page.fill('#practiceProblem', problem);
   await page.click('#practiceStart');
@@ -45,6 +45,7 @@ async function practiceAtWrongCover(page, folder) {
   }
   await page.click('#practiceGrid button[data-r="0"][data-c="1"]');
   await checked();
+  await page.click('#practiceHistory > summary');
   await page.screenshot({ path: path.join(folder, 'web-practice.png') });
 }
 
