@@ -12,9 +12,10 @@ const { launch, openPage, pageUrl } = require('./support');
 
 const axeSource = fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8');
 
-// Needs one round of cover and θ: the row step leaves zeros in one row and
-// one column only.
-const oneRound = '1;2;3;\n2;4;6;\n3;6;9;\n';
+// Needs one round of cover and θ (a line through row 2 and one through
+// column 3); nothing in it is symmetric, so that a row taken for a column
+// shows.
+const oneRound = '20;18;8;\n1;6;9;\n12;11;2;\n';
 
 let browser;
 test.before(async () => { browser = await launch(); });
@@ -164,17 +165,18 @@ test('a perfect solution of a 3 × 3, by keyboard, ends in the summary; axe find
 // Each mistake is said in the module's words and marked where the module
 // says, with an outline and a symbol; corrected, the step is accepted, and
 // the summary counts it as not right the first time.
-test('mistakes: a wrong row step, an uncovered zero, too many lines, a wrong θ, each corrected', async () => {
+test('mistakes: a wrong row step and column step, an uncovered zero, too many lines, a wrong θ, each corrected', async () => {
   const { page, problems } = await openPage(browser.context);
   await startTyped(page, oneRound);
   const { worked } = await ask(page, { problem: oneRound, maximum: false, steps: [] });
   const wrongs = {
     rowStep: (step) => [{ ...step, matrix: step.matrix.map((row, r) => (r === 1 ? row.map((v) => String(Number(v) + 1)) : row)) }],
+    columnStep: (step) => [{ ...step, matrix: step.matrix.map((row) => row.map((v, c) => (c === 0 ? String(Number(v) + 1) : v))) }],
     cover: (step) => [{ ...step, rows: [], columns: step.columns.length > 0 ? step.columns : [1] },
       { ...step, rows: [1, 2, 3], columns: [] }],
     theta: (step) => [{ ...step, value: String(Number(step.value) + 1) }],
   };
-  const expectedFaults = { rowStep: 'lineNotByMinimum', cover: ['zeroUncovered', 'tooManyLines'], theta: 'thetaNotSmallest' };
+  const expectedFaults = { rowStep: 'lineNotByMinimum', columnStep: 'lineNotByMinimum', cover: ['zeroUncovered', 'tooManyLines'], theta: 'thetaNotSmallest' };
   let wrongChecks = 0;
   for (const [index, step] of worked.entries()) {
     for (const [n, wrong] of (wrongs[step.kind]?.(step) ?? []).entries()) {
@@ -199,9 +201,9 @@ test('mistakes: a wrong row step, an uncovered zero, too many lines, a wrong θ,
     assert.equal((await check(page)).right, true, `step ${index + 1}, ${step.kind}`);
     assert.deepEqual(await marks(page, 'fault'), [], 'no marks on the next step');
   }
-  assert.equal(wrongChecks, 4);
+  assert.equal(wrongChecks, 5);
   await page.waitForSelector('#practiceSummary:not([hidden])');
-  assert.equal((await summary(page))['İlk denemede doğru'], `${worked.length - 3} / ${worked.length} adım`);
+  assert.equal((await summary(page))['İlk denemede doğru'], `${worked.length - 4} / ${worked.length} adım`);
   assert.deepEqual(problems, []);
   await page.close();
 });

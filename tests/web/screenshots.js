@@ -10,7 +10,7 @@ const { launch, openPage } = require('./support');
 // The practice view: the steps up to the cover entered as the module's worked
 // path has them, then a cover with one line too few.
 async function practiceAtWrongCover(page, folder) {
-  const problem = '1;2;3;\n2;4;6;\n3;6;9;\n';
+  const problem = '20;18;8;\n1;6;9;\n12;11;2;\n';
   await page.setViewportSize({ width: 1040, height: 780 });
   await page.click('#tabPractice');
   await page.fill('#practiceProblem', problem);
@@ -43,7 +43,7 @@ async function practiceAtWrongCover(page, folder) {
     }
     await checked();
   }
-  await page.click('#practiceGrid button[data-r="0"][data-c="1"]');
+  await page.click('#practiceGrid button[data-r="0"][data-c="3"]');
   await checked();
   await page.click('#practiceHistory > summary');
   await page.screenshot({ path: path.join(folder, 'web-practice.png') });
