@@ -232,6 +232,14 @@ test('the hint ladder: three levels for one step, marks, "Bunu uygula" fills the
   }
   assert.equal(await page.isDisabled('#practiceHint'), true, 'three levels, no more');
   assert.deepEqual(await axeViolations(page), [], 'with a hint shown');
+  // In English the hint is asked again, in the module's English words.
+  await page.selectOption('#practiceLanguage', 'en');
+  await page.waitForFunction(() => document.getElementById('practiceHintText').textContent.startsWith('Hint 3: '));
+  const { hint: english } = await ask(page, { language: 'en', problem: oneRound, maximum: false, steps: worked.slice(0, at), hint: 3 });
+  assert.equal(await page.textContent('#practiceHintText'), `Hint 3: ${english.text}`);
+  assert.equal(await page.textContent('#practiceCheck'), 'Check');
+  await page.selectOption('#practiceLanguage', 'tr');
+  await page.waitForFunction(() => document.getElementById('practiceHintText').textContent.startsWith('3. ipucu: '));
   await page.click('#practiceApply');
   assert.equal((await check(page)).right, true);
   for (const step of worked.slice(at + 1)) {
