@@ -196,6 +196,31 @@ bool ReadValue(std::string_view text, bool forbiddenAllowed, ProblemCell& cell)
     return true;
 }
 
+// Where a field stands: a name with up to two indices after it, written out
+// only when something there is wrong (a request holds thousands of cells).
+class Where {
+public:
+    Where(const char* name) : name_(name) {}
+    Where(std::string_view name) : name_(name) {}
+    Where(const std::string& name) : name_(name) {}
+    Where(std::string_view name, std::size_t first) : name_(name), first_(first) {}
+    Where(std::string_view name, std::size_t first, std::size_t second) : name_(name), first_(first), second_(second) {}
+
+    std::string Text() const
+    {
+        std::string text(name_);
+        for (const std::optional<std::size_t>& index : {first_, second_}) {
+            if (index) text += "[" + Number(*index) + "]";
+        }
+        return text;
+    }
+
+private:
+    std::string_view name_;
+    std::optional<std::size_t> first_;
+    std::optional<std::size_t> second_;
+};
+
 // Reads the request's fields one by one; the first thing wrong stops it with
 // its sentence and the field's name.
 class Fields {
@@ -206,39 +231,39 @@ public:
     const std::string& Error() const { return error_; }
     const std::string& At() const { return at_; }
 
-    bool Fail(std::string sentence, std::string_view at)
+    bool Fail(std::string sentence, const Where& at)
     {
         if (error_.empty()) {
             error_ = std::move(sentence);
-            at_ = std::string(at);
+            at_ = at.Text();
         }
         return false;
     }
-    bool WrongType(std::string_view at, std::string_view type)
+    bool WrongType(const Where& at, std::string_view type)
     {
-        return Fail(Fill(texts_.wrongType, {at, type}), at);
+        return Fail(Fill(texts_.wrongType, {at.Text(), type}), at);
     }
-    bool Missing(std::string_view at) { return Fail(Fill(texts_.missing, {at}), at); }
+    bool Missing(const Where& at) { return Fail(Fill(texts_.missing, {at.Text()}), at); }
 
     const PracticeTexts& Texts() const { return texts_; }
 
-    bool Object(const JsonValue& value, std::string_view at)
+    bool Object(const JsonValue& value, const Where& at)
     {
         return value.type == JsonValue::Type::Object || WrongType(at, texts_.typeObject);
     }
-    bool Array(const JsonValue& value, std::string_view at, std::size_t most)
+    bool Array(const JsonValue& value, const Where& at, std::size_t most)
     {
         if (value.type != JsonValue::Type::Array) return WrongType(at, texts_.typeArray);
-        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {at, Number(most)}), at);
+        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {at.Text(), Number(most)}), at);
         return true;
     }
-    bool Text(const JsonValue& value, std::string_view at, std::string& out)
+    bool Text(const JsonValue& value, const Where& at, std::string& out)
     {
         if (value.type != JsonValue::Type::String) return WrongType(at, texts_.typeText);
         out = value.text;
         return true;
     }
-    bool Bool(const JsonValue& value, std::string_view at, bool& out)
+    bool Bool(const JsonValue& value, const Where& at, bool& out)
     {
         if (value.type != JsonValue::Type::Bool) return WrongType(at, texts_.typeBool);
         out = value.boolean;
@@ -246,7 +271,7 @@ public:
     }
     // A whole number from low to high, written without a fraction or an
     // exponent.
-    bool Whole(const JsonValue& value, std::string_view at, std::uint64_t low, std::uint64_t high, std::uint64_t& out)
+    bool Whole(const JsonValue& value, const Where& at, std::uint64_t low, std::uint64_t high, std::uint64_t& out)
     {
         const std::string& text = value.text;
         if (value.type != JsonValue::Type::Number || text.find_first_of(".eE") != std::string::npos) {
@@ -256,13 +281,13 @@ public:
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.starts_with('-') || error != std::errc() || end != text.data() + text.size() || number < low ||
             number > high) {
-            return Fail(Fill(texts_.outOfRange, {at, Number(low), Number(high)}), at);
+            return Fail(Fill(texts_.outOfRange, {at.Text(), Number(low), Number(high)}), at);
         }
         out = number;
         return true;
     }
     template <typename Integer>
-    bool Whole(const JsonValue& value, std::string_view at, std::uint64_t low, std::uint64_t high, Integer& out)
+    bool Whole(const JsonValue& value, const Where& at, std::uint64_t low, std::uint64_t high, Integer& out)
     {
         std::uint64_t number = 0;
         if (!Whole(value, at, low, high, number)) return false;
@@ -284,30 +309,27 @@ private:
     std::string at_;
 };
 
-std::string Index(std::string_view at, std::size_t index) { return std::string(at) + "[" + Number(index) + "]"; }
-
 bool ReadMatrix(Fields& fields, const JsonValue& value, const std::string& at, TextbookMatrix& matrix)
 {
     if (!fields.Array(value, at, MaxProblemSide)) return false;
     const std::size_t side = value.items.size();
     matrix.side = side;
     matrix.cells.clear();
+    matrix.cells.reserve(side * side);
     for (std::size_t row = 0; row < side; ++row) {
         const JsonValue& line = value.items[row];
-        const std::string rowAt = Index(at, row);
-        if (!fields.Array(line, rowAt, MaxProblemSide)) return false;
-        if (line.items.size() != side) return fields.Fail(Fill(fields.Texts().notSquare, {at}), rowAt);
+        if (!fields.Array(line, Where(at, row), MaxProblemSide)) return false;
+        if (line.items.size() != side) return fields.Fail(Fill(fields.Texts().notSquare, {at}), Where(at, row));
         for (std::size_t column = 0; column < side; ++column) {
             const JsonValue& cell = line.items[column];
-            const std::string cellAt = Index(rowAt, column);
             ProblemCell read;
             if (cell.type == JsonValue::Type::Null) {
                 read.reset();
             } else if (cell.type != JsonValue::Type::String && cell.type != JsonValue::Type::Number) {
-                return fields.WrongType(cellAt, fields.Texts().typeValue);
+                return fields.WrongType(Where(at, row, column), fields.Texts().typeValue);
             } else if (!ReadValue(cell.text, true, read)) {
                 return fields.Fail(Fill(fields.Texts().cellUnreadable, {Number(row + 1), Number(column + 1), cell.text}),
-                                   cellAt);
+                                   Where(at, row, column));
             }
             matrix.cells.push_back(read);
         }
@@ -320,7 +342,7 @@ bool ReadLines(Fields& fields, const JsonValue& value, const std::string& at, st
     if (!fields.Array(value, at, MaxStepItems)) return false;
     for (std::size_t i = 0; i < value.items.size(); ++i) {
         std::size_t line = 0;
-        if (!fields.Whole(value.items[i], Index(at, i), 1, MaxProblemSide, line)) return false;
+        if (!fields.Whole(value.items[i], Where(at, i), 1, MaxProblemSide, line)) return false;
         lines.push_back(line - 1);
     }
     return true;
@@ -361,18 +383,18 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
     }
     case PracticeStepKind::Boxing: {
         const JsonValue* cells = need("cells");
-        if (cells == nullptr || !fields.Array(*cells, field("cells"), MaxStepItems)) return std::nullopt;
+        const std::string cellsAt = field("cells");
+        if (cells == nullptr || !fields.Array(*cells, cellsAt, MaxStepItems)) return std::nullopt;
         for (std::size_t i = 0; i < cells->items.size(); ++i) {
             const JsonValue& pair = cells->items[i];
-            const std::string pairAt = Index(field("cells"), i);
-            if (!fields.Array(pair, pairAt, 2)) return std::nullopt;
+            if (!fields.Array(pair, Where(cellsAt, i), 2)) return std::nullopt;
             if (pair.items.size() != 2) {
-                fields.Fail(Fill(fields.Texts().wrongType, {pairAt, "[row, column]"}), pairAt);
+                fields.Fail(Fill(fields.Texts().wrongType, {Where(cellsAt, i).Text(), "[row, column]"}), Where(cellsAt, i));
                 return std::nullopt;
             }
             CellPosition cell;
-            if (!fields.Whole(pair.items[0], Index(pairAt, 0), 1, MaxProblemSide, cell.row) ||
-                !fields.Whole(pair.items[1], Index(pairAt, 1), 1, MaxProblemSide, cell.column)) {
+            if (!fields.Whole(pair.items[0], Where(cellsAt, i, 0), 1, MaxProblemSide, cell.row) ||
+                !fields.Whole(pair.items[1], Where(cellsAt, i, 1), 1, MaxProblemSide, cell.column)) {
                 return std::nullopt;
             }
             step.boxed.push_back({cell.row - 1, cell.column - 1});
@@ -761,7 +783,7 @@ std::string AnswerPracticeRequest(std::string_view request)
         }
         if (!fields.Array(*list, "steps", MaxPracticeSteps)) return ErrorAnswer(fields.Error(), fields.At());
         for (std::size_t i = 0; i < list->items.size(); ++i) {
-            std::optional<StudentStep> step = ReadStep(fields, list->items[i], Index("steps", i));
+            std::optional<StudentStep> step = ReadStep(fields, list->items[i], Where("steps", i).Text());
             if (!step) return ErrorAnswer(fields.Error(), fields.At());
             steps.push_back(std::move(*step));
         }

@@ -212,10 +212,18 @@ TEST(PracticeSession, GeneratesOneProblemOfTheKindFromTheSeed)
     EXPECT_TRUE(At(answer, {"problem", "maximum"}).boolean);
     const std::string text = Text(answer, {"problem", "text"});
     EXPECT_EQ(std::count(text.begin(), text.end(), 'M'), 3);
-    const std::vector<std::string> worked = Worked(answer);
-    EXPECT_EQ(std::count_if(worked.begin(), worked.end(),
-                            [](const std::string& step) { return step.find("\"adjusted\"") != std::string::npos; }),
-              2);
+    const auto adjustments = [](const JsonValue& generated) {
+        const std::vector<std::string> worked = Worked(generated);
+        return std::count_if(worked.begin(), worked.end(),
+                             [](const std::string& step) { return step.find("\"adjusted\"") != std::string::npos; });
+    };
+    EXPECT_EQ(adjustments(answer), 2);
+    // The rounds asked for exactly, none and more than most draws give too.
+    for (int rounds : {0, 4}) {
+        const JsonValue other = Answer(R"({"generate": {"rows": 4, "columns": 5, "seed": 12345, "rounds": )" +
+                                       std::to_string(rounds) + "}}");
+        EXPECT_EQ(adjustments(other), rounds);
+    }
     EXPECT_EQ(AnswerPracticeRequest(request), AnswerPracticeRequest(request));
     EXPECT_NE(Text(Answer(R"({"generate": {"rows": 4, "columns": 5, "rounds": 2, "blocked": 3, "maximum": true, "seed": 1}})"),
                    {"problem", "text"}),
