@@ -1,4 +1,4 @@
-# Writes the built index.html: the page's style sheet and script go inside
+# Writes the built index.html: the page's style sheet and scripts go inside
 # it, so that drawing the window waits for no further file. Only the
 # WebAssembly module stays a file of its own, loaded once the window is drawn.
 # The page's content security policy then names each inline script and style
@@ -10,7 +10,9 @@ cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCE}/index.html html)
 file(READ ${SOURCE}/atama.css css)
 file(READ ${SOURCE}/page.js script)
-foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"page.js\"></script>|script")
+file(READ ${SOURCE}/practice.js practice)
+foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"page.js\"></script>|script"
+    "<script src=\"practice.js\"></script>|practice")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 tag)
   list(GET pair 1 part)
@@ -26,6 +28,7 @@ string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"atama.css\">" "<style>\n${css}</style>" html "${html}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" html "${html}")
+string(REPLACE "<script src=\"practice.js\"></script>" "<script>\n${practice}</script>" html "${html}")
 # The program's icon, as the page's icon.
 file(READ ${ICON} icon)
 string(REGEX REPLACE "<\\?xml[^>]*>|<!--.*-->" "" icon "${icon}")

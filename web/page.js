@@ -15,7 +15,7 @@
   // (index.html asks for it) is the largest file of the page. Until it runs
   // the page says it is busy (the style sheet shows it on the buttons that
   // need it): a click there is not lost, it waits for the module.
-  const busyViews = [byId('windowView'), byId('worksheetView')];
+  const busyViews = [byId('windowView'), byId('worksheetView'), byId('practiceView')];
   busyViews.forEach((view) => view.setAttribute('aria-busy', 'true'));
   const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
   modulePromise.finally(() => busyViews.forEach((view) => view.removeAttribute('aria-busy'))).catch(() => {});
@@ -472,8 +472,8 @@
   byId('Button2').addEventListener('click', button2Click);
   byId('restartButton').addEventListener('click', restart);
 
-  // The two views, as tabs: a click or the arrow keys choose one.
-  const tabs = [byId('tabWindow'), byId('tabWorksheet')];
+  // The views, as tabs: a click or the arrow keys choose one.
+  const tabs = [byId('tabWindow'), byId('tabWorksheet'), byId('tabPractice')];
   function selectTab(tab) {
     tabs.forEach((other) => {
       const selected = other === tab;
@@ -484,6 +484,9 @@
     tab.focus();
     if (tab.id === 'tabWorksheet') showSolution();
   }
+  // What the "Kendin çöz" view (practice.js, the next script) takes from
+  // here: the module, the storage and the tabs.
+  window.atamaPage = { modulePromise, kept, selectTab };
   tabs.forEach((tab, index) => {
     tab.addEventListener('click', () => selectTab(tab));
     tab.addEventListener('keydown', (event) => {

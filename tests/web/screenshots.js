@@ -1,10 +1,53 @@
 // Pictures of the page's views for docs/: the window after a run of the
-// sample in Maximum mode, with its last message up, and the worksheet view.
+// sample in Maximum mode, with its last message up, the worksheet view, and
+// the practice view at a cover that leaves a zero uncovered, checked.
 //   ATAMA_WEB_SITE=... ATAMA_CLI=... node tests/web/screenshots.js OUTPUT_FOLDER
 'use strict';
 
 const path = require('node:path');
 const { launch, openPage } = require('./support');
+
+// The practice view: the steps up to the cover entered as the module's worked
+// path has them, then a cover with one line too few.
+async function practiceAtWrongCover(page, folder) {
+  const problem = '20;18;8;\n1;6;9;\n12;11;2;\n';
+  await page.setViewportSize({ width: 1040, height: 780 });
+  await page.click('#tabPractice');
+  await page.fill('#practiceProblem', problem);
+  await page.click('#practiceStart');
+  const worked = await page.evaluate(async (text) => {
+    const module = await window.atamaPage.modulePromise;
+    const bytes = new TextEncoder().encode(JSON.stringify({ problem: text, maximum: false, steps: [] }));
+    const at = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, at);
+    module._AtamaPractice(at, bytes.length);
+    module._free(at);
+    const output = module._AtamaOutput();
+    return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize()))).worked;
+  }, problem);
+  const checked = async () => {
+    await page.evaluate(() => document.getElementById('practiceFeedback').replaceChildren());
+    await page.click('#practiceCheck');
+    await page.waitForSelector('#practiceFeedback .verdict');
+  };
+  for (const step of worked.slice(0, worked.findIndex((s) => s.kind === 'cover'))) {
+    if (step.matrix) {
+      for (const [r, row] of step.matrix.entries()) {
+        for (const [c, value] of row.entries()) await page.fill(`#practiceGrid input[data-r="${r + 1}"][data-c="${c + 1}"]`, value);
+      }
+    } else if (step.kind === 'boxing') {
+      for (const [r, c] of step.cells) await page.click(`#practiceGrid button[data-r="${r}"][data-c="${c}"]`);
+    } else if (step.kind === 'decision') {
+      await page.check(`input[name="practiceOptimal"][value="${step.optimal}"]`);
+      await page.fill('#practiceCount', String(step.count));
+    }
+    await checked();
+  }
+  await page.click('#practiceGrid button[data-r="0"][data-c="3"]');
+  await checked();
+  await page.click('#practiceHistory > summary');
+  await page.screenshot({ path: path.join(folder, 'web-practice.png') });
+}
 
 async function main() {
   const folder = process.argv[2];
@@ -26,6 +69,7 @@ async function main() {
     await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc !== '');
     await page.setViewportSize({ width: 1040, height: 1300 });
     await page.screenshot({ path: path.join(folder, 'web-worksheet.png') });
+    await practiceAtWrongCover(page, folder);
   } finally {
     await browser.close();
   }
