@@ -13,6 +13,22 @@ struct ClassTexts {
     SheetText keyStudent;      // {1} the name, {2} the version code
     SheetText keyClassIntro;
     SheetText solutionOf;      // {1} the name, {2} the version code: before an exercise's heading
+
+    // The question bank.
+    SheetText sheetQuestion;    // {1} the shape, {2} the seed, {3} the number
+    SheetText studentQuestion;  // {1} the name, {2} the version code, {3} the number
+    SheetText categoryRounds;   // {1} rounds, in a category's name (no blanks)
+    SheetText categoryAtLeast;  // {1} rounds at least
+    SheetText categoryBlocked;  // {1} forbidden cells
+    SheetText askAssignment;
+    SheetText askSeveral;
+    SheetText askNoMachine;
+    SheetText jobBlank;         // {1} the job's label: before its blank
+    SheetText totalBlank;
+    SheetText askRowStep;
+    SheetText askColumnStep;
+    SheetText askBalanced;
+    SheetText askConverted;
 };
 
 const ClassTexts& ClassTextsFor(SheetLanguage language);

@@ -201,7 +201,53 @@ struct HtmlWriter {
     }
 };
 
+// The style with every rule confined to the element of the given class, for
+// a document shown inside another page: the page's own rules (@page, print)
+// stay the page's, and the body's rule applies to the element itself.
+std::string ScopedStyle(std::string_view scope)
+{
+    const std::string root = "." + std::string(scope);
+    std::string out;
+    std::string_view rest = Style;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        const std::size_t brace = line.find('{');
+        if (line.empty() || line.front() == '@' || brace == std::string_view::npos) continue;
+        std::string_view selectors = line.substr(0, brace);
+        bool first = true;
+        while (!selectors.empty()) {
+            const std::size_t comma = selectors.find(',');
+            std::string_view selector = selectors.substr(0, comma);
+            selectors.remove_prefix(comma == std::string_view::npos ? selectors.size() : comma + 1);
+            while (!selector.empty() && selector.front() == ' ') selector.remove_prefix(1);
+            while (!selector.empty() && selector.back() == ' ') selector.remove_suffix(1);
+            out += first ? "" : ", ";
+            out += selector == "body" ? root : root + " " + std::string(selector);
+            first = false;
+        }
+        out += " ";
+        out += line.substr(brace);
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace
+
+std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope)
+{
+    std::string out = "<div class=\"" + Escape(scope) + "\" lang=\"" + Escape(document.languageCode) + "\">\n<style>\n" +
+                      ScopedStyle(scope) + "</style>\n";
+    bool inPage = false;
+    bool inSection = false;
+    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
+    if (inSection) out += "</section>\n";
+    if (inPage) out += "</div>\n";
+    out += "</div>\n";
+    return out;
+}
 
 std::string RenderHtml(const SheetDocument& document)
 {

@@ -3,7 +3,7 @@
 # the textbook method) of the sample in both modes and of a five-by-three
 # problem with forbidden cells and decimals, in every format; the window's
 # run of the sample in Maximum mode and of a run with two adjustments
-# (program-*); an exercise sheet and its key; and pictures of the LaTeX
+# (program-*); an exercise sheet and its key; a question bank; and pictures of the LaTeX
 # (pdflatex, pdftoppm) and HTML (chromium) output.
 #   docs/worksheet/make.sh [path/to/atama-cli]
 set -euo pipefail
@@ -33,6 +33,8 @@ done
 "$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --format=markdown >"$here/exercises.md"
 "$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --key --format=markdown \
   >"$here/exercises-key.md"
+# A question bank to import: three problems that need one round.
+"$cli" --exercises=3 --seed=2026 --rounds=1 --unique --format=moodle >"$here/exercises-moodle.xml"
 
 # Pictures: a page of the LaTeX document that holds a cover and an
 # adjustment, and the top of the HTML page.
