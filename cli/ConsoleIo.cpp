@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -46,7 +47,7 @@ std::size_t FileInput::Read(char* buffer, std::size_t size)
 
 bool FileInput::IsTerminal() const { return ::isatty(descriptor_) == 1; }
 
-bool FileOutputBuffer::WriteOut(const char* data, std::size_t count)
+bool FileOutput::WriteOut(const char* data, std::size_t count)
 {
     while (count > 0 && error_ == 0) {
         const ssize_t written = ::write(descriptor_, data, count);
@@ -60,32 +61,24 @@ bool FileOutputBuffer::WriteOut(const char* data, std::size_t count)
     return error_ == 0;
 }
 
-bool FileOutputBuffer::Drain()
+bool FileOutput::Flush()
 {
-    const auto count = static_cast<std::size_t>(pptr() - pbase());
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    const std::size_t count = std::exchange(held_, 0);
     return WriteOut(buffer_.data(), count);
 }
 
-FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c)
+void FileOutput::Write(std::string_view text)
 {
-    if (!Drain()) return traits_type::eof();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
-}
-
-int FileOutputBuffer::sync() { return Drain() ? 0 : -1; }
-
-std::streamsize FileOutputBuffer::xsputn(const char* data, std::streamsize count)
-{
-    const auto size = static_cast<std::size_t>(count);
-    if (size <= static_cast<std::size_t>(epptr() - pptr())) {
-        std::memcpy(pptr(), data, size);
-        pbump(static_cast<int>(size));
-        return count;
+    if (text.size() <= buffer_.size() - held_) {
+        std::memcpy(buffer_.data() + held_, text.data(), text.size());
+        held_ += text.size();
+        return;
     }
-    if (!Drain() || !WriteOut(data, size)) return 0;
-    return count;
+    if (!Flush()) return;
+    if (text.size() <= buffer_.size()) {
+        std::memcpy(buffer_.data(), text.data(), text.size());
+        held_ = text.size();
+        return;
+    }
+    WriteOut(text.data(), text.size());
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <charconv>
+#include <concepts>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Where the console tool's input comes from and where its output goes, kept
 // apart from the tool so that the program, the tests and the web build each
@@ -60,28 +62,68 @@ private:
     bool owned_ = false;
 };
 
-// An output stream buffer on a file descriptor that keeps the errno value of
-// its first failed write (Error(), 0 while none failed); after a failure it
-// writes nothing more and the stream reports bad().
-class FileOutputBuffer final : public std::streambuf {
+// Where the tool writes: a file descriptor, or a text in memory. Not a
+// std::ostream: the page's module carries the tool, and the streams' locale
+// machinery would be two fifths of it.
+class TextOutput {
 public:
-    explicit FileOutputBuffer(int descriptor) : descriptor_(descriptor) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-    ~FileOutputBuffer() override { sync(); }
-    FileOutputBuffer(const FileOutputBuffer&) = delete;
-    FileOutputBuffer& operator=(const FileOutputBuffer&) = delete;
+    virtual ~TextOutput() = default;
+    virtual void Write(std::string_view text) = 0;
+    // Writes out what is held back; false when writing failed.
+    virtual bool Flush() { return true; }
+    // The errno value of the first failed write; 0 while none failed.
+    virtual int Error() const { return 0; }
 
-    int Error() const { return error_; }
+    TextOutput& operator<<(std::string_view text)
+    {
+        Write(text);
+        return *this;
+    }
+    TextOutput& operator<<(char c)
+    {
+        Write(std::string_view(&c, 1));
+        return *this;
+    }
+    template <std::integral Whole>
+        requires(!std::same_as<Whole, char> && !std::same_as<Whole, bool>)
+    TextOutput& operator<<(Whole value)
+    {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        Write(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+        return *this;
+    }
+};
 
-protected:
-    int_type overflow(int_type c) override;
-    int sync() override;
-    std::streamsize xsputn(const char* data, std::streamsize count) override;
+// A text in memory.
+class StringOutput final : public TextOutput {
+public:
+    void Write(std::string_view text) override { text_ += text; }
+    const std::string& Text() const { return text_; }
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// A file descriptor, written in blocks; after a failed write it writes
+// nothing more and keeps the errno value (Error()).
+class FileOutput final : public TextOutput {
+public:
+    explicit FileOutput(int descriptor) : descriptor_(descriptor) {}
+    ~FileOutput() override { Flush(); }
+    FileOutput(const FileOutput&) = delete;
+    FileOutput& operator=(const FileOutput&) = delete;
+
+    void Write(std::string_view text) override;
+    bool Flush() override;
+    int Error() const override { return error_; }
 
 private:
     bool WriteOut(const char* data, std::size_t count);
-    bool Drain();
 
     int descriptor_;
     int error_ = 0;
+    std::size_t held_ = 0;
     std::array<char, 8192> buffer_{};
 };

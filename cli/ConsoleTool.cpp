@@ -11,8 +11,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -21,7 +19,7 @@
 namespace {
 
 // A run on the matrix: as the window shows it, traced, or as JSON.
-ToolResult RunOn(const RunCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunOn(const RunCommand& command, RunInput& input, TextOutput& out)
 {
     if (command.form == RunForm::Json) {
         std::vector<std::string> lines;
@@ -44,12 +42,12 @@ ToolResult RunOn(const RunCommand& command, RunInput& input, std::ostream& out)
     return {record.outcome == RunOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
-ToolResult RunOn(const WorksheetCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunOn(const WorksheetCommand& command, RunInput& input, TextOutput& out)
 {
     return RunWorksheet(command, input, out);
 }
 
-ToolResult RunOn(const CheckCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunOn(const CheckCommand& command, RunInput& input, TextOutput& out)
 {
     return RunCheck(command, input, out);
 }
@@ -74,7 +72,7 @@ void OfferTextbook(const RunCommand& command, RunInput& input, ToolResult& resul
 // A job on the matrix: reads it from the file or standard input, refuses an
 // over-long cell, then runs the job.
 template <typename Job>
-ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& out, std::ostream& err,
+ToolResult RunOnInput(const Job& job, InputSource& standardInput, TextOutput& out, TextOutput& err,
                       Language language)
 {
     // Without exceptions: the web build lets only a few functions catch them.
@@ -86,7 +84,10 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
         }
     }
     InputSource& source = fromStandardInput ? standardInput : *file;
-    if (fromStandardInput && standardInput.IsTerminal()) err << TerminalHint.In(language) << std::flush;
+    if (fromStandardInput && standardInput.IsTerminal()) {
+        err << TerminalHint.In(language);
+        err.Flush();
+    }
 
     RunInput input(source);
     // Kept for the textbook method's reader, should the run refuse the
@@ -135,7 +136,7 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, std::ostream& 
     return result;
 }
 
-ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, std::ostream& out, std::ostream& err,
+ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, TextOutput& out, TextOutput& err,
                    Language language)
 {
     return std::visit(
@@ -158,25 +159,27 @@ ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, st
 
 } // namespace
 
-ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& standardInput, std::ostream& out,
-                          std::ostream& err, Language language)
+ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& standardInput, TextOutput& out,
+                          TextOutput& err, Language language)
 {
     const auto parsed = ParseCommand(args, language);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
-        err << ProgramName << ": " << usage->message << '\n' << UsageHint.In(language) << std::flush;
+        err << ProgramName << ": " << usage->message << '\n' << UsageHint.In(language);
+        err.Flush();
         return ExitStatusOf(ToolEnding::Usage);
     }
     const ToolResult result = Execute(std::get<ConsoleCommand>(parsed), standardInput, out, err, language);
     // What was written comes before what is said about it.
-    out.flush();
+    const bool written = out.Flush();
     if (!result.message.empty()) {
         if (result.named) err << ProgramName << ": ";
-        err << result.message << '\n' << std::flush;
+        err << result.message << '\n';
+        err.Flush();
     }
-    if (!out) {
-        const auto* buffer = dynamic_cast<const FileOutputBuffer*>(out.rdbuf());
-        const int error = buffer != nullptr && buffer->Error() != 0 ? buffer->Error() : EIO;
-        err << ProgramName << ": " << WriteErrorMessage(error, language) << '\n' << std::flush;
+    if (!written || out.Error() != 0) {
+        const int error = out.Error() != 0 ? out.Error() : EIO;
+        err << ProgramName << ": " << WriteErrorMessage(error, language) << '\n';
+        err.Flush();
         return ExitStatus::Failed;
     }
     return ExitStatusOf(result.ending);
@@ -187,11 +190,11 @@ ToolReport RunConsoleToolOnText(std::span<const std::string_view> args, std::str
     const auto parsed = ParseCommand(args, language);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) return {ToolEnding::Usage, {}, usage->message};
     StringInput standardInput(input);
-    std::ostringstream out;
+    StringOutput out;
     // Only a terminal gets a word on the way; a text is none.
-    std::ostringstream err;
+    StringOutput err;
     ToolResult result = Execute(std::get<ConsoleCommand>(parsed), standardInput, out, err, language);
-    return {result.ending, out.str(), std::move(result.message)};
+    return {result.ending, out.Take(), std::move(result.message)};
 }
 
 std::string ToolReportJson(const ToolReport& report)

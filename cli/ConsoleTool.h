@@ -5,7 +5,6 @@
 #include "ConsoleTexts.h"
 #include "ExitStatus.h"
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +18,8 @@
 // in the language. A failed write to out ends with a message on err and
 // ExitStatus::Failed; when out's buffer is a FileOutputBuffer the message
 // names the system's reason.
-ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& standardInput, std::ostream& out,
-                          std::ostream& err, Language language);
+ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& standardInput, TextOutput& out,
+                          TextOutput& err, Language language);
 
 // The tool run on an input text, as the page runs it: how it ended, what it
 // wrote, and what it had to say, without its name and without the hint at

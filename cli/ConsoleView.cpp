@@ -4,7 +4,6 @@
 #include "IntegerText.h"
 #include "SolveRun.h"
 
-#include <ostream>
 
 namespace {
 
@@ -26,7 +25,7 @@ std::size_t PaneIndex(OutputPane pane) { return static_cast<std::size_t>(pane); 
 
 } // namespace
 
-ConsoleView::ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, std::ostream& out)
+ConsoleView::ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, TextOutput& out)
     : input_(input), mode_(mode), trace_(trace), out_(out)
 {
 }
@@ -63,7 +62,8 @@ void ConsoleView::ShowModalMessage(std::string_view text)
         out_ << "message\t" << text << '\n';
         return;
     }
-    out_ << "» " << EscapeControlCharacters(text) << std::endl;
+    out_ << "» " << EscapeControlCharacters(text) << '\n';
+    out_.Flush();
 }
 
 void ConsoleView::PrintPanes() const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ConsoleIo.h"
 #include "ObjectiveMode.h"
 #include "RunRecord.h"
 #include "RunInput.h"
 #include "SolveView.h"
 
 #include <array>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@
 // PrintPanes(), both with control characters escaped (EscapeControlCharacters).
 class ConsoleView : public SolveView {
 public:
-    ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, std::ostream& out);
+    ConsoleView(RunInput& input, ObjectiveMode mode, bool trace, TextOutput& out);
 
     bool MaximumChecked() override;
     bool MinimumChecked() override;
@@ -35,7 +35,7 @@ private:
     RunInput& input_;
     ObjectiveMode mode_;
     bool trace_;
-    std::ostream& out_;
+    TextOutput& out_;
     std::array<std::vector<std::string>, 5> panes_;
 };
 

@@ -16,7 +16,6 @@
 #include "Worksheet.h"
 
 #include <optional>
-#include <ostream>
 #include <variant>
 #include <vector>
 
@@ -132,7 +131,7 @@ std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCom
 }
 
 ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExerciseKind& kind, InputSource& standardInput,
-                             std::ostream& out, Language language)
+                             TextOutput& out, Language language)
 {
     auto names = ClassNames(command, standardInput, language);
     if (ToolResult* refusal = std::get_if<ToolResult>(&names)) return std::move(*refusal);
@@ -153,7 +152,7 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
     return {};
 }
 
-ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& standardInput, std::ostream& out,
+ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out,
                                 Language language)
 {
     TextbookExerciseKind kind;
@@ -185,7 +184,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& st
 
 } // namespace
 
-ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, std::ostream& out, Language language)
+ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out, Language language)
 {
     if (command.method == SheetMethod::Textbook) return RunTextbookExercises(command, standardInput, out, language);
     const ExerciseSearch search = SearchExercises(command.kind, command.count, command.seed);
@@ -200,7 +199,7 @@ ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardIn
     return {};
 }
 
-ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, TextOutput& out)
 {
     const RunRecord record = RecordRun(LinesOf(input), command.mode);
     out << RenderSheet(WorksheetOf(record, command.output.language), command.output.format);
@@ -227,7 +226,7 @@ std::string FirstParagraph(const SheetDocument& document)
 
 } // namespace
 
-ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, TextOutput& out)
 {
     const ProblemReading reading = ReadProblem(text, command.mode);
     if (!reading.problem) {
@@ -242,7 +241,7 @@ ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_vie
     return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
-ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, TextOutput& out)
 {
     const ProblemReading reading = ReadProblem(text, command.mode);
     if (!reading.problem) {
@@ -254,7 +253,7 @@ ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std
     return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }
 
-ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& out)
+ToolResult RunCheck(const CheckCommand& command, RunInput& input, TextOutput& out)
 {
     const RunRecord record = RecordRun(LinesOf(input), command.mode);
     const AnswerCheckResult check = AnswerCheckSheet(record, command.answer, command.output.language);
@@ -262,7 +261,7 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& 
     return {EndingOf(check.verdict), {}, false};
 }
 
-ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, std::ostream& out)
+ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out)
 {
     const AnswerCheckResult check = TextbookAnswerCheckOfText(text, command.mode, command.answer, command.output.language);
     out << RenderSheet(check.document, command.output.format);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ConsoleCommand.h"
+#include "ConsoleIo.h"
 #include "ConsoleTexts.h"
 #include "ExitStatus.h"
 #include "RunInput.h"
 
 #include <cstddef>
-#include <iosfwd>
 #include <string_view>
 
 // The jobs of the worksheet library: the worked solution, the exercise
@@ -14,12 +14,12 @@
 
 // --exercises: writes the sheet or the key; a list of students comes from
 // its file, or from standard input.
-ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, std::ostream& out, Language language);
+ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out, Language language);
 
 // --worksheet and --check on the run's input, which the caller has read and
 // found no over-long cell in.
-ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, std::ostream& out);
-ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& out);
+ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, TextOutput& out);
+ToolResult RunCheck(const CheckCommand& command, RunInput& input, TextOutput& out);
 
 // The most bytes the textbook method reads: a 12 × 12 problem of the longest
 // values takes a few kilobytes, and blank lines or blanks around values
@@ -27,9 +27,9 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, std::ostream& 
 inline constexpr std::size_t MaxProblemTextBytes = 1 << 20;
 
 // --worksheet, --json and --check by the textbook method, on the whole input text.
-ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, std::ostream& out);
-ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, std::ostream& out);
-ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, std::ostream& out);
+ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, TextOutput& out);
+ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, TextOutput& out);
+ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out);
 
 // The paragraph of --help about these jobs.
 extern const Bilingual WorksheetHelpDetails;

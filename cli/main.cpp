@@ -4,7 +4,6 @@
 #include "ConsoleIo.h"
 #include "ConsoleTool.h"
 
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +11,7 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     FileInput standardInput(0);
-    FileOutputBuffer outputBuffer(1);
-    std::ostream out(&outputBuffer);
-    return static_cast<int>(RunConsoleTool(args, standardInput, out, std::cerr, LanguageFromEnvironment()));
+    FileOutput out(1);
+    FileOutput err(2);
+    return static_cast<int>(RunConsoleTool(args, standardInput, out, err, LanguageFromEnvironment()));
 }

@@ -89,3 +89,15 @@ std::string EncodeCodePoint(char32_t c)
     if (c < 0x10000) return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
     return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
 }
+
+std::string HexDigits(unsigned long value, std::size_t digits, bool capitals)
+{
+    const char* const alphabet = capitals ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), alphabet[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    if (text.size() < digits) text.insert(0, digits - text.size(), '0');
+    return text;
+}

@@ -40,3 +40,7 @@ std::size_t DisplayWidth(std::string_view text);
 
 // The UTF-8 bytes of a code point (0..U+10FFFF, no surrogate).
 std::string EncodeCodePoint(char32_t codePoint);
+
+// The value in hexadecimal, at least digits long with leading zeros, in
+// capitals or small letters: how a code point or a byte is named ("00A0").
+std::string HexDigits(unsigned long value, std::size_t digits, bool capitals = true);

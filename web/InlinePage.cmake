@@ -19,6 +19,11 @@ foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"p
     message(FATAL_ERROR "index.html has no ${tag}")
   endif()
 endforeach()
+# The comments are for whoever reads the sources; a phone need not load them.
+# Only whole comment lines of the script go (the script holds no text that
+# spans lines), and the style sheet's /* */ comments.
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"atama.css\">" "<style>\n${css}</style>" html "${html}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" html "${html}")
 # The program's icon, as the page's icon.

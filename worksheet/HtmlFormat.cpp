@@ -44,6 +44,7 @@ ul.legend li { margin: .25em 0; }
 ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
 div.page { break-before: page; page-break-before: always; }
 @media print { body { max-width: none; margin: 0; } }
+@media screen { section.keep { content-visibility: auto; contain-intrinsic-size: auto 30em; } }
 )";
 
 // The file needs nothing but its own <style>: no script, picture, font,

@@ -6,7 +6,6 @@
 #include "Utf8Text.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -130,9 +129,7 @@ std::string InvisibleName(long c)
     const InvisibleCharacter* const invisible = FindInvisibleCharacter(static_cast<char32_t>(c));
     if (invisible == nullptr) return {};
     if (!invisible->name.empty()) return std::string(invisible->name);
-    char name[24];
-    std::snprintf(name, sizeof name, "U+%04lX", c);
-    return name;
+    return "U+" + HexDigits(static_cast<unsigned long>(c), 4);
 }
 
 std::string VisibleText(std::string_view text, std::size_t position, std::size_t* positionOut)
@@ -145,9 +142,7 @@ std::string VisibleText(std::string_view text, std::size_t position, std::size_t
         long c = 0;
         const std::size_t length = DecodeCodePoint(text, at, c);
         if (c < 0) {
-            char name[8];
-            std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[at])));
-            out += "⟨" + std::string(name) + "⟩";
+            out += "⟨0x" + HexDigits(static_cast<unsigned char>(text[at]), 2) + "⟩";
         } else if (const std::string name = InvisibleName(c); !name.empty()) {
             out += "⟨" + name + "⟩";
         } else {

@@ -2,7 +2,6 @@
 #include "MatrixLayout.h"
 #include "Utf8Text.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -83,9 +82,7 @@ std::string Symbol(long codePoint)
     const bool turkish = codePoint == 0x11E || codePoint == 0x11F || codePoint == 0x130 || codePoint == 0x131 ||
                          codePoint == 0x15E || codePoint == 0x15F;
     if (latin1Letter || turkish) return {}; // inputenc knows it: keep the bytes
-    char code[40];
-    std::snprintf(code, sizeof code, "\\texttt{U+%04lX}", codePoint < 0 ? 0xFFFDL : codePoint);
-    return code;
+    return "\\texttt{U+" + HexDigits(codePoint < 0 ? 0xFFFDUL : static_cast<unsigned long>(codePoint), 4) + "}";
 }
 
 // pdflatex reads a line of at most 200,000 bytes, and a box wider than about

@@ -8,7 +8,6 @@
 #include "Utf8Text.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -235,7 +234,6 @@ std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
     ForEachCodePoint(text, [&out](long c, std::string_view bytes) {
-        char escape[8];
         switch (c) {
         case '"': out += "\\\""; return;
         case '\\': out += "\\\\"; return;
@@ -249,8 +247,7 @@ std::string JsonString(std::string_view text)
         if (c < 0) {
             out += "\\ufffd";
         } else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
-            std::snprintf(escape, sizeof escape, "\\u%04lx", c);
-            out += escape;
+            out += "\\u" + HexDigits(static_cast<unsigned long>(c), 4, false);
         } else {
             out += bytes;
         }

@@ -287,6 +287,8 @@ std::string FaultText(const InputDiagnosis& diagnosis, const SheetTexts& texts)
     return {};
 }
 
+} // namespace
+
 std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts)
 {
     const auto number = [](std::size_t n) { return IntToStr(static_cast<std::int64_t>(n)); };
@@ -313,6 +315,8 @@ std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts
     }
     return {};
 }
+
+namespace {
 
 void AddRefusal(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
 {

@@ -25,6 +25,8 @@ void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetT
 // goes to. AddProblemRefusal starts its section at the given heading level.
 SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage language);
 void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosis, const SheetTexts& texts, int level);
+// The refusal's first sentence alone: what is wrong, and where.
+std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts);
 
 // Helpers shared by the exercise sheets and the answer check.
 MatrixBlock CostMatrixBlock(const IntMatrix& cost, const SheetTexts& texts);

@@ -103,10 +103,10 @@ struct Outcome {
 
 Outcome RunTool(std::vector<std::string_view> args, InputSource& input, Language language = Language::Turkish)
 {
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
     const ExitStatus status = RunConsoleTool(args, input, out, err, language);
-    return {status, out.str(), err.str()};
+    return {status, out.Text(), err.Text()};
 }
 
 Outcome RunTool(std::vector<std::string_view> args, const std::string& input, Language language = Language::Turkish)
@@ -566,10 +566,14 @@ TEST(ConsoleTool, ReadErrorEndsTheTool)
     EXPECT_EQ(outcome.err, "atama-cli: standart girdi okunamadı: giriş/çıkış hatası\n");
 }
 
-// An output stream whose every write fails, as on a full disk.
-class FullBuffer final : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
+// An output whose every write fails, as on a full disk, without saying why.
+class FullOutput final : public TextOutput {
+public:
+    void Write(std::string_view) override { failed_ = true; }
+    bool Flush() override { return !failed_; }
+
+private:
+    bool failed_ = false;
 };
 
 TEST(ConsoleTool, FailedWriteEndsWithAMessage)
@@ -577,12 +581,11 @@ TEST(ConsoleTool, FailedWriteEndsWithAMessage)
     for (const std::vector<std::string_view>& args :
          std::vector<std::vector<std::string_view>>{{}, {"--trace"}, {"--help"}, {"--version"}}) {
         SCOPED_TRACE(args.empty() ? "(no arguments)" : std::string(args[0]));
-        FullBuffer buffer;
-        std::ostream out(&buffer);
-        std::ostringstream err;
+        FullOutput out;
+        StringOutput err;
         StringInput input(Sample);
         EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::Turkish), ExitStatus::Failed);
-        EXPECT_EQ(err.str(), "atama-cli: standart çıktıya yazılamadı: giriş/çıkış hatası\n");
+        EXPECT_EQ(err.Text(), "atama-cli: standart çıktıya yazılamadı: giriş/çıkış hatası\n");
     }
 }
 
@@ -614,17 +617,17 @@ TEST(ConsoleView, EscapesReadableOutputOnly)
     RunInput input(source);
     for (bool trace : {false, true}) {
         SCOPED_TRACE(trace ? "trace" : "readable");
-        std::ostringstream out;
+        StringOutput out;
         ConsoleView view(input, ObjectiveMode::Minimum, trace, out);
         view.ShowModalMessage("\x1b[2Jm");
         view.AddPaneLine(OutputPane::Memo5, "p\rq");
         if (!trace) view.PrintPanes();
         if (trace) {
-            EXPECT_EQ(out.str(), "message\t\x1b[2Jm\nadd\tMemo5\tp\rq\n");
+            EXPECT_EQ(out.Text(), "message\t\x1b[2Jm\nadd\tMemo5\tp\rq\n");
         } else {
-            EXPECT_NE(out.str().find("» \\e[2Jm\n"), std::string::npos) << out.str();
-            EXPECT_NE(out.str().find("  p\\rq\n"), std::string::npos) << out.str();
-            EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+            EXPECT_NE(out.Text().find("» \\e[2Jm\n"), std::string::npos) << out.Text();
+            EXPECT_NE(out.Text().find("  p\\rq\n"), std::string::npos) << out.Text();
+            EXPECT_EQ(out.Text().find('\x1b'), std::string::npos);
         }
     }
 }

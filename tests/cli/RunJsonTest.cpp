@@ -59,12 +59,12 @@ TEST(RunJson, ACellOverTheToolsLimitIsADocumentWithTheErrorBoxOnly)
 {
     const std::string text = "1;" + std::string(MaxCellBytes + 1, '7') + ";\n";
     StringInput input(text);
-    std::ostringstream out;
-    std::ostringstream err;
+    StringOutput out;
+    StringOutput err;
     const std::vector<std::string_view> args{"--max", "--json"};
     EXPECT_EQ(RunConsoleTool(args, input, out, err, Language::English), ExitStatus::Refused);
-    EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(out.str(), R"({
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(out.Text(), R"({
   "schema": 1,
   "mode": "maximum",
   "outcome": "cellTooLong",
