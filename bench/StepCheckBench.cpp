@@ -6,7 +6,15 @@
 // difference) wrong, and the verdict written as JSON. Problems: a dense
 // random one (values 0 to 999) and the product matrix i · j, whose run needs
 // 55 adjustment rounds and whose last matrix holds many zeros.
+//
+// The page sends each check as one request that replays every step accepted
+// before it (AnswerPracticeRequest), so the request at the end of a whole
+// walk-through, which reads the JSON, replays all of it, checks the last
+// step and writes the answer, must fit within the same frame.
 
+#include "JsonReader.h"
+#include "PracticeSession.h"
+#include "ProblemText.h"
 #include "StepCheck.h"
 #include "StepJson.h"
 
@@ -100,6 +108,37 @@ void Start(benchmark::State& bench, const Problem& problem)
     }
 }
 
+// The request that replays the whole walk-through but its last step, checks
+// that one and asks for the rest of the way (none is left).
+void LastStepRequest(benchmark::State& bench, const Problem& problem)
+{
+    std::string text;
+    for (char c : FormatProblem(problem)) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    const std::string start = "{\"problem\": \"" + text + "\"";
+    const JsonReading first = ReadJson(AnswerPracticeRequest(start + "}"));
+    const JsonValue* worked = first.value ? first.value->Find("worked") : nullptr;
+    if (worked == nullptr || worked->items.empty()) {
+        bench.SkipWithError("no worked path");
+        return;
+    }
+    std::string steps;
+    for (std::size_t i = 0; i + 1 < worked->items.size(); ++i) {
+        steps += (i > 0 ? "," : "") + StudentStepJson(*ReadStudentStep(worked->items[i], "", SheetLanguage::Turkish).step);
+    }
+    const std::string last = StudentStepJson(*ReadStudentStep(worked->items.back(), "", SheetLanguage::Turkish).step);
+    const std::string request = start + ", \"steps\": [" + steps + "], \"check\": " + last + "}";
+    if (AnswerPracticeRequest(request).find("\"right\": true") == std::string::npos) {
+        bench.SkipWithError("the last step is not accepted");
+        return;
+    }
+    for (auto _ : bench) {
+        const std::string answer = AnswerPracticeRequest(request);
+        benchmark::DoNotOptimize(answer.data());
+    }
+    bench.counters["steps"] = static_cast<double>(worked->items.size());
+    bench.counters["requestBytes"] = static_cast<double>(request.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +154,8 @@ int main(int argc, char** argv)
     };
     for (const auto& [name, problem] : {std::pair{"dense", &dense}, std::pair{"product", &product}}) {
         benchmark::RegisterBenchmark((std::string("StartPractice/") + name).c_str(), Start, *problem)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("PracticeRequest/lastStep/") + name).c_str(), LastStepRequest, *problem)
             ->Unit(benchmark::kMicrosecond);
         for (const auto& [step, kind] : steps) {
             for (const bool wrong : {false, true}) {

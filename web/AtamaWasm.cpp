@@ -2,10 +2,12 @@
 // on an argument list and an input text, reported as data (how it ended, what
 // it said, what it wrote; ConsoleTool.h), which the worksheet view shows; and
 // a run as data (RunJson.h), from which the page's window view shows its
-// dialogs, panes and error box. The page reads documents, never a text made
+// dialogs, panes and error box; and the practice view's request, answered
+// as data (PracticeSession.h). The page reads documents, never a text made
 // for a console.
 
 #include "ConsoleTool.h"
+#include "PracticeSession.h"
 
 #include <emscripten/emscripten.h>
 
@@ -48,6 +50,15 @@ EMSCRIPTEN_KEEPALIVE void AtamaSolveJson(const char* input, std::size_t inputSiz
 {
     const std::string_view args[] = {maximum != 0 ? "--max" : "--min", "--json"};
     lastOutput = RunConsoleToolOnText(args, std::string_view(input, inputSize), Language::Turkish).output;
+}
+
+// A request of the practice view (a JSON document of size bytes, UTF-8)
+// answered as the document of AnswerPracticeRequest, the output
+// (AtamaOutput). The page keeps the student's steps and sends them every
+// time; nothing is kept here between calls.
+EMSCRIPTEN_KEEPALIVE void AtamaPractice(const char* request, std::size_t size)
+{
+    lastOutput = AnswerPracticeRequest(std::string_view(request, size));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* AtamaOutput() { return lastOutput.data(); }
