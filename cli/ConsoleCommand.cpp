@@ -3,6 +3,7 @@
 #include "ClassSheets.h"
 #include "DisplayText.h"
 #include "Problem.h"
+#include "QrCode.h"
 #include "TextbookExercises.h"
 #include "Utf8Text.h"
 #include "WorksheetTool.h"
@@ -19,7 +20,7 @@ namespace {
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
 enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
-                     Size, Blocked, Key, Check, Class, MoodleStep, Help, Version, Count };
+                     Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.
@@ -45,6 +46,7 @@ struct GivenOptions {
     std::optional<std::size_t> versions;
     bool moodle = false; // --format=moodle
     std::optional<MoodleAsk> moodleAsk;
+    std::optional<std::string> practiceUrl;
     bool help = false;
     bool version = false;
     std::optional<std::string> file;
@@ -108,6 +110,26 @@ std::string ReadVersions(GivenOptions& given, std::string_view value, Language l
                           language);
     }
     given.versions = versions;
+    return {};
+}
+
+// The page's address as a link and a QR code carry it: http or https, and
+// only the characters an address may hold unescaped, so that what is
+// printed is what a phone opens.
+std::string ReadPracticeUrl(GivenOptions& given, std::string_view value, Language language)
+{
+    constexpr std::string_view Allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=%";
+    const bool scheme = value.starts_with("https://") || value.starts_with("http://");
+    const std::size_t host = value.find("//") + 2;
+    if (!scheme || value.size() <= host || value.size() > MaxPracticeUrlBytes ||
+        value.find_first_not_of(Allowed) != std::string_view::npos) {
+        return ValueError({"sayfanın adresi http:// ya da https:// ile başlamalı, en çok 300 karakter olmalı ve boşluk ya da "
+                           "adreste kaçışsız durmayan bir karakter içermemeli",
+                           "the page's address must begin with http:// or https://, hold at most 300 characters, and no "
+                           "blank or other character an address cannot hold unescaped"},
+                          value, language);
+    }
+    given.practiceUrl = std::string(value);
     return {};
 }
 
@@ -317,6 +339,10 @@ const OptionSpec Options[] = {
      {"soru bankasının (--format=moodle) soruları ne\nister: assignment (her işin makinası ve toplam;\nvarsayılan), row ya da column (satır ya da sütun\nişleminden sonraki matrisin her hücresi)",
       "what the question bank's (--format=moodle)\nquestions ask: assignment (each job's machine and\nthe total; the default), row or column (every cell\nof the matrix after the row or the column step)"},
      ReadMoodleStep},
+    {"--practice-url", "", Setting::PracticeUrl, {"ADRES", "URL"},
+     {"alıştırma kâğıdında her probleme, ADRES'teki\nsayfanın alıştırma görünümünde onu açan bir\nbağlantı ve QR kodu",
+      "on the exercise sheet, each problem with a link and\na QR code that open it in the practice view of the\npage at URL"},
+     ReadPracticeUrl},
     {"--key", "", Setting::Key, {},
      {"alıştırma kâğıdı yerine cevap anahtarını yazar\n(--worksheet ile her çözümü de)",
       "write the answer key instead of the sheet (and\nevery worked solution with --worksheet)"},
@@ -556,6 +582,14 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--students, --versions ve --format=moodle yalnız --exercises ile kullanılır",
                    "--students, --versions and --format=moodle need --exercises");
     }
+    if (given.practiceUrl && !QrCodesAvailable()) {
+        return Say(language, "--practice-url burada kullanılamaz: bu derleme QR kodu yapamaz; komut satırı aracını kullanın",
+                   "--practice-url is not available here: this build makes no QR codes; use the command-line tool");
+    }
+    if (given.practiceUrl && (!given.exercises || given.key || given.moodle)) {
+        return Say(language, "--practice-url yalnız --exercises ile, alıştırma kâğıdı için kullanılır (--key ve --format=moodle olmadan)",
+                   "--practice-url needs --exercises, for the exercise sheet (without --key or --format=moodle)");
+    }
     if (given.moodleAsk && !given.moodle) {
         return Say(language, "--moodle-step yalnız --format=moodle ile kullanılır", "--moodle-step needs --format=moodle");
     }
@@ -584,9 +618,9 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
             return Say(language, "programın yöntemi yalnız 4 x 4 çalışır: --size ve --blocked için --method=textbook verin",
                        "the program's method works 4 x 4 only: --size and --blocked need --method=textbook");
         }
-        if (!textbook && (given.students || given.versions || given.moodle)) {
-            return Say(language, "--students, --versions ve --format=moodle yalnız ders kitabı yöntemiyle kullanılır",
-                       "--students, --versions and --format=moodle need the textbook method");
+        if (!textbook && (given.students || given.versions || given.moodle || given.practiceUrl)) {
+            return Say(language, "--students, --versions, --format=moodle ve --practice-url yalnız ders kitabı yöntemiyle kullanılır",
+                       "--students, --versions, --format=moodle and --practice-url need the textbook method");
         }
         if (given.moodle && given.key) {
             return Say(language, "--format=moodle ile --key kullanılamaz: her sorunun cevabı ve çözümü kendi içindedir",
@@ -639,6 +673,7 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         command.versions = given.versions.value_or(0);
         command.moodle = given.moodle;
         command.moodleAsk = given.moodleAsk.value_or(MoodleAsk::Assignment);
+        command.practicePage = given.practiceUrl.value_or(std::string());
         return command;
     }
     const SheetMethod method = MethodOf(given);

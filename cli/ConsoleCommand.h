@@ -88,6 +88,9 @@ struct ExercisesCommand {
     // questions ask.
     bool moodle = false;
     MoodleAsk moodleAsk = MoodleAsk::Assignment;
+    // Where the teacher hosts the page (--practice-url): each problem of the
+    // sheet then links to its practice view. Empty: no links.
+    std::string practicePage{};
 };
 
 struct HelpCommand {};
@@ -106,6 +109,10 @@ struct UsageError {
 // --help and --version go before the rules on combinations, not before a
 // malformed argument.
 std::variant<ConsoleCommand, UsageError> ParseCommand(std::span<const std::string_view> args, Language language);
+
+// The longest page address --practice-url takes: a link must stay short
+// enough for a small QR code.
+inline constexpr std::size_t MaxPracticeUrlBytes = 300;
 
 // The most exercises one sheet may hold.
 inline constexpr std::size_t MaxExercises = 1000;

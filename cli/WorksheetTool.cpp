@@ -145,7 +145,7 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
     }
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet
-            ? ClassExerciseSheets(exercises, kind, command.seed, sheetLanguage)
+            ? ClassExerciseSheets(exercises, kind, command.seed, sheetLanguage, command.practicePage)
             : ClassAnswerKey(exercises, kind, command.seed, sheetLanguage,
                              command.document == ExerciseDocument::KeyWithSolutions);
     out << RenderSheet(document, command.output.format);
@@ -175,7 +175,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& st
     }
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet
-            ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage)
+            ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage, command.practicePage)
             : TextbookAnswerKey(search.exercises, kind, command.seed, sheetLanguage,
                                 command.document == ExerciseDocument::KeyWithSolutions);
     out << RenderSheet(document, command.output.format);

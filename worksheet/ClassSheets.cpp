@@ -133,14 +133,14 @@ ClassExercises SearchClassExercises(const TextbookExerciseKind& kind, std::size_
 }
 
 SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
-                                  SheetLanguage language)
+                                  SheetLanguage language, std::string_view practicePage)
 {
     const ClassTexts& texts = ClassTextsFor(language);
     SheetDocument document;
     document.languageCode = std::string(texts.languageCode);
     for (std::size_t i = 0; i < exercises.versions.size(); ++i) {
         const ClassVersion& version = exercises.versions[i];
-        SheetDocument sheet = TextbookExerciseSheet(version.exercises, kind, seed, language);
+        SheetDocument sheet = TextbookExerciseSheet(version.exercises, kind, seed, language, practicePage);
         if (i == 0) document.title = sheet.title;
         if (i > 0) document.Add(PageBreakBlock{});
         // The title first, then whose sheet it is.

@@ -76,9 +76,10 @@ ClassExercises SearchClassExercises(const TextbookExerciseKind& kind, std::size_
                                     const ExerciseBudget& budget = {});
 
 // Every student's sheet, one after the other, each beginning on a new page
-// with the name and the version code.
+// with the name and the version code; with the page's address, each problem
+// with its link to the practice view (TextbookExerciseSheet).
 SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
-                                  SheetLanguage language);
+                                  SheetLanguage language, std::string_view practicePage = {});
 
 // The teacher's key: per student, in the list's order, each problem's
 // optimal assignment, total, rounds and number of optima, and the optima of

@@ -27,6 +27,8 @@ constexpr ClassTexts Turkish{
                      "olmayan en küçük değeri o sütunun her hücresinden çıkarılır. Yasak hücreler (M) değişmez.",
     .askBalanced = "Matris, kukla satır ya da sütunlarla (değerleri 0) kare yapılmış haliyle istenir.",
     .askConverted = "Problem Maximum'dur: önce her değer en büyük değerden çıkarılarak Minimum'a çevrilir.",
+
+    .practiceLink = "Bu problemi adım adım çalışmak için sayfada açın (kodu telefonla okutun ya da bağlantıyı yazın):",
 };
 
 constexpr ClassTexts English{
@@ -55,6 +57,8 @@ constexpr ClassTexts English{
                      "not change.",
     .askBalanced = "The matrix is asked for as balanced: made square with dummy rows or columns (of value 0).",
     .askConverted = "The problem is a Maximum: first each value is taken from the largest one, which makes it a Minimum.",
+
+    .practiceLink = "To work this problem step by step, open it on the page (scan the code with a phone, or type the link):",
 };
 
 } // namespace

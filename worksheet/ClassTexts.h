@@ -29,6 +29,9 @@ struct ClassTexts {
     SheetText askColumnStep;
     SheetText askBalanced;
     SheetText askConverted;
+
+    // A printed problem's link to the page's practice view.
+    SheetText practiceLink;
 };
 
 const ClassTexts& ClassTextsFor(SheetLanguage language);

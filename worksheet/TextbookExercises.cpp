@@ -1,6 +1,9 @@
 #include "TextbookExercises.h"
 
+#include "ClassTexts.h"
 #include "ExerciseRandom.h"
+#include "PracticeLink.h"
+#include "QrCode.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 #include "TextbookTexts.h"
@@ -324,7 +327,7 @@ std::string Heading(std::size_t index, const SheetTexts& sheet)
 } // namespace
 
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language)
+                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage)
 {
     const TextbookTexts& texts = TextbookTextsFor(language);
     const SheetTexts& sheet = TextsFor(language);
@@ -342,6 +345,11 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
         document.Add(HeadingBlock{2, Heading(i, sheet)});
         document.Add(ParagraphBlock{std::string(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum)});
         document.Add(ProblemMatrix(problem, texts));
+        if (!practicePage.empty()) {
+            std::string link = PracticeLink(practicePage, problem);
+            std::optional<QrCode> code = EncodeQr(link);
+            document.Add(LinkBlock{std::string(ClassTextsFor(language).practiceLink), std::move(link), code.value_or(QrCode{})});
+        }
         document.Add(ParagraphBlock{std::string(texts.exercisesWorkingSpace)});
         for (std::size_t grid = 0; grid < WorkingGrids(problem); ++grid) document.Add(WorkingGrid(problem, texts));
         document.Add(AnswerLineBlock{std::string(sheet.answerLabel)});

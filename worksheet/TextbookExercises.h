@@ -82,9 +82,11 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
 
 // The students' sheet: every problem, its forbidden cells written M, with
 // square grids to work in and lines for the answer; nothing of the answer's
-// shape (rounds, how many optima).
+// shape (rounds, how many optima). With the address of the page, each
+// problem has a link that opens it in the page's practice view, and the
+// link's QR code where the build makes them.
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language);
+                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage = {});
 
 // The teacher's key: per problem an optimal assignment as JOB-MACHINE pairs,
 // its total on the problem's values, the rounds, how many assignments are
