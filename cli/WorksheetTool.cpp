@@ -87,8 +87,12 @@ std::string StudentListMessage(const StudentList& list, const std::string& name,
                        : name + ", " + line + ". satır: bir ad en çok " + std::to_string(MaxNameCharacters) +
                              " karakter olabilir";
     case StudentListFault::NotText:
-        return english ? name + ", line " + line + ": a name holds a control character or a byte that is not UTF-8"
-                       : name + ", " + line + ". satır: adda bir denetim karakteri ya da UTF-8 olmayan bir bayt var";
+        return english ? name + ", line " + line +
+                             ": a name holds a control character (a direction control or a byte-order mark included) "
+                             "or a byte that is not UTF-8"
+                       : name + ", " + line +
+                             ". satır: adda bir denetim karakteri (yön denetimi ya da bayt sırası işareti de) ya da "
+                             "UTF-8 olmayan bir bayt var";
     }
     return {};
 }

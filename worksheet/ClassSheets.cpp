@@ -36,7 +36,9 @@ std::string_view Trimmed(std::string_view text)
 }
 
 // A name goes onto every format's page and into XML, where a control
-// character or a broken byte has no place.
+// character or a broken byte has no place; nor has a bidirectional control,
+// which would turn round the text after the name (its version code), nor a
+// byte-order mark, which shows as nothing.
 bool PrintableName(std::string_view name, std::size_t& characters)
 {
     bool printable = true;
@@ -44,7 +46,9 @@ bool PrintableName(std::string_view name, std::size_t& characters)
     ForEachCodePoint(name, [&](long codePoint, std::string_view) {
         ++characters;
         const bool control = codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F) ||
-                             codePoint == 0x2028 || codePoint == 0x2029 || codePoint == 0xFFFE || codePoint == 0xFFFF;
+                             codePoint == 0x2028 || codePoint == 0x2029 || codePoint == 0xFFFE || codePoint == 0xFFFF ||
+                             (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069) ||
+                             codePoint == 0xFEFF;
         if (codePoint < 0 || control) printable = false;
     });
     return printable;

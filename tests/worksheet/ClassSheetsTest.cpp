@@ -61,6 +61,9 @@ TEST(StudentList, RefusesWhatCannotHeadASheet)
         {"Ali\nVe\x1b[2Jli\n", StudentListFault::NotText, 2},
         {"Ali\nVeli\xff\n", StudentListFault::NotText, 2},
         {"Ali\nVe\xC2\x85li\n", StudentListFault::NotText, 2},
+        {"Ali\n\xE2\x80\xAEilev\n", StudentListFault::NotText, 2}, // a right-to-left override
+        {"Ali\nVe\xEF\xBB\xBFli\n", StudentListFault::NotText, 2},
+        {"Ali\nDİLARA\n", StudentListFault::None, 0},
         {many, StudentListFault::TooMany, 2 * MaxStudents + 1},
     };
     for (const auto& c : cases) {
