@@ -126,7 +126,11 @@ struct TextWriter {
     void operator()(const PageBreakBlock&) const { out += std::string(LineWidth, '=') + '\n'; }
     // The link whole on a line of its own, however long, so that it can be
     // copied; a terminal draws no QR code.
-    void operator()(const LinkBlock& link) const { out += link.label + "\n  " + link.url + '\n'; }
+    void operator()(const LinkBlock& link) const
+    {
+        Wrapped(out, link.label, "", "");
+        out += "  " + link.url + '\n';
+    }
     void operator()(const LegendBlock& legend) const
     {
         std::vector<std::string> samples;
