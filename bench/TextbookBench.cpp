@@ -11,6 +11,7 @@
 // key, and the key written as text; it reports what the search drew and ran.
 
 #include "AssignmentOracle.h"
+#include "ClassSheets.h"
 #include "Formats.h"
 #include "TextbookExercises.h"
 #include "TextbookMethod.h"
@@ -93,6 +94,28 @@ void ExercisesWithKey(benchmark::State& state)
     state.counters["keyBytes"] = static_cast<double>(bytes);
 }
 
+// A class of 40 with six 4 × 4 problems each, as atama-cli --exercises=6
+// --versions=40 --key --worksheet --format=html does: the search, the key
+// with every worked solution, written as HTML, and the students' sheets with
+// their links and QR codes, as HTML too. Goal: well under a second.
+void ClassOfForty(benchmark::State& state)
+{
+    const TextbookExerciseKind kind;
+    const std::vector<std::string> names = VersionNames(40, SheetLanguage::Turkish);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const ClassExercises found = SearchClassExercises(kind, 6, names, 1);
+        if (found.versions.size() != 40) state.SkipWithError("fewer than 40 versions");
+        const std::string key = RenderSheet(ClassAnswerKey(found, kind, 1, SheetLanguage::Turkish, true), SheetFormat::Html);
+        const std::string sheets = RenderSheet(
+            ClassExerciseSheets(found, kind, 1, SheetLanguage::Turkish, "https://okul.example/atama/"), SheetFormat::Html);
+        bytes = key.size() + sheets.size();
+        benchmark::DoNotOptimize(key.data());
+        benchmark::DoNotOptimize(sheets.data());
+    }
+    state.counters["htmlBytes"] = static_cast<double>(bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +130,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SolveTextbook/product", Solve, product);
     benchmark::RegisterBenchmark("DynamicProgramme/dense/min", DynamicProgramme, denseMinimum);
     benchmark::RegisterBenchmark("TextbookExercises/6x6", ExercisesWithKey)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ClassSheets/40x6/html", ClassOfForty)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,9 @@
 #include "ConsoleCommand.h"
 
+#include "ClassSheets.h"
 #include "DisplayText.h"
 #include "Problem.h"
+#include "QrCode.h"
 #include "TextbookExercises.h"
 #include "Utf8Text.h"
 #include "WorksheetTool.h"
@@ -18,7 +20,7 @@ namespace {
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
 enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
-                     Size, Blocked, Key, Check, Help, Version, Count };
+                     Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.
@@ -40,6 +42,11 @@ struct GivenOptions {
     std::optional<std::size_t> blocked;
     bool key = false;
     std::optional<std::string> check;
+    std::optional<std::string> students; // the list's file
+    std::optional<std::size_t> versions;
+    bool moodle = false; // --format=moodle
+    std::optional<MoodleAsk> moodleAsk;
+    std::optional<std::string> practiceUrl;
     bool help = false;
     bool version = false;
     std::optional<std::string> file;
@@ -85,9 +92,52 @@ std::string ValueError(const Bilingual& text, std::string_view value, Language l
 
 std::string ReadFormat(GivenOptions& given, std::string_view value, Language language)
 {
-    given.format = SheetFormatFromName(value);
+    // The question bank is no document: it is written from the exercises
+    // themselves, not from a sheet.
+    given.moodle = value == "moodle";
+    given.format = given.moodle ? SheetFormat::Html : SheetFormatFromName(value);
     if (given.format) return {};
-    return ValueError({"bilinmeyen biçim (text, markdown, latex ya da html olmalı)", "unknown format (text, markdown, latex or html)"},
+    return ValueError({"bilinmeyen biçim (text, markdown, latex, html ya da moodle olmalı)",
+                       "unknown format (text, markdown, latex, html or moodle)"},
+                      value, language);
+}
+
+std::string ReadVersions(GivenOptions& given, std::string_view value, Language language)
+{
+    std::size_t versions = 0;
+    if (!ReadNumber(value, versions) || versions < 1 || versions > MaxStudents) {
+        return ValueError({"sürüm sayısı 1 ile 200 arasında olmalı", "the number of versions must be from 1 to 200"}, value,
+                          language);
+    }
+    given.versions = versions;
+    return {};
+}
+
+// The page's address as a link and a QR code carry it: http or https, and
+// only the characters an address may hold unescaped, so that what is
+// printed is what a phone opens.
+std::string ReadPracticeUrl(GivenOptions& given, std::string_view value, Language language)
+{
+    constexpr std::string_view Allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=%";
+    const bool scheme = value.starts_with("https://") || value.starts_with("http://");
+    const std::size_t host = value.find("//") + 2;
+    if (!scheme || value.size() <= host || value.size() > MaxPracticeUrlBytes ||
+        value.find_first_not_of(Allowed) != std::string_view::npos) {
+        return ValueError({"sayfanın adresi http:// ya da https:// ile başlamalı, en çok 300 karakter olmalı ve boşluk ya da "
+                           "adreste kaçışsız durmayan bir karakter içermemeli",
+                           "the page's address must begin with http:// or https://, hold at most 300 characters, and no "
+                           "blank or other character an address cannot hold unescaped"},
+                          value, language);
+    }
+    given.practiceUrl = std::string(value);
+    return {};
+}
+
+std::string ReadMoodleStep(GivenOptions& given, std::string_view value, Language language)
+{
+    given.moodleAsk = MoodleAskFromName(value);
+    if (given.moodleAsk) return {};
+    return ValueError({"bilinmeyen soru (assignment, row ya da column olmalı)", "unknown question (assignment, row or column)"},
                       value, language);
 }
 
@@ -229,8 +279,8 @@ const OptionSpec Options[] = {
       "the method of --worksheet, --exercises, --check and\n--json: textbook (the method as textbooks teach it:\nany size up to 12 x 12, forbidden cells, decimals;\nthe default) or program (the window's 4 x 4 run;\nthe default of --json)"},
      ReadMethod},
     {"--format", "", Setting::Format, {"BİÇİM", "FORMAT"},
-     {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html",
-      "format of the worked solution, exercises, key and\ncheck: text (the default), markdown, latex or html"},
+     {"çözüm kâğıdının, alıştırmaların, anahtarın ve\ndenetimin biçimi: text (varsayılan), markdown,\nlatex ya da html; alıştırmalar için moodle da (soru\nbankasına alınacak XML)",
+      "format of the worked solution, exercises, key and\ncheck: text (the default), markdown, latex or html;\nfor exercises also moodle (XML for a question bank)"},
      ReadFormat},
     {"--lang", "", Setting::Language, {"DİL", "LANG"},
      {"onların dili: tr ya da en (varsayılan: aracın dili)", "their language: tr or en (default: the tool's)"},
@@ -275,6 +325,24 @@ const OptionSpec Options[] = {
      {"ders kitabı yönteminin alıştırmalarında problem\nbaşına K yasak hücre (M; varsayılan 0), bir atama\nhep mümkün kalacak biçimde",
       "K forbidden cells (M) in each of the textbook\nmethod's exercises (default 0), placed so that an\nassignment always remains"},
      ReadBlocked},
+    {"--students", "", Setting::Class, {"DOSYA", "FILE"},
+     {"--exercises ile her öğrenciye kendi sayılarıyla bir\nkâğıt: DOSYA'da satır başına bir ad (UTF-8; - ise\nstandart girdi); en çok 200 öğrenci",
+      "with --exercises, a sheet with numbers of their own\nfor every student: one name a line in FILE (UTF-8;\n- for standard input); at most 200 students"},
+     [](GivenOptions& given, std::string_view value, Language) {
+         given.students = std::string(value);
+         return std::string();
+     }},
+    {"--versions", "", Setting::Class, {"S", "V"},
+     {"--exercises ile S adsız sürüm (Sürüm 1..S), her\nbiri kendi sayılarıyla", "with --exercises, V anonymous versions (Version\n1..V), each with numbers of its own"},
+     ReadVersions},
+    {"--moodle-step", "", Setting::MoodleStep, {"SORU", "ASK"},
+     {"soru bankasının (--format=moodle) soruları ne\nister: assignment (her işin makinası ve toplam;\nvarsayılan), row ya da column (satır ya da sütun\nişleminden sonraki matrisin her hücresi)",
+      "what the question bank's (--format=moodle)\nquestions ask: assignment (each job's machine and\nthe total; the default), row or column (every cell\nof the matrix after the row or the column step)"},
+     ReadMoodleStep},
+    {"--practice-url", "", Setting::PracticeUrl, {"ADRES", "URL"},
+     {"alıştırma kâğıdında her probleme, ADRES'teki\nsayfanın alıştırma görünümünde onu açan bir\nbağlantı ve QR kodu",
+      "on the exercise sheet, each problem with a link and\na QR code that open it in the practice view of the\npage at URL"},
+     ReadPracticeUrl},
     {"--key", "", Setting::Key, {},
      {"alıştırma kâğıdı yerine cevap anahtarını yazar\n(--worksheet ile her çözümü de)",
       "write the answer key instead of the sheet (and\nevery worked solution with --worksheet)"},
@@ -510,6 +578,21 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return Say(language, "--key, --seed, --range, --rounds, --unique, --multiple ve --exhaustive yalnız --exercises ile kullanılır",
                    "--key, --seed, --range, --rounds, --unique, --multiple and --exhaustive need --exercises");
     }
+    if (!given.exercises && (given.students || given.versions || given.moodle)) {
+        return Say(language, "--students, --versions ve --format=moodle yalnız --exercises ile kullanılır",
+                   "--students, --versions and --format=moodle need --exercises");
+    }
+    if (given.practiceUrl && !QrCodesAvailable()) {
+        return Say(language, "--practice-url burada kullanılamaz: bu derleme QR kodu yapamaz; komut satırı aracını kullanın",
+                   "--practice-url is not available here: this build makes no QR codes; use the command-line tool");
+    }
+    if (given.practiceUrl && (!given.exercises || given.key || given.moodle)) {
+        return Say(language, "--practice-url yalnız --exercises ile, alıştırma kâğıdı için kullanılır (--key ve --format=moodle olmadan)",
+                   "--practice-url needs --exercises, for the exercise sheet (without --key or --format=moodle)");
+    }
+    if (given.moodleAsk && !given.moodle) {
+        return Say(language, "--moodle-step yalnız --format=moodle ile kullanılır", "--moodle-step needs --format=moodle");
+    }
     if (!given.exercises && (given.size || given.blocked)) {
         return Say(language, "--size ve --blocked yalnız --exercises ile kullanılır", "--size and --blocked need --exercises");
     }
@@ -534,6 +617,17 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         if (!textbook && (rows != 4 || columns != 4 || given.blocked.value_or(0) != 0)) {
             return Say(language, "programın yöntemi yalnız 4 x 4 çalışır: --size ve --blocked için --method=textbook verin",
                        "the program's method works 4 x 4 only: --size and --blocked need --method=textbook");
+        }
+        if (!textbook && (given.students || given.versions || given.moodle || given.practiceUrl)) {
+            return Say(language, "--students, --versions, --format=moodle ve --practice-url yalnız ders kitabı yöntemiyle kullanılır",
+                       "--students, --versions, --format=moodle and --practice-url need the textbook method");
+        }
+        if (given.moodle && given.key) {
+            return Say(language, "--format=moodle ile --key kullanılamaz: her sorunun cevabı ve çözümü kendi içindedir",
+                       "--format=moodle cannot be used with --key: every question holds its own answer and solution");
+        }
+        if (given.versions && *given.versions * *given.exercises > MaxClassProblems) {
+            return ClassTooLargeMessage(*given.versions, *given.exercises, language);
         }
         if (const std::size_t most = MaxBlockedCells(rows, columns); given.blocked.value_or(0) > most) {
             const std::string shape = std::to_string(rows) + " x " + std::to_string(columns);
@@ -575,6 +669,11 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         command.method = MethodOf(given);
         if (given.size) std::tie(command.rows, command.columns) = *given.size;
         command.blocked = given.blocked.value_or(0);
+        command.studentsFile = given.students;
+        command.versions = given.versions.value_or(0);
+        command.moodle = given.moodle;
+        command.moodleAsk = given.moodleAsk.value_or(MoodleAsk::Assignment);
+        command.practicePage = given.practiceUrl.value_or(std::string());
         return command;
     }
     const SheetMethod method = MethodOf(given);
@@ -585,6 +684,16 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
 }
 
 } // namespace
+
+std::string ClassTooLargeMessage(std::size_t students, std::size_t perStudent, Language language)
+{
+    const std::string most = std::to_string(MaxClassProblems);
+    const std::string count = std::to_string(students) + " x " + std::to_string(perStudent) + " = " +
+                              std::to_string(students * perStudent);
+    return language == Language::English
+               ? "a class may have at most " + most + " exercises in all (students x exercises: " + count + ")"
+               : "bir sınıfın alıştırmaları toplam en çok " + most + " olabilir (öğrenci x alıştırma: " + count + ")";
+}
 
 std::variant<ConsoleCommand, UsageError> ParseCommand(std::span<const std::string_view> args, Language language)
 {

@@ -3,11 +3,13 @@
 #include "ConsoleTexts.h"
 #include "Exercises.h"
 #include "Formats.h"
+#include "MoodleFormat.h"
 #include "ObjectiveMode.h"
 #include "SheetTexts.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +80,17 @@ struct ExercisesCommand {
     std::size_t rows = 4;
     std::size_t columns = 4;
     std::size_t blocked = 0;
+    // A version per student (--students, a file or "-" for standard input)
+    // or anonymous versions (--versions); neither: one sheet.
+    std::optional<std::string> studentsFile{};
+    std::size_t versions = 0;
+    // The question bank instead of a document (--format=moodle), and what its
+    // questions ask.
+    bool moodle = false;
+    MoodleAsk moodleAsk = MoodleAsk::Assignment;
+    // Where the teacher hosts the page (--practice-url): each problem of the
+    // sheet then links to its practice view. Empty: no links.
+    std::string practicePage{};
 };
 
 struct HelpCommand {};
@@ -97,8 +110,16 @@ struct UsageError {
 // malformed argument.
 std::variant<ConsoleCommand, UsageError> ParseCommand(std::span<const std::string_view> args, Language language);
 
+// The longest page address --practice-url takes: a link must stay short
+// enough for a small QR code.
+inline constexpr std::size_t MaxPracticeUrlBytes = 300;
+
 // The most exercises one sheet may hold.
 inline constexpr std::size_t MaxExercises = 1000;
+
+// The refusal of a class whose exercises together are more than
+// MaxClassProblems.
+std::string ClassTooLargeMessage(std::size_t students, std::size_t perStudent, Language language);
 
 // The --help text (its options' part made from the option table), and the
 // --version line.

@@ -149,7 +149,7 @@ ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, Te
                 out << VersionText();
                 return {};
             } else if constexpr (std::is_same_v<Job, ExercisesCommand>) {
-                return RunExercises(job, out, language);
+                return RunExercises(job, standardInput, out, language);
             } else {
                 return RunOnInput(job, standardInput, out, err, language);
             }

@@ -1,8 +1,10 @@
 #include "WorksheetTool.h"
 
 #include "AnswerCheck.h"
+#include "ClassSheets.h"
 #include "DisplayText.h"
 #include "IntegerText.h"
+#include "MoodleFormat.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
 #include "TextbookAnswerCheck.h"
@@ -13,6 +15,8 @@
 #include "Texts.h"
 #include "Worksheet.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -57,7 +61,103 @@ ToolResult TooFewExercises(std::size_t found, std::size_t asked, Language langua
     return result;
 }
 
-ToolResult RunTextbookExercises(const ExercisesCommand& command, TextOutput& out, Language language)
+std::string ListName(const std::string& path, Language language)
+{
+    if (path == "-") return std::string(Bilingual{"standart girdi", "standard input"}.In(language));
+    return "'" + EscapeControlCharacters(ShortenMiddle(path)) + "'";
+}
+
+// Why a list of students was refused, in the tool's words.
+std::string StudentListMessage(const StudentList& list, const std::string& name, Language language)
+{
+    const std::string line = std::to_string(list.line);
+    const bool english = language == Language::English;
+    switch (list.fault) {
+    case StudentListFault::None: break;
+    case StudentListFault::Empty:
+        return english ? name + " holds no student's name" : name + " içinde hiç öğrenci adı yok";
+    case StudentListFault::TooMany:
+        return english ? name + ": a class may have at most " + std::to_string(MaxStudents) + " students (line " + line +
+                             " holds one more)"
+                       : name + ": bir sınıfta en çok " + std::to_string(MaxStudents) + " öğrenci olabilir (" + line +
+                             ". satırda bir fazlası var)";
+    case StudentListFault::NameTooLong:
+        return english ? name + ", line " + line + ": a name may have at most " + std::to_string(MaxNameCharacters) +
+                             " characters"
+                       : name + ", " + line + ". satır: bir ad en çok " + std::to_string(MaxNameCharacters) +
+                             " karakter olabilir";
+    case StudentListFault::NotText:
+        return english ? name + ", line " + line +
+                             ": a name holds a control character (a direction control or a byte-order mark included) "
+                             "or a byte that is not UTF-8"
+                       : name + ", " + line +
+                             ". satır: adda bir denetim karakteri (yön denetimi ya da bayt sırası işareti de) ya da "
+                             "UTF-8 olmayan bir bayt var";
+    }
+    return {};
+}
+
+// The names of the class, from the file (or standard input) or numbered;
+// a refusal as the tool's usage error otherwise.
+std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCommand& command, InputSource& standardInput,
+                                                             Language language)
+{
+    if (!command.studentsFile) return VersionNames(command.versions, command.output.language);
+    const std::string& path = *command.studentsFile;
+    const bool fromStandardInput = path == "-";
+    std::optional<FileInput> file;
+    if (!fromStandardInput) {
+        if (const int error = FileInput::Open(file, path); error != 0) {
+            return ToolResult{ToolEnding::Failed, ReadErrorMessage(path, error, language), true};
+        }
+    }
+    RunInput input(fromStandardInput ? standardInput : *file);
+    if (const int error = input.TryReadWhole(MaxStudentListBytes); error != 0) {
+        return ToolResult{ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : path, error, language), true};
+    }
+    const std::string name = ListName(path, language);
+    if (input.WholeTooLong()) {
+        const std::string most = std::to_string(MaxStudentListBytes);
+        return ToolResult{ToolEnding::Failed,
+                          language == Language::English
+                              ? name + " is too long: a list of students may hold at most " + most + " bytes"
+                              : name + " çok uzun: bir öğrenci listesi en çok " + most + " bayt olabilir",
+                          true};
+    }
+    StudentList list = ReadStudentList(input.Whole());
+    if (list.fault != StudentListFault::None) {
+        return ToolResult{ToolEnding::Failed, StudentListMessage(list, name, language), true};
+    }
+    if (list.names.size() * command.count > MaxClassProblems) {
+        return ToolResult{ToolEnding::Failed, ClassTooLargeMessage(list.names.size(), command.count, language), true};
+    }
+    return std::move(list.names);
+}
+
+ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExerciseKind& kind, InputSource& standardInput,
+                             TextOutput& out, Language language)
+{
+    auto names = ClassNames(command, standardInput, language);
+    if (ToolResult* refusal = std::get_if<ToolResult>(&names)) return std::move(*refusal);
+    const std::vector<std::string>& students = std::get<std::vector<std::string>>(names);
+    const ClassExercises exercises = SearchClassExercises(kind, command.count, students, command.seed);
+    if (exercises.versions.empty()) return TooFewExercises(exercises.found, command.count * students.size(), language);
+    const SheetLanguage sheetLanguage = command.output.language;
+    if (command.moodle) {
+        out << MoodleQuiz(exercises, kind, command.seed, sheetLanguage, command.moodleAsk);
+        return {};
+    }
+    const SheetDocument document =
+        command.document == ExerciseDocument::Sheet
+            ? ClassExerciseSheets(exercises, kind, command.seed, sheetLanguage, command.practicePage)
+            : ClassAnswerKey(exercises, kind, command.seed, sheetLanguage,
+                             command.document == ExerciseDocument::KeyWithSolutions);
+    out << RenderSheet(document, command.output.format);
+    return {};
+}
+
+ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out,
+                                Language language)
 {
     TextbookExerciseKind kind;
     kind.rows = command.rows;
@@ -69,12 +169,17 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, TextOutput& out
     kind.minRounds = command.kind.minRounds;
     kind.maxRounds = command.kind.maxRounds;
     kind.optima = command.kind.optima;
+    if (command.studentsFile || command.versions > 0) return RunClassExercises(command, kind, standardInput, out, language);
     const TextbookExerciseSearch search = SearchTextbookExercises(kind, command.count, command.seed);
     if (search.exercises.size() < command.count) return TooFewExercises(search.exercises.size(), command.count, language);
     const SheetLanguage sheetLanguage = command.output.language;
+    if (command.moodle) {
+        out << MoodleQuiz(search.exercises, kind, command.seed, sheetLanguage, command.moodleAsk);
+        return {};
+    }
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet
-            ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage)
+            ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage, command.practicePage)
             : TextbookAnswerKey(search.exercises, kind, command.seed, sheetLanguage,
                                 command.document == ExerciseDocument::KeyWithSolutions);
     out << RenderSheet(document, command.output.format);
@@ -83,9 +188,9 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, TextOutput& out
 
 } // namespace
 
-ToolResult RunExercises(const ExercisesCommand& command, TextOutput& out, Language language)
+ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out, Language language)
 {
-    if (command.method == SheetMethod::Textbook) return RunTextbookExercises(command, out, language);
+    if (command.method == SheetMethod::Textbook) return RunTextbookExercises(command, standardInput, out, language);
     const ExerciseSearch search = SearchExercises(command.kind, command.count, command.seed);
     const std::vector<Exercise>& exercises = search.exercises;
     if (exercises.size() < command.count) return TooFewExercises(exercises.size(), command.count, language);
@@ -172,6 +277,8 @@ const Bilingual WorksheetHelpDetails{
     "pencerenin 4 x 4 çalıştırmasıyla --method=program):\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [DOSYA]\n"
     "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
+    "  atama-cli --exercises=6 --students=sinif.txt [--key] [--practice-url=ADRES]\n"
+    "  atama-cli --exercises=50 --rounds=1 --format=moodle > soru-bankasi.xml\n"
     "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [DOSYA]\n"
     "Atamalar ve cevaplar, programın sonuç satırları gibi İŞ-MAKİNA çiftleridir:\n"
     "iş matrisin sütunu, makina satırıdır (\"1 numaralı iş  2 numaralı makina\"\n"
@@ -185,6 +292,8 @@ const Bilingual WorksheetHelpDetails{
     "window's 4 x 4 run with --method=program):\n"
     "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [FILE]\n"
     "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
+    "  atama-cli --exercises=6 --students=class.txt [--key] [--practice-url=URL]\n"
+    "  atama-cli --exercises=50 --rounds=1 --format=moodle > question-bank.xml\n"
     "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [FILE]\n"
     "Assignments and answers are JOB-MACHINE pairs, as in the program's result\n"
     "lines: the job is the matrix column, the machine its row (\"1 numaralı iş  2\n"

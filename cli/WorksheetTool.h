@@ -12,8 +12,9 @@
 // The jobs of the worksheet library: the worked solution, the exercise
 // sheets and the answer check, their commands checked already.
 
-// --exercises: writes the sheet or the key.
-ToolResult RunExercises(const ExercisesCommand& command, TextOutput& out, Language language);
+// --exercises: writes the sheet or the key; a list of students comes from
+// its file, or from standard input.
+ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out, Language language);
 
 // --worksheet and --check on the run's input, which the caller has read and
 // found no over-long cell in.

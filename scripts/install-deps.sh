@@ -8,14 +8,16 @@ set -euo pipefail
 # purpose lists it too.
 declare -A packages=(
   # Compiling the programs (the manual pages are made with awk and gzip).
-  [build]="cmake ninja-build g++"
+  [build]="cmake ninja-build g++ pkg-config libqrencode-dev"
   # The window and its tests.
   [window]="qt6-base-dev"
   # The tests: GoogleTest; the font the window tests measure captions with;
   # Qt's own translations, which the window loads for a Turkish desktop; a
   # private X server and xdotool for the window tests on the X11 platform; the
-  # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML).
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy"
+  # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML,
+  # the question bank's XML) and the reader of the sheets' QR codes (drawn
+  # from SVG by rsvg-convert).
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin"
   # The check of the installed desktop entry and AppStream metainfo.
   [desktop]="appstream"
   # The check of the Debian package: cpack's dependency scan and lintian.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QrCode.h"
+
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -77,6 +79,14 @@ struct AnswerLineBlock {
 
 struct PageBreakBlock {};
 
+// A link to follow from a printed page, with its QR code where the format
+// can draw one (a code of size 0: the link only).
+struct LinkBlock {
+    std::string label;
+    std::string url;
+    QrCode qr;
+};
+
 // What each mark means, each shown with a sample cell drawn as the format
 // draws it in a matrix.
 struct LegendEntry {
@@ -92,7 +102,7 @@ struct LegendBlock {
 // Each format writes these with a visitor of one overload a type, so that a
 // type added here does not compile until every format knows how to write it.
 using SheetBlock = std::variant<HeadingBlock, ParagraphBlock, ListBlock, MatrixBlock, TableBlock, VerbatimBlock,
-                                AnswerLineBlock, PageBreakBlock, LegendBlock>;
+                                AnswerLineBlock, PageBreakBlock, LegendBlock, LinkBlock>;
 
 struct SheetDocument {
     std::string title;

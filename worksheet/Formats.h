@@ -21,3 +21,8 @@ std::string RenderText(const SheetDocument& document);
 std::string RenderMarkdown(const SheetDocument& document);
 std::string RenderLatex(const SheetDocument& document);
 std::string RenderHtml(const SheetDocument& document);
+
+// The body of the HTML document in an element of the class scope, with the
+// style confined to that element: for a page that shows the document inside
+// its own (a learning platform's feedback).
+std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope);

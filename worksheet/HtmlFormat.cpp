@@ -43,6 +43,9 @@ ul.legend { list-style: none; padding-left: 0; }
 ul.legend li { margin: .25em 0; }
 ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
 div.page { break-before: page; page-break-before: always; }
+div.link { break-inside: avoid; page-break-inside: avoid; margin: .8em 0; }
+div.link svg { display: block; margin: .3em 0; shape-rendering: crispEdges; }
+div.link a { color: #000; font-family: "DejaVu Sans Mono", monospace; font-size: .85em; overflow-wrap: anywhere; }
 @media print { body { max-width: none; margin: 0; } }
 @media screen { section.keep { content-visibility: auto; contain-intrinsic-size: auto 30em; } }
 )";
@@ -143,6 +146,33 @@ void Table(std::string& out, const TableBlock& block)
     out += "</tbody>\n</table>\n";
 }
 
+// The code as one black path of a rectangle per run of dark modules in a
+// row, on a white square with the quiet zone, in millimetres on paper.
+std::string QrSvg(const QrCode& code)
+{
+    const std::size_t across = code.size + 2 * QrQuietZone;
+    const std::string size = MillimetresText(QrModuleMicrometres(code) * across);
+    const std::string side = std::to_string(across);
+    std::string path;
+    for (std::size_t row = 0; row < code.size; ++row) {
+        for (std::size_t column = 0; column < code.size;) {
+            if (!code.Dark(row, column)) {
+                ++column;
+                continue;
+            }
+            std::size_t run = 0;
+            while (column + run < code.size && code.Dark(row, column + run)) ++run;
+            path += "M" + std::to_string(QrQuietZone + column) + " " + std::to_string(QrQuietZone + row) + "h" +
+                    std::to_string(run) + "v1h-" + std::to_string(run) + "z";
+            column += run;
+        }
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + side + " " + side + "\" style=\"width: " + size +
+           "; height: " + size + "\" role=\"img\" aria-label=\"QR\">" +
+           "<rect width=\"" + side + "\" height=\"" + side + "\" fill=\"#fff\"/><path fill=\"#000\" d=\"" + path +
+           "\"/></svg>\n";
+}
+
 struct HtmlWriter {
     std::string& out;
     bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
@@ -190,6 +220,12 @@ struct HtmlWriter {
         out += "<div class=\"page\">\n";
         inPage = true;
     }
+    void operator()(const LinkBlock& link) const
+    {
+        out += "<div class=\"link\">\n<p>" + Escape(link.label) + "</p>\n";
+        if (link.qr.size > 0) out += QrSvg(link.qr);
+        out += "<p><a href=\"" + Escape(link.url) + "\">" + Escape(link.url) + "</a></p>\n</div>\n";
+    }
     void operator()(const LegendBlock& legend) const
     {
         out += "<ul class=\"legend\">\n";
@@ -202,7 +238,53 @@ struct HtmlWriter {
     }
 };
 
+// The style with every rule confined to the element of the given class, for
+// a document shown inside another page: the page's own rules (@page, print)
+// stay the page's, and the body's rule applies to the element itself.
+std::string ScopedStyle(std::string_view scope)
+{
+    const std::string root = "." + std::string(scope);
+    std::string out;
+    std::string_view rest = Style;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        const std::size_t brace = line.find('{');
+        if (line.empty() || line.front() == '@' || brace == std::string_view::npos) continue;
+        std::string_view selectors = line.substr(0, brace);
+        bool first = true;
+        while (!selectors.empty()) {
+            const std::size_t comma = selectors.find(',');
+            std::string_view selector = selectors.substr(0, comma);
+            selectors.remove_prefix(comma == std::string_view::npos ? selectors.size() : comma + 1);
+            while (!selector.empty() && selector.front() == ' ') selector.remove_prefix(1);
+            while (!selector.empty() && selector.back() == ' ') selector.remove_suffix(1);
+            out += first ? "" : ", ";
+            out += selector == "body" ? root : root + " " + std::string(selector);
+            first = false;
+        }
+        out += " ";
+        out += line.substr(brace);
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace
+
+std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope)
+{
+    std::string out = "<div class=\"" + Escape(scope) + "\" lang=\"" + Escape(document.languageCode) + "\">\n<style>\n" +
+                      ScopedStyle(scope) + "</style>\n";
+    bool inPage = false;
+    bool inSection = false;
+    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
+    if (inSection) out += "</section>\n";
+    if (inPage) out += "</div>\n";
+    out += "</div>\n";
+    return out;
+}
 
 std::string RenderHtml(const SheetDocument& document)
 {

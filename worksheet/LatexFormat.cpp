@@ -243,6 +243,32 @@ void Table(std::string& out, const TableBlock& block)
     out += "\\hline\n\\end{longtable}\n";
 }
 
+// The code as black rules in a picture, one per run of dark modules in a
+// row, on the white of the page for its quiet zone: vector graphics that
+// need no package.
+std::string QrPicture(const QrCode& code)
+{
+    const std::string unit = MillimetresText(QrModuleMicrometres(code));
+    const std::size_t across = code.size + 2 * QrQuietZone;
+    std::string out = "{\\setlength{\\unitlength}{" + unit + "}\\begin{picture}(" + std::to_string(across) + "," +
+                      std::to_string(across) + ")%\n";
+    for (std::size_t row = 0; row < code.size; ++row) {
+        const std::string y = std::to_string(across - QrQuietZone - 1 - row);
+        for (std::size_t column = 0; column < code.size;) {
+            if (!code.Dark(row, column)) {
+                ++column;
+                continue;
+            }
+            std::size_t run = 0;
+            while (column + run < code.size && code.Dark(row, column + run)) ++run;
+            out += "\\put(" + std::to_string(QrQuietZone + column) + "," + y + "){\\rule{" + std::to_string(run) +
+                   "\\unitlength}{\\unitlength}}%\n";
+            column += run;
+        }
+    }
+    return out + "\\end{picture}}";
+}
+
 struct LatexWriter {
     std::string& out;
 
@@ -279,6 +305,13 @@ struct LatexWriter {
         out += "\\medskip\\noindent " + Escape(answer.label) + " \\rule{9cm}{0.4pt}\\par\n";
     }
     void operator()(const PageBreakBlock&) const { out += "\\newpage\n"; }
+    // The label, the code and the link below it, kept together.
+    void operator()(const LinkBlock& link) const
+    {
+        out += "\\par\\medskip\\noindent\\begin{minipage}{\\linewidth}\n" + Escape(link.label) + "\\par\n";
+        if (link.qr.size > 0) out += "\\noindent" + QrPicture(link.qr) + "\\par\n";
+        out += "\\noindent{\\ttfamily " + Escape(link.url, true) + "}\\par\n\\end{minipage}\\par\\medskip\n";
+    }
     void operator()(const LegendBlock& legend) const
     {
         out += "\\par\\noindent\\begin{tabular}{cp{14cm}}\n";

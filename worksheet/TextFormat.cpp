@@ -124,6 +124,13 @@ struct TextWriter {
     }
     void operator()(const AnswerLineBlock& answer) const { out += answer.label + " " + std::string(40, '_') + '\n'; }
     void operator()(const PageBreakBlock&) const { out += std::string(LineWidth, '=') + '\n'; }
+    // The link whole on a line of its own, however long, so that it can be
+    // copied; a terminal draws no QR code.
+    void operator()(const LinkBlock& link) const
+    {
+        Wrapped(out, link.label, "", "");
+        out += "  " + link.url + '\n';
+    }
     void operator()(const LegendBlock& legend) const
     {
         std::vector<std::string> samples;

@@ -1,6 +1,9 @@
 #include "TextbookExercises.h"
 
+#include "ClassTexts.h"
 #include "ExerciseRandom.h"
+#include "PracticeLink.h"
+#include "QrCode.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 #include "TextbookTexts.h"
@@ -324,7 +327,7 @@ std::string Heading(std::size_t index, const SheetTexts& sheet)
 } // namespace
 
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language)
+                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage)
 {
     const TextbookTexts& texts = TextbookTextsFor(language);
     const SheetTexts& sheet = TextsFor(language);
@@ -342,6 +345,11 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
         document.Add(HeadingBlock{2, Heading(i, sheet)});
         document.Add(ParagraphBlock{std::string(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum)});
         document.Add(ProblemMatrix(problem, texts));
+        if (!practicePage.empty()) {
+            std::string link = PracticeLink(practicePage, problem);
+            std::optional<QrCode> code = EncodeQr(link);
+            document.Add(LinkBlock{std::string(ClassTextsFor(language).practiceLink), std::move(link), code.value_or(QrCode{})});
+        }
         document.Add(ParagraphBlock{std::string(texts.exercisesWorkingSpace)});
         for (std::size_t grid = 0; grid < WorkingGrids(problem); ++grid) document.Add(WorkingGrid(problem, texts));
         document.Add(AnswerLineBlock{std::string(sheet.answerLabel)});
@@ -353,6 +361,14 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
 SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
                                 std::uint64_t seed, SheetLanguage language, bool withWorksheets)
 {
+    SheetDocument document = TextbookKeyHeader(kind, seed, language);
+    AddTextbookKeyTable(document, exercises, language, 2);
+    if (withWorksheets) AddTextbookKeySolutions(document, exercises, language, {});
+    return document;
+}
+
+SheetDocument TextbookKeyHeader(const TextbookExerciseKind& kind, std::uint64_t seed, SheetLanguage language)
+{
     const TextbookTexts& texts = TextbookTextsFor(language);
     const SheetTexts& sheet = TextsFor(language);
     SheetDocument document = Begin(sheet.keyTitle, texts);
@@ -363,6 +379,14 @@ SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, 
                                                          NumberText(kind.low), NumberText(kind.high), RoundsText(kind, sheet),
                                                          GoalText(kind, sheet), optima, std::to_string(seed)})});
     document.Add(ParagraphBlock{std::string(texts.pairConvention)});
+    return document;
+}
+
+void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                         int headingLevel)
+{
+    const TextbookTexts& texts = TextbookTextsFor(language);
+    const SheetTexts& sheet = TextsFor(language);
     TableBlock table;
     table.header = {std::string(sheet.keyExercise), std::string(sheet.keyAssignment), std::string(sheet.keyTotal),
                     std::string(sheet.keyRounds), std::string(sheet.keyOptima)};
@@ -377,29 +401,32 @@ SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, 
 
     const bool anySeveral = std::any_of(exercises.begin(), exercises.end(),
                                         [](const TextbookExercise& exercise) { return exercise.optima.count >= 2; });
-    if (anySeveral) {
-        document.Add(HeadingBlock{2, std::string(texts.optimaHeading)});
-        document.Add(ParagraphBlock{std::string(texts.keyOptimaIntro)});
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            const TextbookOptima& found = exercises[i].optima;
-            if (found.count < 2) continue;
-            document.Add(ParagraphBlock{Fill(texts.keyOptimaOf, {Heading(i, sheet), std::to_string(found.count)})});
-            ListBlock list;
-            for (const RealAssignment& assignment : found.listed) {
-                list.items.push_back(AssignmentPairsText(assignment, exercises[i].problem.columns));
-            }
-            document.Add(list);
-            if (found.count > found.listed.size()) {
-                document.Add(ParagraphBlock{Fill(texts.optimaMore, {std::to_string(found.count - found.listed.size())})});
-            }
+    if (!anySeveral) return;
+    document.Add(HeadingBlock{headingLevel, std::string(texts.optimaHeading)});
+    document.Add(ParagraphBlock{std::string(texts.keyOptimaIntro)});
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const TextbookOptima& found = exercises[i].optima;
+        if (found.count < 2) continue;
+        document.Add(ParagraphBlock{Fill(texts.keyOptimaOf, {Heading(i, sheet), std::to_string(found.count)})});
+        ListBlock list;
+        for (const RealAssignment& assignment : found.listed) {
+            list.items.push_back(AssignmentPairsText(assignment, exercises[i].problem.columns));
+        }
+        document.Add(list);
+        if (found.count > found.listed.size()) {
+            document.Add(ParagraphBlock{Fill(texts.optimaMore, {std::to_string(found.count - found.listed.size())})});
         }
     }
-    if (withWorksheets) {
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            document.Add(PageBreakBlock{});
-            document.Add(HeadingBlock{2, Heading(i, sheet)});
-            AddTextbookSheet(document, exercises[i].run, texts, 3);
-        }
+}
+
+void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,
+                             SheetLanguage language, std::string_view namePrefix)
+{
+    const TextbookTexts& texts = TextbookTextsFor(language);
+    const SheetTexts& sheet = TextsFor(language);
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        document.Add(PageBreakBlock{});
+        document.Add(HeadingBlock{2, std::string(namePrefix) + Heading(i, sheet)});
+        AddTextbookSheet(document, exercises[i].run, texts, 3);
     }
-    return document;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Exercises for the textbook method (TextbookMethod.h): problems of any shape
@@ -81,9 +82,11 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
 
 // The students' sheet: every problem, its forbidden cells written M, with
 // square grids to work in and lines for the answer; nothing of the answer's
-// shape (rounds, how many optima).
+// shape (rounds, how many optima). With the address of the page, each
+// problem has a link that opens it in the page's practice view, and the
+// link's QR code where the build makes them.
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language);
+                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage = {});
 
 // The teacher's key: per problem an optimal assignment as JOB-MACHINE pairs,
 // its total on the problem's values, the rounds, how many assignments are
@@ -91,6 +94,18 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
 // ListedOptima each); with worksheets, the worked solution of each.
 SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
                                 std::uint64_t seed, SheetLanguage language, bool withWorksheets);
+
+// The key's pieces as TextbookAnswerKey writes them, for a key that puts
+// several lists of problems together: its beginning (the title, the kind and
+// the seed, how pairs are written); the table of some problems (numbered
+// from 1) and the optima of those with several, under a heading of the
+// level; and each problem's worked solution on a page of its own, its
+// heading begun with namePrefix.
+SheetDocument TextbookKeyHeader(const TextbookExerciseKind& kind, std::uint64_t seed, SheetLanguage language);
+void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                         int headingLevel);
+void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,
+                             SheetLanguage language, std::string_view namePrefix);
 
 // The JOB-MACHINE pairs of an assignment, job by job: "1-2 2-1 3-4".
 std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns);

@@ -3,7 +3,8 @@
 # the textbook method) of the sample in both modes and of a five-by-three
 # problem with forbidden cells and decimals, in every format; the window's
 # run of the sample in Maximum mode and of a run with two adjustments
-# (program-*); an exercise sheet and its key; and pictures of the LaTeX
+# (program-*); an exercise sheet and its key; a question bank; a class's
+# printed sheet with its QR code; and pictures of the LaTeX
 # (pdflatex, pdftoppm) and HTML (chromium) output.
 #   docs/worksheet/make.sh [path/to/atama-cli]
 set -euo pipefail
@@ -33,6 +34,8 @@ done
 "$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --format=markdown >"$here/exercises.md"
 "$cli" --exercises=4 --seed=2026 --size=5x3 --blocked=1 --rounds=1 --unique --key --format=markdown \
   >"$here/exercises-key.md"
+# A question bank to import: three problems that need one round.
+"$cli" --exercises=3 --seed=2026 --rounds=1 --unique --format=moodle >"$here/exercises-moodle.xml"
 
 # Pictures: a page of the LaTeX document that holds a cover and an
 # adjustment, and the top of the HTML page.
@@ -43,5 +46,11 @@ picture() { # name page
 picture sample-max 2
 picture five-by-three 1
 picture program-sample-max 2
+# A printed sheet of a class with its link and QR code to the practice view.
+printf 'Ayşe Yılmaz\nÇağrı Öztürk\n' >"$work/class.txt"
+"$cli" --exercises=1 --students="$work/class.txt" --seed=2026 --size=3x3 \
+  --practice-url=https://okul.example/atama/ --format=latex >"$work/practice-link.tex"
+(cd "$work" && pdflatex -interaction=nonstopmode -halt-on-error practice-link.tex >/dev/null)
+pdftoppm -png -r 110 -f 1 -l 1 -singlefile "$work/practice-link.pdf" "$here/practice-link-latex"
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1800 \
   --screenshot="$here/sample-max-html.png" "file://$here/sample-max.html" 2>/dev/null

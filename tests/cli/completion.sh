@@ -24,11 +24,11 @@ expect() {
   fi
 }
 
-expect "" "--m" "--max --method= --min --multiple"
-expect "" "--" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --size= --trace --unique --version --worksheet"
-expect "" "-" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --multiple --range= --rounds= --seed= --size= --trace --unique --version --worksheet -h"
+expect "" "--m" "--max --method= --min --moodle-step= --multiple"
+expect "" "--" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --practice-url= --range= --rounds= --seed= --size= --students= --trace --unique --version --versions= --worksheet"
+expect "" "-" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --practice-url= --range= --rounds= --seed= --size= --students= --trace --unique --version --versions= --worksheet -h"
 expect "--max" "--t" "--trace"
-expect "" "--v" "--version"
+expect "" "--v" "--version --versions="
 expect "--max" "--j" "--json"
 # Not an option: left to file name completion (complete -o default).
 expect "" "" ""

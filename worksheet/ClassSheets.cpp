@@ -1,0 +1,177 @@
+#include "ClassSheets.h"
+
+#include "ClassTexts.h"
+#include "Utf8Text.h"
+
+#include <set>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+
+// Blanks a list copied from a spreadsheet or a word processor brings around
+// a name: spaces, tabs, the "\r" of a "\r\n", no-break spaces.
+std::string_view Trimmed(std::string_view text)
+{
+    for (;;) {
+        if (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
+            text.remove_prefix(1);
+        } else if (text.starts_with(NoBreakSpace)) {
+            text.remove_prefix(NoBreakSpace.size());
+        } else {
+            break;
+        }
+    }
+    for (;;) {
+        if (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+            text.remove_suffix(1);
+        } else if (text.ends_with(NoBreakSpace)) {
+            text.remove_suffix(NoBreakSpace.size());
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+// A name goes onto every format's page and into XML, where a control
+// character or a broken byte has no place; nor has a bidirectional control,
+// which would turn round the text after the name (its version code), nor a
+// byte-order mark, which shows as nothing.
+bool PrintableName(std::string_view name, std::size_t& characters)
+{
+    bool printable = true;
+    characters = 0;
+    ForEachCodePoint(name, [&](long codePoint, std::string_view) {
+        ++characters;
+        const bool control = codePoint < 0x20 || codePoint == 0x7F || (codePoint >= 0x80 && codePoint <= 0x9F) ||
+                             codePoint == 0x2028 || codePoint == 0x2029 || codePoint == 0xFFFE || codePoint == 0xFFFF ||
+                             (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069) ||
+                             codePoint == 0xFEFF;
+        if (codePoint < 0 || control) printable = false;
+    });
+    return printable;
+}
+
+std::uint64_t Mix(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+StudentList ReadStudentList(std::string_view text)
+{
+    StudentList list;
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    std::size_t line = 0;
+    while (!text.empty()) {
+        ++line;
+        const std::size_t end = text.find('\n');
+        const std::string_view name = Trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (name.empty()) continue;
+        std::size_t characters = 0;
+        if (!PrintableName(name, characters)) return {{}, StudentListFault::NotText, line};
+        if (characters > MaxNameCharacters) return {{}, StudentListFault::NameTooLong, line};
+        if (list.names.size() == MaxStudents) return {{}, StudentListFault::TooMany, line};
+        list.names.emplace_back(name);
+    }
+    if (list.names.empty()) list.fault = StudentListFault::Empty;
+    return list;
+}
+
+std::vector<std::string> VersionNames(std::size_t count, SheetLanguage language)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back(Fill(ClassTextsFor(language).versionName, {NumberText(i + 1)}));
+    return names;
+}
+
+std::vector<std::string> VersionCodes(std::uint64_t seed, std::size_t count)
+{
+    static constexpr std::string_view Letters = "ABCDEFGHJKMNPRSTUVWXYZ";
+    std::vector<std::string> codes;
+    std::set<std::string> taken;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::uint64_t attempt = 0;; ++attempt) {
+            std::uint64_t h = Mix(Mix(seed) ^ Mix(i * 0x100000001B3ULL + attempt));
+            std::string code;
+            for (int letter = 0; letter < 4; ++letter) {
+                code += Letters[h % Letters.size()];
+                h /= Letters.size();
+            }
+            if (taken.insert(code).second) {
+                codes.push_back(std::move(code));
+                break;
+            }
+        }
+    }
+    return codes;
+}
+
+ClassExercises SearchClassExercises(const TextbookExerciseKind& kind, std::size_t perStudent,
+                                    const std::vector<std::string>& names, std::uint64_t seed,
+                                    const ExerciseBudget& budget)
+{
+    ClassExercises result;
+    const std::size_t count = perStudent * names.size();
+    // One search for the whole class: it never keeps a problem it has drawn
+    // before, so no two students share one.
+    TextbookExerciseSearch search = SearchTextbookExercises(kind, count, seed, budget);
+    result.found = search.exercises.size();
+    if (result.found < count || count == 0) return result;
+    const std::vector<std::string> codes = VersionCodes(seed, names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ClassVersion version{names[i], codes[i], {}};
+        const auto first = search.exercises.begin() + static_cast<std::ptrdiff_t>(i * perStudent);
+        version.exercises.assign(std::make_move_iterator(first),
+                                 std::make_move_iterator(first + static_cast<std::ptrdiff_t>(perStudent)));
+        result.versions.push_back(std::move(version));
+    }
+    return result;
+}
+
+SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
+                                  SheetLanguage language, std::string_view practicePage)
+{
+    const ClassTexts& texts = ClassTextsFor(language);
+    SheetDocument document;
+    document.languageCode = std::string(texts.languageCode);
+    for (std::size_t i = 0; i < exercises.versions.size(); ++i) {
+        const ClassVersion& version = exercises.versions[i];
+        SheetDocument sheet = TextbookExerciseSheet(version.exercises, kind, seed, language, practicePage);
+        if (i == 0) document.title = sheet.title;
+        if (i > 0) document.Add(PageBreakBlock{});
+        // The title first, then whose sheet it is.
+        for (std::size_t block = 0; block < sheet.blocks.size(); ++block) {
+            document.blocks.push_back(std::move(sheet.blocks[block]));
+            if (block == 0) document.Add(ParagraphBlock{Fill(texts.studentLine, {version.name, version.code})});
+        }
+    }
+    return document;
+}
+
+SheetDocument ClassAnswerKey(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
+                             SheetLanguage language, bool withWorksheets)
+{
+    const ClassTexts& texts = ClassTextsFor(language);
+    SheetDocument document = TextbookKeyHeader(kind, seed, language);
+    const std::size_t perStudent = exercises.versions.empty() ? 0 : exercises.versions.front().exercises.size();
+    document.Add(ParagraphBlock{Fill(texts.classSettings, {NumberText(exercises.versions.size()), NumberText(perStudent)}) +
+                                " " + std::string(texts.keyClassIntro)});
+    for (const ClassVersion& version : exercises.versions) {
+        document.Add(HeadingBlock{2, Fill(texts.keyStudent, {version.name, version.code})});
+        AddTextbookKeyTable(document, version.exercises, language, 3);
+    }
+    if (withWorksheets) {
+        for (const ClassVersion& version : exercises.versions) {
+            AddTextbookKeySolutions(document, version.exercises, language, Fill(texts.solutionOf, {version.name, version.code}));
+        }
+    }
+    return document;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A QR code of a text: error correction level M, the smallest version that
+// holds the text, its modules row by row (true: dark), without the quiet
+// zone that the drawing leaves around it.
+struct QrCode {
+    std::size_t size = 0; // modules a side
+    std::vector<bool> modules;
+
+    bool Dark(std::size_t row, std::size_t column) const { return modules[row * size + column]; }
+};
+
+// The quiet zone a reader needs around the code, in modules a side.
+inline constexpr std::size_t QrQuietZone = 4;
+
+// The side of a module on paper, in micrometres: half a millimetre at
+// least, and the code with its quiet zone at least 25 mm across, which a
+// phone reads from a printed page at arm's length.
+inline std::size_t QrModuleMicrometres(const QrCode& code)
+{
+    const std::size_t across = code.size + 2 * QrQuietZone;
+    return across * 500 >= 25000 ? 500 : (25000 + across - 1) / across;
+}
+
+// A length in micrometres as millimetres, for a drawing: "0.625mm".
+std::string MillimetresText(std::size_t micrometres);
+
+// Whether this build can make QR codes: the WebAssembly page's is built
+// without the library that makes them (ATAMA_NO_QR).
+bool QrCodesAvailable();
+
+// The code of the text; nothing when it is too long for any version, or
+// where QR codes are not available.
+std::optional<QrCode> EncodeQr(std::string_view text);
