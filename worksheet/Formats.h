@@ -26,3 +26,6 @@ std::string RenderHtml(const SheetDocument& document);
 // style confined to that element: for a page that shows the document inside
 // its own (a learning platform's feedback).
 std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope);
+
+// Text as HTML writes it: "&", "<", ">" and '"' as entities.
+std::string HtmlEscape(std::string_view text);

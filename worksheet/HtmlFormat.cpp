@@ -57,24 +57,10 @@ constexpr std::string_view SecurityPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
     "base-uri 'none'; form-action 'none'\">\n";
 
-std::string Escape(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string CellContent(const SheetCell& cell)
 {
-    std::string text = Escape(cell.text);
+    std::string text = HtmlEscape(cell.text);
     if (cell.boxed) text = "<span class=\"box\">" + text + "</span>";
     if (cell.struck) text = "<span class=\"struck\">" + text + "</span>";
     if (cell.change == CellChange::Lost) text += "<span class=\"change\">↓</span>";
@@ -132,14 +118,14 @@ void Table(std::string& out, const TableBlock& block)
     const auto numeric = [&](std::size_t i) { return i < block.numeric.size() && block.numeric[i]; };
     out += "<table class=\"data\">\n<thead><tr>";
     for (std::size_t i = 0; i < block.header.size(); ++i) {
-        out += std::string(numeric(i) ? "<th class=\"n\">" : "<th>") + Escape(block.header[i]) + "</th>";
+        out += std::string(numeric(i) ? "<th class=\"n\">" : "<th>") + HtmlEscape(block.header[i]) + "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
         const bool best = r < block.highlighted.size() && block.highlighted[r];
         out += best ? "<tr class=\"best\">" : "<tr>";
         for (std::size_t i = 0; i < block.rows[r].size(); ++i) {
-            out += std::string(numeric(i) ? "<td class=\"n\">" : "<td>") + Escape(block.rows[r][i]) + "</td>";
+            out += std::string(numeric(i) ? "<td class=\"n\">" : "<td>") + HtmlEscape(block.rows[r][i]) + "</td>";
         }
         out += "</tr>\n";
     }
@@ -154,19 +140,10 @@ std::string QrSvg(const QrCode& code)
     const std::string size = MillimetresText(QrModuleMicrometres(code) * across);
     const std::string side = std::to_string(across);
     std::string path;
-    for (std::size_t row = 0; row < code.size; ++row) {
-        for (std::size_t column = 0; column < code.size;) {
-            if (!code.Dark(row, column)) {
-                ++column;
-                continue;
-            }
-            std::size_t run = 0;
-            while (column + run < code.size && code.Dark(row, column + run)) ++run;
-            path += "M" + std::to_string(QrQuietZone + column) + " " + std::to_string(QrQuietZone + row) + "h" +
-                    std::to_string(run) + "v1h-" + std::to_string(run) + "z";
-            column += run;
-        }
-    }
+    ForEachDarkRun(code, [&path](std::size_t row, std::size_t column, std::size_t run) {
+        path += "M" + std::to_string(QrQuietZone + column) + " " + std::to_string(QrQuietZone + row) + "h" +
+                std::to_string(run) + "v1h-" + std::to_string(run) + "z";
+    });
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + side + " " + side + "\" style=\"width: " + size +
            "; height: " + size + "\" role=\"img\" aria-label=\"QR\">" +
            "<rect width=\"" + side + "\" height=\"" + side + "\" fill=\"#fff\"/><path fill=\"#000\" d=\"" + path +
@@ -192,13 +169,13 @@ struct HtmlWriter {
             inSection = true;
         }
         const std::string tag = "h" + std::to_string(heading.level);
-        out += "<" + tag + ">" + Escape(heading.text) + "</" + tag + ">\n";
+        out += "<" + tag + ">" + HtmlEscape(heading.text) + "</" + tag + ">\n";
     }
-    void operator()(const ParagraphBlock& paragraph) const { out += "<p>" + Escape(paragraph.text) + "</p>\n"; }
+    void operator()(const ParagraphBlock& paragraph) const { out += "<p>" + HtmlEscape(paragraph.text) + "</p>\n"; }
     void operator()(const ListBlock& list) const
     {
         out += "<ul>\n";
-        for (const std::string& item : list.items) out += "<li>" + Escape(item) + "</li>\n";
+        for (const std::string& item : list.items) out += "<li>" + HtmlEscape(item) + "</li>\n";
         out += "</ul>\n";
     }
     void operator()(const MatrixBlock& matrix) const { Matrix(out, matrix); }
@@ -206,12 +183,12 @@ struct HtmlWriter {
     void operator()(const VerbatimBlock& verbatim) const
     {
         out += "<pre>";
-        for (const std::string& line : verbatim.lines) out += Escape(line) + '\n';
+        for (const std::string& line : verbatim.lines) out += HtmlEscape(line) + '\n';
         out += "</pre>\n";
     }
     void operator()(const AnswerLineBlock& answer) const
     {
-        out += "<p class=\"answer\">" + Escape(answer.label) + " ______________________________</p>\n";
+        out += "<p class=\"answer\">" + HtmlEscape(answer.label) + " ______________________________</p>\n";
     }
     void operator()(const PageBreakBlock&) const
     {
@@ -222,9 +199,9 @@ struct HtmlWriter {
     }
     void operator()(const LinkBlock& link) const
     {
-        out += "<div class=\"link\">\n<p>" + Escape(link.label) + "</p>\n";
+        out += "<div class=\"link\">\n<p>" + HtmlEscape(link.label) + "</p>\n";
         if (link.qr.size > 0) out += QrSvg(link.qr);
-        out += "<p><a href=\"" + Escape(link.url) + "\">" + Escape(link.url) + "</a></p>\n</div>\n";
+        out += "<p><a href=\"" + HtmlEscape(link.url) + "\">" + HtmlEscape(link.url) + "</a></p>\n</div>\n";
     }
     void operator()(const LegendBlock& legend) const
     {
@@ -232,7 +209,7 @@ struct HtmlWriter {
         for (const LegendEntry& entry : legend.entries) {
             const std::string sample = entry.covered ? "<span class=\"sample cov1\">&nbsp;</span>"
                                                      : "<span class=\"sample\">" + CellContent(entry.sample) + "</span>";
-            out += "<li>" + sample + Escape(entry.meaning) + "</li>\n";
+            out += "<li>" + sample + HtmlEscape(entry.meaning) + "</li>\n";
         }
         out += "</ul>\n";
     }
@@ -275,7 +252,7 @@ std::string ScopedStyle(std::string_view scope)
 
 std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope)
 {
-    std::string out = "<div class=\"" + Escape(scope) + "\" lang=\"" + Escape(document.languageCode) + "\">\n<style>\n" +
+    std::string out = "<div class=\"" + HtmlEscape(scope) + "\" lang=\"" + HtmlEscape(document.languageCode) + "\">\n<style>\n" +
                       ScopedStyle(scope) + "</style>\n";
     bool inPage = false;
     bool inSection = false;
@@ -288,8 +265,8 @@ std::string RenderHtmlFragment(const SheetDocument& document, std::string_view s
 
 std::string RenderHtml(const SheetDocument& document)
 {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"" + Escape(document.languageCode) + "\">\n<head>\n"
-                      "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + Escape(document.title) + "</title>\n<style>\n" +
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(document.languageCode) + "\">\n<head>\n"
+                      "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + HtmlEscape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
     bool inPage = false;
     bool inSection = false;
@@ -297,5 +274,20 @@ std::string RenderHtml(const SheetDocument& document)
     if (inSection) out += "</section>\n";
     if (inPage) out += "</div>\n";
     out += "</body>\n</html>\n";
+    return out;
+}
+
+std::string HtmlEscape(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
     return out;
 }

@@ -252,20 +252,10 @@ std::string QrPicture(const QrCode& code)
     const std::size_t across = code.size + 2 * QrQuietZone;
     std::string out = "{\\setlength{\\unitlength}{" + unit + "}\\begin{picture}(" + std::to_string(across) + "," +
                       std::to_string(across) + ")%\n";
-    for (std::size_t row = 0; row < code.size; ++row) {
-        const std::string y = std::to_string(across - QrQuietZone - 1 - row);
-        for (std::size_t column = 0; column < code.size;) {
-            if (!code.Dark(row, column)) {
-                ++column;
-                continue;
-            }
-            std::size_t run = 0;
-            while (column + run < code.size && code.Dark(row, column + run)) ++run;
-            out += "\\put(" + std::to_string(QrQuietZone + column) + "," + y + "){\\rule{" + std::to_string(run) +
-                   "\\unitlength}{\\unitlength}}%\n";
-            column += run;
-        }
-    }
+    ForEachDarkRun(code, [&](std::size_t row, std::size_t column, std::size_t run) {
+        out += "\\put(" + std::to_string(QrQuietZone + column) + "," + std::to_string(across - QrQuietZone - 1 - row) +
+               "){\\rule{" + std::to_string(run) + "\\unitlength}{\\unitlength}}%\n";
+    });
     return out + "\\end{picture}}";
 }
 

@@ -35,16 +35,10 @@ std::string XmlCharacters(std::string_view text)
 std::string HtmlText(std::string_view text)
 {
     std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '{': out += "&#123;"; break;
-        case '}': out += "&#125;"; break;
-        default: out += c;
-        }
+    for (const char c : HtmlEscape(text)) {
+        if (c == '{') out += "&#123;";
+        else if (c == '}') out += "&#125;";
+        else out += c;
     }
     return out;
 }

@@ -16,6 +16,26 @@ struct QrCode {
     bool Dark(std::size_t row, std::size_t column) const { return modules[row * size + column]; }
 };
 
+// Calls visit(row, column, length) for every run of dark modules along a
+// row, left to right and top to bottom: a drawing needs a shape per run, not
+// per module.
+template <class Visit>
+void ForEachDarkRun(const QrCode& code, Visit visit)
+{
+    for (std::size_t row = 0; row < code.size; ++row) {
+        for (std::size_t column = 0; column < code.size;) {
+            if (!code.Dark(row, column)) {
+                ++column;
+                continue;
+            }
+            std::size_t run = 0;
+            while (column + run < code.size && code.Dark(row, column + run)) ++run;
+            visit(row, column, run);
+            column += run;
+        }
+    }
+}
+
 // The quiet zone a reader needs around the code, in modules a side.
 inline constexpr std::size_t QrQuietZone = 4;
 
