@@ -11,8 +11,7 @@ file(READ ${SOURCE}/index.html html)
 file(READ ${SOURCE}/atama.css css)
 file(READ ${SOURCE}/page.js script)
 file(READ ${SOURCE}/practice.js practice)
-foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"page.js\"></script>|script"
-    "<script src=\"practice.js\"></script>|practice")
+foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"page.js\"></script>|script")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 tag)
   list(GET pair 1 part)
@@ -23,13 +22,16 @@ foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"p
 endforeach()
 # The comments are for whoever reads the sources; a phone need not load them.
 # Only whole comment lines of the scripts go (they hold no text that spans
-# lines), and the style sheet's /* */ comments.
+# lines), and the style sheet's /* */ comments. The "Kendin çöz" view's
+# script stays a file of its own beside the page, which loads it when the
+# view is first opened: most visits never need it.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" practice "${practice}")
+get_filename_component(site ${OUTPUT} DIRECTORY)
+file(WRITE ${site}/practice.js "${practice}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"atama.css\">" "<style>\n${css}</style>" html "${html}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" html "${html}")
-string(REPLACE "<script src=\"practice.js\"></script>" "<script>\n${practice}</script>" html "${html}")
 # The program's icon, as the page's icon.
 file(READ ${ICON} icon)
 string(REGEX REPLACE "<\\?xml[^>]*>|<!--.*-->" "" icon "${icon}")

@@ -483,10 +483,39 @@
     });
     tab.focus();
     if (tab.id === 'tabWorksheet') showSolution();
+    if (tab.id === 'tabPractice') loadPractice();
   }
-  // What the "Kendin çöz" view (practice.js, the next script) takes from
-  // here: the module, the storage and the tabs.
+  // What the "Kendin çöz" view (practice.js) takes from here: the module,
+  // the storage and the tabs.
   window.atamaPage = { modulePromise, kept, selectTab };
+  // Its script is loaded when the view is first opened, or a link to a
+  // problem asks for it; until then the view says it is busy.
+  let practiceScript = null;
+  function loadPractice() {
+    if (!practiceScript) {
+      const view = byId('practiceView');
+      view.setAttribute('aria-busy', 'true');
+      practiceScript = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'practice.js';
+        script.addEventListener('load', resolve);
+        script.addEventListener('error', () => reject(new Error('practice.js could not be loaded')));
+        document.head.append(script);
+      }).then(() => {
+        modulePromise.finally(() => view.removeAttribute('aria-busy')).catch(() => {});
+      }, () => {
+        view.removeAttribute('aria-busy');
+        practiceScript = null;
+        showMessage('Kendin çöz açılamadı: practice.js dosyası yüklenemedi. Sayfanın dosyaları aynı klasörde olmalı.', true);
+      });
+    }
+    return practiceScript;
+  }
+  const isPracticeLink = () => /^#coz(\?|$)/.test(location.hash);
+  if (isPracticeLink()) loadPractice();
+  window.addEventListener('hashchange', () => {
+    if (isPracticeLink()) loadPractice();
+  });
   tabs.forEach((tab, index) => {
     tab.addEventListener('click', () => selectTab(tab));
     tab.addEventListener('keydown', (event) => {
@@ -845,7 +874,7 @@
     if (typeof WebAssembly !== 'object') return 'Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.';
     const fromDisk = location.protocol === 'file:';
     const missing = (file, detail = '') => `Atama açılamadı: ${file} dosyası yüklenemedi${detail}. `
-      + `Sayfanın dosyaları (index.html, atama.css, ${fromDisk ? 'atama-wasm.js' : 'atama.js, atama.wasm'}) `
+      + `Sayfanın dosyaları (index.html, practice.js, ${fromDisk ? 'atama-wasm.js' : 'atama.js, atama.wasm'}) `
       + 'aynı klasörde olmalı.';
     if (error && error.missingFile) return missing(error.missingFile);
     if (!fromDisk) {

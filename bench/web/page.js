@@ -115,7 +115,8 @@ async function main() {
       console.log(`  ${label}  empty page ${ms(emptyTime)}   atama ${ms(atamaTime)}   ratio ${(atamaTime / emptyTime).toFixed(2)} (target <= 1.5)`);
     }
 
-    // What a served page transfers, and the one file a page from the disk reads instead.
+    // What a served page transfers, the one file a page from the disk reads
+    // instead, and what the practice view loads when it is first opened.
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
     const sizes = (names) => names.map((name) => fs.readFileSync(path.join(site, name))).reduce((sum, bytes) => ({
       raw: sum.raw + bytes.length,
@@ -123,7 +124,7 @@ async function main() {
       brotli: sum.brotli + zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
     }), { raw: 0, gzip: 0, brotli: 0 });
     for (const [label, names] of [['served', ['index.html', 'atama.js', 'atama.wasm']],
-      ['from the disk', ['index.html', 'atama-wasm.js']]]) {
+      ['from the disk', ['index.html', 'atama-wasm.js']], ['the practice view, when it is opened', ['practice.js']]]) {
       const size = sizes(names);
       console.log(`size ${label} (${names.join(', ')})`);
       console.log(`  raw ${kb(size.raw)}   gzip -9 ${kb(size.gzip)}   brotli ${kb(size.brotli)} (target < 150 KB compressed)`);

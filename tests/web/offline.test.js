@@ -157,7 +157,8 @@ test('from the disk, the page asks for no service worker and reports nothing', a
 test('a build that changes any kept file gets a new cache version, one that changes none keeps it', () => {
   const files = keptFilesOf(builtWorker());
   assert.deepEqual([...files].sort(),
-    ['atama.js', 'atama.wasm', 'icon-192.png', 'icon-512.png', 'icon.svg', 'index.html', 'manifest.webmanifest']);
+    ['atama.js', 'atama.wasm', 'icon-192.png', 'icon-512.png', 'icon.svg', 'index.html', 'manifest.webmanifest',
+      'practice.js']);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-sw-'));
   try {
     for (const file of files) fs.writeFileSync(path.join(folder, file), file);

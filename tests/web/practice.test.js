@@ -396,3 +396,35 @@ test('on a phone (390 × 844) a 12 × 12 grid scrolls in its box, the page does 
     await phone.close();
   }
 });
+
+// The view's script is a file of its own, loaded when the view is first
+// wanted: the window never waits for it, and a server without it is named.
+test('practice.js loads only when the view is opened; a server without it is named', async () => {
+  const { serveSite } = require('./support');
+  const whole = await serveSite();
+  const without = await serveSite({}, ['/practice.js']);
+  try {
+    const loaded = (page) => page.evaluate(() => [...document.scripts].some((script) => /practice\.js$/.test(script.src)));
+    const page = await browser.context.newPage();
+    await page.goto(`${whole.base}/index.html`);
+    await page.waitForSelector('html[data-state="ready"]');
+    assert.equal(await loaded(page), false, 'not loaded with the window');
+    await page.click('#tabPractice');
+    await page.waitForFunction(() => document.getElementById('practiceView').getAttribute('aria-busy') === null);
+    assert.equal(await loaded(page), true);
+    await page.close();
+
+    for (const open of [(p) => p.click('#tabPractice'), (p) => p.evaluate(() => { location.hash = '#coz?p=1,2/3,4'; })]) {
+      const missing = await browser.context.newPage();
+      await missing.goto(`${without.base}/index.html`);
+      await missing.waitForSelector('html[data-state="ready"]');
+      await open(missing);
+      await missing.waitForFunction(() => document.getElementById('messageText').textContent.includes('practice.js'));
+      assert.equal(await missing.getAttribute('#practiceView', 'aria-busy'), null, 'not left busy');
+      await missing.close();
+    }
+  } finally {
+    whole.close();
+    without.close();
+  }
+});
