@@ -562,6 +562,13 @@
       wrong: 'Cevap yanlış.',
       unreadable: 'Cevap okunamadı.',
       badProblem: 'Problemin matrisi okunamadı.',
+      noStudents: 'Öğrenci listesinde en az bir ad olmalı.',
+      longName: ({ students }) => `${longNameLine(students)}. satır: bir ad en çok ${maxNameCharacters} karakter olabilir.`,
+      manyStudents: ({ students }) => `Bir sınıfta en çok ${maxStudents} öğrenci olabilir; listede ${studentNames(students).length} ad var.`,
+      versions: () => `Sürüm sayısı 1 ile ${maxStudents} arasında bir tamsayı olmalı.`,
+      classSize: (v) => `Bir sınıfın tümünde en çok ${maxClassProblems} problem olabilir (${classSizeText(v)}).`,
+      listRefused: (message) => message.replace(toolListName, 'Öğrenci listesi'),
+      madeClass: (count, versions) => `Sınıfın kâğıtları (${versions} × ${count} problem) ve cevap anahtarı hazır.`,
     },
     en: {
       count: 'The number of problems must be a whole number from 1 to 1000.',
@@ -584,6 +591,13 @@
       wrong: 'The answer is wrong.',
       unreadable: 'The answer cannot be read.',
       badProblem: 'The problem\'s matrix cannot be read.',
+      noStudents: 'The list of students must hold at least one name.',
+      longName: ({ students }) => `Line ${longNameLine(students)}: a name may have at most ${maxNameCharacters} characters.`,
+      manyStudents: ({ students }) => `A class may have at most ${maxStudents} students; the list holds ${studentNames(students).length} names.`,
+      versions: () => `The number of versions must be a whole number from 1 to ${maxStudents}.`,
+      classSize: (v) => `A class may have at most ${maxClassProblems} problems in all (${classSizeText(v)}).`,
+      listRefused: (message) => message.replace(toolListName, 'The list of students'),
+      madeClass: (count, versions) => `The class's sheets (${versions} × ${count} problems) and their answer key are ready.`,
     },
   };
   const say = (word, ...values) => {
@@ -607,6 +621,7 @@
     latex: { extension: 'tex', type: 'application/x-tex' },
     html: { extension: 'html', type: 'text/html' },
     text: { extension: 'txt', type: 'text/plain' },
+    moodle: { extension: 'xml', type: 'application/xml' },
   };
 
   function download(text, name, format) {
@@ -674,7 +689,7 @@
   const fields = {
     count: byId('exerciseCount'), seed: byId('exerciseSeed'), rows: byId('exerciseRows'),
     columns: byId('exerciseColumns'), blocked: byId('exerciseBlocked'), low: byId('exerciseLow'),
-    high: byId('exerciseHigh'),
+    high: byId('exerciseHigh'), students: byId('exerciseStudents'), versions: byId('exerciseVersions'),
   };
   // A sign only where a value may be below 0, as the tool reads them.
   const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
@@ -683,13 +698,47 @@
   // solvable: one allowed cell for each pair of a full assignment.
   const blockedLimit = (rows, columns) => Number(rows) * Number(columns) - Math.min(Number(rows), Number(columns));
   const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
+
+  // A class: a version of the sheet for every student of a list, or
+  // anonymous versions; by the textbook method only. The list goes to the
+  // tool as its standard input, and is checked here as the tool reads it
+  // (worksheet/ClassSheets.cpp): one name a line, the blanks around a name
+  // and blank lines left out, a byte-order mark at the start dropped.
+  const maxStudents = 200;
+  const maxClassProblems = 1000;
+  const maxNameCharacters = 60;
+  const classSelect = byId('exerciseClass');
+  const classChoice = () => (textbook() ? classSelect.value : '');
+  const classField = () => (classChoice() === 'students' ? 'students' : 'versions');
+  const studentNames = (text) => text.replace(/^\ufeff/, '').split('\n')
+    .map((line, index) => ({ line: index + 1, name: line.replace(/^[ \t\r\u00a0]+|[ \t\r\u00a0]+$/g, '') }))
+    .filter(({ name }) => name !== '');
+  // The first line whose name is too long, counted in code points as the
+  // tool counts characters; null when none is.
+  const longNameLine = (text) => studentNames(text).find(({ name }) => Array.from(name).length > maxNameCharacters)
+    ?.line ?? null;
+  const classSize = (v) => (classChoice() === 'students' ? studentNames(v.students).length : Number(v.versions));
+  const classSizeText = (v) => `${classSize(v)} × ${Number(v.count)} = ${classSize(v) * Number(v.count)}`;
+  // How the tool names standard input in a list's refusal; the page says
+  // "the list" instead.
+  const toolListName = /^(standart girdi|standard input)/;
+  function showClass() {
+    const choice = classChoice();
+    document.querySelectorAll('.class-students').forEach((element) => { element.hidden = choice !== 'students'; });
+    document.querySelectorAll('.class-versions').forEach((element) => { element.hidden = choice !== 'versions'; });
+    // A hidden field is not checked: what was said at it goes too.
+    showFieldErrors(fieldErrors(), ['students', 'versions']);
+  }
+  classSelect.addEventListener('change', showClass);
+
   // What each field must hold, given the values of all: the field, the rule
   // and the word said at it when the rule fails. A field's first failing
   // rule is the one said; a field added to the form takes a row here (and
   // its word in both languages).
   const side = (text) => wholeNumber(text, 1n, 12n);
+  const problemCount = (text) => wholeNumber(text, 1n, 1000n);
   const fieldRules = [
-    ['count', (v) => wholeNumber(v.count, 1n, 1000n), 'count'],
+    ['count', (v) => problemCount(v.count), 'count'],
     ['seed', (v) => wholeNumber(v.seed, 0n, 2n ** 64n - 1n), 'seed'],
     ['rows', (v) => !textbook() || side(v.rows), 'rows'],
     ['columns', (v) => !textbook() || side(v.columns), 'columns'],
@@ -698,12 +747,19 @@
     ['low', (v) => rangeEnd(v.low), 'low'],
     ['high', (v) => rangeEnd(v.high), 'high'],
     ['high', (v) => !rangeEnd(v.low) || BigInt(v.low) < BigInt(v.high), 'order'],
+    ['students', (v) => classChoice() !== 'students' || studentNames(v.students).length > 0, 'noStudents'],
+    ['students', (v) => classChoice() !== 'students' || longNameLine(v.students) === null, 'longName'],
+    ['students', (v) => classChoice() !== 'students' || studentNames(v.students).length <= maxStudents, 'manyStudents'],
+    ['versions', (v) => classChoice() !== 'versions' || wholeNumber(v.versions, 1n, BigInt(maxStudents)), 'versions'],
+    [classField, (v) => classChoice() === '' || !problemCount(v.count) || classSize(v) * Number(v.count) <= maxClassProblems,
+      'classSize'],
   ];
   // The wrong fields, each with what to say at it: the word and the values.
   function fieldErrors() {
     const values = Object.fromEntries(Object.entries(fields).map(([name, field]) => [name, field.value]));
     const errors = {};
-    for (const [name, holds, word] of fieldRules) {
+    for (const [field, holds, word] of fieldRules) {
+      const name = typeof field === 'function' ? field() : field;
       if (!errors[name] && !holds(values)) errors[name] = [word, values];
     }
     return errors;
@@ -717,13 +773,12 @@
       const error = errors[name];
       sayIn(message, error ? say(...error) : '');
       message.hidden = !error;
-      if (error) {
-        field.setAttribute('aria-invalid', 'true');
-        field.setAttribute('aria-describedby', message.id);
-      } else {
-        field.removeAttribute('aria-invalid');
-        field.removeAttribute('aria-describedby');
-      }
+      // A field's own help, if it has one, is read after its message.
+      const described = [error ? message.id : null, field.dataset.help].filter((id) => id).join(' ');
+      if (error) field.setAttribute('aria-invalid', 'true');
+      else field.removeAttribute('aria-invalid');
+      if (described !== '') field.setAttribute('aria-describedby', described);
+      else field.removeAttribute('aria-describedby');
     }
   }
   // A field said to be wrong is checked again as it changes, and all of them
@@ -752,13 +807,17 @@
     } else if (byId('exerciseExhaustive').checked) {
       args.push('--exhaustive');
     }
+    if (classChoice() === 'students') args.push('--students=-');
+    if (classChoice() === 'versions') args.push(`--versions=${byId('exerciseVersions').value}`);
     return args;
   }
   function keyArgs(args) {
     return args.concat(byId('exerciseFullKey').checked ? ['--key', '--worksheet'] : ['--key']);
   }
-  async function exercises(args, format) {
-    return toolWorker.run(args.concat('--format', format, '--lang', language.value), '', english());
+  // A run for the choice's sheet or key (`args`); the list of students, if
+  // any, is its standard input.
+  async function exercises(choice, args, format) {
+    return toolWorker.run(args.concat('--format', format, '--lang', language.value), choice.input, english());
   }
   byId('exerciseForm').addEventListener('submit', async (event) => {
     event.preventDefault();
@@ -770,7 +829,9 @@
       fields[wrong[0]].focus();
       return;
     }
-    const choice = { sheet: exerciseArgs() };
+    const choice = { sheet: exerciseArgs(), input: classChoice() === 'students' ? fields.students.value : '',
+      versions: classChoice() === '' ? 0 : classSize({ students: fields.students.value, versions: fields.versions.value }),
+      textbook: textbook() };
     choice.key = keyArgs(choice.sheet);
     exerciseStatus.className = 'status';
     // The tool tells nothing while it works: the progress is its two runs,
@@ -784,7 +845,15 @@
     exerciseStop.hidden = !toolWorker.stoppable();
     try {
       step(0, 'makingSheet');
-      const sheet = await exercises(choice.sheet, 'html');
+      const sheet = await exercises(choice, choice.sheet, 'html');
+      if (sheet.ending === 'failed' && choice.input !== '' && toolListName.test(sheet.message)) {
+        // A list the page let through (a control character in a name, say):
+        // the tool's reason, with its line, at the list.
+        showFieldErrors({ students: ['listRefused', sheet.message] }, ['students']);
+        exerciseFailed('');
+        fields.students.focus();
+        return;
+      }
       if (sheet.ending !== 'done') {
         // With the fields right, what the generator can still refuse is a
         // kind of problem it finds too few of.
@@ -792,17 +861,20 @@
         return;
       }
       step(1, 'makingKey');
-      const key = await exercises(choice.key, 'html');
+      const key = await exercises(choice, choice.key, 'html');
       // Drawing the previews of a large sheet holds the page for a while:
       // that is said, and shown, first.
       step(2, 'showing');
       exerciseStop.hidden = true;
       await painted();
       exerciseChoice = choice;
+      // A question bank is made by the textbook method only.
+      byId('exerciseMoodle').hidden = !choice.textbook;
       byId('exerciseOutput').hidden = false;
       await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
         showDocument(byId('exerciseKeyPreview'), key.output)]);
-      sayIn(exerciseStatus, say('made', Number(choice.sheet[1])));
+      sayIn(exerciseStatus, choice.versions > 0 ? say('madeClass', Number(choice.sheet[1]), choice.versions)
+        : say('made', Number(choice.sheet[1])));
     } catch (error) {
       if (error !== stoppedRun) throw error;
       // What an earlier run showed stays, with its choices.
@@ -823,7 +895,7 @@
         const format = byId('exerciseFormat').value;
         let report;
         try {
-          report = await exercises(exerciseChoice[part], format);
+          report = await exercises(exerciseChoice, exerciseChoice[part], format);
         } catch (error) {
           if (error === stoppedRun) return;
           throw error;
@@ -831,6 +903,24 @@
         download(report.output, name, format);
       });
     });
+  // The same exercises as a question bank to import, its blanks as chosen.
+  byId('exerciseMoodleDownload').addEventListener('click', async () => {
+    if (!exerciseChoice) return;
+    const step = byId('exerciseMoodleStep').value;
+    let report;
+    try {
+      report = await exercises(exerciseChoice, exerciseChoice.sheet.concat(step === '' ? [] : [`--moodle-step=${step}`]),
+        'moodle');
+    } catch (error) {
+      if (error === stoppedRun) return;
+      throw error;
+    }
+    if (report.ending !== 'done') {
+      exerciseFailed(toolMessage(report, 'refused'));
+      return;
+    }
+    download(report.output, 'atama-soru-bankasi', 'moodle');
+  });
   byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
   byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
 
@@ -859,6 +949,8 @@
   function showMethod() {
     ['exerciseRows', 'exerciseColumns', 'exerciseBlocked'].forEach((id) => { byId(id).disabled = !textbook(); });
     byId('exerciseExhaustive').disabled = textbook();
+    classSelect.disabled = !textbook();
+    showClass();
     showFieldErrors(fieldErrors(), markedFields());
   }
   method.addEventListener('change', () => {
