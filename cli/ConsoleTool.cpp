@@ -7,6 +7,7 @@
 #include "RunJson.h"
 #include "RunRecord.h"
 #include "SolveRun.h"
+#include "WindowRunJson.h"
 #include "WorksheetTool.h"
 
 #include <cerrno>
@@ -14,20 +15,13 @@
 #include <string>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
 namespace {
 
-// A run on the matrix: as the window shows it, traced, or as JSON.
+// A run on the matrix: as the window shows it, or traced (JSON is written
+// before, by WindowRunJson).
 ToolResult RunOn(const RunCommand& command, RunInput& input, TextOutput& out)
 {
-    if (command.form == RunForm::Json) {
-        std::vector<std::string> lines;
-        for (std::size_t i = 0; i < input.LineCount(); ++i) lines.emplace_back(input.Line(i));
-        const RunRecord record = RecordRun(std::move(lines), command.mode);
-        out << RunJson(record);
-        return {record.outcome == RunOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
-    }
     const bool trace = command.form == RunForm::Trace;
     ConsoleView view(input, command.mode, trace, out);
     RunRecord record;
@@ -116,16 +110,16 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, TextOutput& ou
     if (const int error = input.TryRead(); error != 0) {
         return {ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : job.input.path, error, language), true};
     }
-    if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
-        std::string message = CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language);
-        if constexpr (std::is_same_v<Job, RunCommand>) {
-            // The document says it, as the window's error box would.
-            if (job.form == RunForm::Json) {
-                out << InputLimitJson(job.mode, tooLong->line, tooLong->cell, message);
-                return {ToolEnding::Refused, {}, false};
-            }
+    if constexpr (std::is_same_v<Job, RunCommand>) {
+        // The document says even an over-long cell, as the window's error box would.
+        if (job.form == RunForm::Json) {
+            const WindowRunDocument document = WindowRunJson(input, job.mode, language);
+            out << document.json;
+            return {document.solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
         }
-        return {ToolEnding::Refused, std::move(message), true};
+    }
+    if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
+        return {ToolEnding::Refused, CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language), true};
     }
     ToolResult result = RunOn(job, input, out);
     if constexpr (std::is_same_v<Job, RunCommand>) {

@@ -1,10 +1,10 @@
-// The entry of atama's WebAssembly build for the page: the console tool run
-// on an argument list and an input text, reported as data (how it ended, what
-// it said, what it wrote; ConsoleTool.h), which the worksheet view shows; and
-// a run as data (RunJson.h), from which the page's window view shows its
-// dialogs, panes and error box; and the practice view's request, answered
-// as data (PracticeSession.h). The page reads documents, never a text made
-// for a console.
+// The entry of the page's second module, loaded when the worksheet or the
+// practice view is first opened (the window view has its own, smaller one:
+// AtamaWindowWasm.cpp): the console tool run on an argument list and an
+// input text, reported as data (how it ended, what it said, what it wrote;
+// ConsoleTool.h), which the worksheet view shows; and the practice view's
+// request, answered as data (PracticeSession.h). The page reads documents,
+// never a text made for a console.
 
 #include "ConsoleTool.h"
 #include "PracticeSession.h"
@@ -40,16 +40,6 @@ EMSCRIPTEN_KEEPALIVE void AtamaTool(int argc, const char* const* argv, const std
     const ToolReport report = RunConsoleToolOnText(args, std::string_view(input, inputSize),
                                                    english != 0 ? Language::English : Language::Turkish);
     lastOutput = ToolReportJson(report);
-}
-
-// A solve run of the input bytes in the mode (maximum when not 0) as the
-// JSON document of atama-cli --json, the same bytes: the page then reads the
-// run's events and its error box, never a text made for people. The document
-// is the output (AtamaOutput); the run said nothing else.
-EMSCRIPTEN_KEEPALIVE void AtamaSolveJson(const char* input, std::size_t inputSize, int maximum)
-{
-    const std::string_view args[] = {maximum != 0 ? "--max" : "--min", "--json"};
-    lastOutput = RunConsoleToolOnText(args, std::string_view(input, inputSize), Language::Turkish).output;
 }
 
 // A request of the practice view (a JSON document of size bytes, UTF-8)

@@ -1,6 +1,8 @@
 # Writes the built index.html: the page's style sheet and scripts go inside
 # it, so that drawing the window waits for no further file. Only the
-# WebAssembly module stays a file of its own, loaded once the window is drawn.
+# WebAssembly modules, and the scripts of the views that most visits never
+# open, stay files of their own, loaded while the window is drawn or when a
+# view first needs them.
 # The page's content security policy then names each inline script and style
 # by its hash, the style of the tool's HTML documents included (the preview
 # frames show them under the page's policy); SHEET_TOOL, the console tool
@@ -10,6 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCE}/index.html html)
 file(READ ${SOURCE}/atama.css css)
 file(READ ${SOURCE}/page.js script)
+file(READ ${SOURCE}/sheets.js sheets)
 file(READ ${SOURCE}/practice.js practice)
 foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"page.js\"></script>|script")
   string(REPLACE "|" ";" pair "${pair}")
@@ -22,12 +25,14 @@ foreach(pair "<link rel=\"stylesheet\" href=\"atama.css\">|css" "<script src=\"p
 endforeach()
 # The comments are for whoever reads the sources; a phone need not load them.
 # Only whole comment lines of the scripts go (they hold no text that spans
-# lines), and the style sheet's /* */ comments. The "Kendin çöz" view's
-# script stays a file of its own beside the page, which loads it when the
-# view is first opened: most visits never need it.
+# lines), and the style sheet's /* */ comments. The scripts of the
+# "Çalışma kâğıdı" and "Kendin çöz" views stay files of their own beside the
+# page, which loads each when its view is first opened.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" sheets "${sheets}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" practice "${practice}")
 get_filename_component(site ${OUTPUT} DIRECTORY)
+file(WRITE ${site}/sheets.js "${sheets}")
 file(WRITE ${site}/practice.js "${practice}")
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"atama.css\">" "<style>\n${css}</style>" html "${html}")

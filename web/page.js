@@ -1,9 +1,11 @@
-// atama's page. The window view asks the WebAssembly module for a run as
-// data (the document of atama-cli --json) and shows its events on the panes
-// in their order, stopping at each message until the user dismisses it, as
-// the desktop window does, and then the error box the run ends with, if any.
-// The worksheet view asks it for the console tool's report: how the tool
-// ended, what it said and what it wrote.
+// atama's page. The window view asks its WebAssembly module (atama) for a
+// run as data (the document of atama-cli --json) and shows its events on the
+// panes in their order, stopping at each message until the user dismisses
+// it, as the desktop window does, and then the error box the run ends with,
+// if any. The worksheet and practice views have scripts of their own
+// (sheets.js, practice.js) and share a second, larger module (atama-sheets):
+// each is loaded when a view first needs it, so that the window is drawn and
+// ready without them.
 'use strict';
 
 (() => {
@@ -11,18 +13,34 @@
   const decoder = new TextDecoder();
   const byId = (id) => document.getElementById(id);
 
-  // The module is made once; every run of the tool reuses it. Its script
-  // (index.html asks for it) is the largest file of the page. Until it runs
-  // the page says it is busy (the style sheet shows it on the buttons that
-  // need it): a click there is not lost, it waits for the module.
-  const busyViews = [byId('windowView'), byId('worksheetView'), byId('practiceView')];
-  busyViews.forEach((view) => view.setAttribute('aria-busy', 'true'));
-  const modulePromise = window.atamaModuleScript.then(() => createAtamaModule());
-  modulePromise.finally(() => busyViews.forEach((view) => view.removeAttribute('aria-busy'))).catch(() => {});
+  // The window's module is made once (index.html starts it while the page
+  // is read); every run reuses it. Until it runs the view says it is busy
+  // (the style sheet shows it on the buttons that need it): a click there
+  // is not lost, it waits for the module.
+  const windowView = byId('windowView');
+  windowView.setAttribute('aria-busy', 'true');
+  const modulePromise = window.atamaWindowModule;
+  modulePromise.finally(() => windowView.removeAttribute('aria-busy')).catch(() => {});
+
+  // The sheets module, once something asks for it: its script, and the
+  // module made from it. A file that could not be loaded is asked for again
+  // the next time.
+  let sheetsScriptPromise = null;
+  let sheetsModulePromise = null;
+  function sheetsScript() {
+    sheetsScriptPromise ??= window.atamaLoad(window.atamaModuleFile('atama-sheets'));
+    sheetsScriptPromise.catch(() => { sheetsScriptPromise = null; });
+    return sheetsScriptPromise;
+  }
+  function sheetsModule() {
+    sheetsModulePromise ??= sheetsScript().then(() => createAtamaSheetsModule());
+    sheetsModulePromise.catch(() => { sheetsModulePromise = null; });
+    return sheetsModulePromise;
+  }
 
   // A served page hands its files to a service worker (sw.js), so that it
-  // opens again without network; once the module runs, so that the worker's
-  // copies do not delay the first visit. A page opened from the disk needs
+  // opens again without network; once the window's module runs, so that the
+  // worker's copies (the sheets module's too) do not delay the first visit. A page opened from the disk needs
   // none, and a browser allows none there. Without one the page works as
   // before, online: nothing to say.
   function keepForOffline() {
@@ -66,102 +84,7 @@
     }
   }
 
-  // Long runs of the tool (a thousand exercises take seconds) go to a worker
-  // of their own, so that the page keeps drawing and answering meanwhile,
-  // and a run can be stopped by ending its worker. The worker is made from a
-  // blob of the module's own function and runTool: from the disk a browser
-  // starts no worker from a file, and the page cannot read its files there,
-  // only call what their scripts defined. Where no worker can start (a host's
-  // stricter policy, say), the run goes to the page itself, once a frame has
-  // shown that it is busy.
-  function serveTool(wasmBase) {
-    const module = createAtamaModule(wasmBase ? { locateFile: (file) => new URL(file, wasmBase).href } : {});
-    self.onmessage = async ({ data: { id, args, input, english } }) => {
-      try {
-        self.postMessage({ id, report: runTool(await module, args, input, english) });
-      } catch (error) {
-        self.postMessage({ id, failure: String(error) });
-      }
-    };
-  }
   const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  const stoppedRun = 'stopped';
-  const toolWorker = {
-    worker: null,
-    broken: false,
-    pending: new Map(),
-    next: 0,
-    start() {
-      // atama.wasm is fetched from the page's folder: a blob has no folder.
-      const wasmBase = location.protocol === 'file:' ? '' : new URL('.', location.href).href;
-      const source = ['"use strict";', 'var _scriptDir;', `var createAtamaModule = (${createAtamaModule});`,
-        'const encoder = new TextEncoder();', 'const decoder = new TextDecoder();', `${runTool}`,
-        `(${serveTool})(${JSON.stringify(wasmBase)});`].join('\n');
-      const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-      this.worker = new Worker(url);
-      // Kept until the worker has read it: the worker's script loads later.
-      this.worker.addEventListener('message', () => URL.revokeObjectURL(url), { once: true });
-      this.worker.addEventListener('error', () => URL.revokeObjectURL(url), { once: true });
-      this.worker.addEventListener('message', ({ data }) => {
-        if (!data.report) {
-          this.fail();
-          return;
-        }
-        const call = this.pending.get(data.id);
-        this.pending.delete(data.id);
-        call.resolve(data.report);
-      });
-      this.worker.addEventListener('error', (event) => {
-        event.preventDefault();
-        this.fail();
-      });
-    },
-    // A worker that could not start or run: its calls, and every later one,
-    // run in the page.
-    fail() {
-      this.broken = true;
-      this.worker?.terminate();
-      this.worker = null;
-      const calls = [...this.pending.values()];
-      this.pending.clear();
-      calls.forEach((call) => call.resolve(this.inPage(call.request)));
-    },
-    async inPage({ args, input, english }) {
-      await painted();
-      return runTool(await modulePromise, args, input, english);
-    },
-    // The tool's report, as runTool gives it; rejects with stoppedRun when
-    // stop() ends the run first.
-    async run(args, input, english) {
-      const request = { args, input, english };
-      await window.atamaModuleScript;
-      if (!this.broken && !this.worker) {
-        try {
-          this.start();
-        } catch {
-          this.broken = true;
-        }
-      }
-      if (this.broken) return this.inPage(request);
-      return new Promise((resolve, reject) => {
-        const id = this.next;
-        this.next += 1;
-        this.pending.set(id, { request, resolve, reject });
-        this.worker.postMessage({ id, ...request });
-      });
-    },
-    // Whether stop() can end a run: only one in a worker.
-    stoppable() {
-      return !this.broken;
-    },
-    stop() {
-      this.worker?.terminate();
-      this.worker = null;
-      const calls = [...this.pending.values()];
-      this.pending.clear();
-      calls.forEach((call) => call.reject(stoppedRun));
-    },
-  };
 
   // The modal message: the program's title as caption, one "OK" button,
   // which has the focus. Esc dismisses it too. Resolves once it is dismissed.
@@ -282,7 +205,7 @@
       clearInputHelp();
       const run = solveRun(module, input, isMaximum);
       await showRun(run);
-      if (run.outcome !== 'solved') showInputHelp(run, textbookRun(module, input, isMaximum));
+      if (run.outcome !== 'solved') showInputHelp(run, input, isMaximum);
     } finally {
       running = false;
     }
@@ -361,8 +284,8 @@
     tooManyValues: (d) => `${d.line}. satırda 4'ten fazla değer var: satır başına en çok 4 değer girilebilir.`,
   };
 
-  // The textbook method's run of the same text, as data; null when it
-  // refuses the text too (or says nothing readable).
+  // The textbook method's run of the same text, as data (from the sheets
+  // module); null when it refuses the text too (or says nothing readable).
   function textbookRun(module, input, isMaximum) {
     const report = runTool(module, [isMaximum ? '--max' : '--min', '--json', '--method=textbook'], input);
     try {
@@ -373,7 +296,10 @@
     }
   }
 
+  // Counts the panels drawn, so that a late offer finds the panel it is for.
+  let inputHelpShown = 0;
   function clearInputHelp() {
+    inputHelpShown += 1;
     inputHelp.replaceChildren();
   }
 
@@ -409,7 +335,11 @@
     return `Satırda görünmeyen karakterler var: ${found.map((char) => describeCharacter(char.codePointAt(0))).join(', ')}.${tabs}`;
   }
 
-  function showInputHelp(run, textbook) {
+  // The panel is drawn at once; the offer of the textbook method follows
+  // once the sheets module (which holds that method) has read the text.
+  function showInputHelp(run, input, isMaximum) {
+    inputHelpShown += 1;
+    const shown = inputHelpShown;
     const parts = [];
     const heading = document.createElement('h2');
     heading.textContent = 'Girdide ne yanlış?';
@@ -425,23 +355,32 @@
       if (note !== null && d.fault !== 'invisibleCharacter') parts.push(paragraph(note));
     }
     parts.push(paragraph(shapeHint, 'input-help-shape'));
-    if (textbook !== null) {
-      parts.push(paragraph(`Ders kitabı yöntemi bu metni olduğu gibi okur (${textbook.problem.rows} × `
-        + `${textbook.problem.columns}) ve çalışma kâğıdında adım adım çözer.`));
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'action primary';
-      button.id = 'inputHelpTextbook';
-      button.textContent = 'Çalışma kâğıdında ders kitabı yöntemiyle çöz';
-      button.addEventListener('click', solveByTextbook);
-      parts.push(button);
-    }
     inputHelp.replaceChildren(...parts);
+    inputHelp.scrollIntoView({ block: 'nearest' });
+    // Without the sheets module the panel says what it can: no offer.
+    sheetsModule().then((module) => {
+      const textbook = textbookRun(module, input, isMaximum);
+      if (textbook !== null && shown === inputHelpShown) offerTextbook(textbook);
+    }, () => {});
+  }
+
+  function offerTextbook(textbook) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'action primary';
+    button.id = 'inputHelpTextbook';
+    button.textContent = 'Çalışma kâğıdında ders kitabı yöntemiyle çöz';
+    button.addEventListener('click', solveByTextbook);
+    inputHelp.append(paragraph(`Ders kitabı yöntemi bu metni olduğu gibi okur (${textbook.problem.rows} × `
+      + `${textbook.problem.columns}) ve çalışma kâğıdında adım adım çözer.`), button);
     inputHelp.scrollIntoView({ block: 'nearest' });
   }
 
   // The worksheet tab, by the textbook method, on the window's text.
   function solveByTextbook() {
+    // Before the view's script runs, the choice is only set: the script
+    // reads it when it starts.
+    const method = byId('sheetMethod');
     if (method.value !== 'textbook') {
       method.value = 'textbook';
       method.dispatchEvent(new Event('change'));
@@ -450,12 +389,12 @@
   }
 
   // "Sonlandır": the program ends; the page shows that, with a way to start it again.
-  const windowView = byId('Form1');
+  const form1 = byId('Form1');
   const closedState = byId('closedState');
   function button2Click() {
     if (running) return;
     clearInputHelp();
-    windowView.hidden = true;
+    form1.hidden = true;
     closedState.hidden = false;
     byId('restartButton').focus();
   }
@@ -463,7 +402,7 @@
     restoreWindow();
     Object.values(panes).forEach((pane) => { pane.value = ''; });
     closedState.hidden = true;
-    windowView.hidden = false;
+    form1.hidden = false;
     memo1.focus();
     memo1.setSelectionRange(0, 0);
   }
@@ -482,35 +421,61 @@
       byId(other.getAttribute('aria-controls')).hidden = !selected;
     });
     tab.focus();
-    if (tab.id === 'tabWorksheet') showSolution();
-    if (tab.id === 'tabPractice') loadPractice();
-  }
-  // What the "Kendin çöz" view (practice.js) takes from here: the module,
-  // the storage and the tabs.
-  window.atamaPage = { modulePromise, kept, selectTab };
-  // Its script is loaded when the view is first opened, or a link to a
-  // problem asks for it; until then the view says it is busy.
-  let practiceScript = null;
-  function loadPractice() {
-    if (!practiceScript) {
-      const view = byId('practiceView');
-      view.setAttribute('aria-busy', 'true');
-      practiceScript = new Promise((resolve, reject) => {
-        const script = document.createElement('script');
-        script.src = 'practice.js';
-        script.addEventListener('load', resolve);
-        script.addEventListener('error', () => reject(new Error('practice.js could not be loaded')));
-        document.head.append(script);
-      }).then(() => {
-        modulePromise.finally(() => view.removeAttribute('aria-busy')).catch(() => {});
-      }, () => {
-        view.removeAttribute('aria-busy');
-        practiceScript = null;
-        showMessage('Kendin çöz açılamadı: practice.js dosyası yüklenemedi. Sayfanın dosyaları aynı klasörde olmalı.', true);
+    if (tab.id === 'tabWorksheet') {
+      loadSheets().then((loaded) => {
+        if (loaded) window.atamaSheets.showSolution();
       });
     }
-    return practiceScript;
+    if (tab.id === 'tabPractice') loadPractice();
   }
+  // What the views' scripts take from here: the sheets module, the tool's
+  // call, the storage, the tabs and the message box.
+  window.atamaPage = { sheetsScript, sheetsModule, runTool, painted, kept, selectTab, showMessage };
+
+  // A view's script, loaded when the view is first opened (or something
+  // asks for it), with the sheets module that it works with. Until both are
+  // there the view says it is busy, and a click on one of its buttons, or a
+  // form sent, waits for them instead of being lost. A file that cannot be
+  // loaded is named, and asked for again the next time. Resolves to whether
+  // the view is ready.
+  function viewLoader(viewId, script, name) {
+    let loading = null;
+    return () => {
+      if (loading) return loading;
+      const view = byId(viewId);
+      view.setAttribute('aria-busy', 'true');
+      const held = [];
+      const hold = (event) => {
+        if (event.type === 'click' && !event.target.closest('button')) return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        held.push(event);
+      };
+      view.addEventListener('click', hold, true);
+      view.addEventListener('submit', hold, true);
+      const release = () => {
+        view.removeEventListener('click', hold, true);
+        view.removeEventListener('submit', hold, true);
+        view.removeAttribute('aria-busy');
+      };
+      loading = Promise.all([window.atamaLoad(script), sheetsModule()]).then(() => {
+        release();
+        held.forEach((event) => {
+          if (event.type === 'click') event.target.closest('button').click();
+          else event.target.requestSubmit();
+        });
+        return true;
+      }, async (error) => {
+        release();
+        loading = null;
+        showMessage(await loadFailure(name, error, 'atama-sheets.wasm'), true);
+        return false;
+      });
+      return loading;
+    };
+  }
+  const loadSheets = viewLoader('worksheetView', 'sheets.js', 'Çalışma kâğıdı');
+  const loadPractice = viewLoader('practiceView', 'practice.js', 'Kendin çöz');
   const isPracticeLink = () => /^#coz(\?|$)/.test(location.hash);
   if (isPracticeLink()) loadPractice();
   window.addEventListener('hashchange', () => {
@@ -526,458 +491,29 @@
     });
   });
 
-  // The worksheet view: the console tool's worksheet, exercise and answer
-  // check options, their output previewed, downloaded or printed as it is.
-  // The page's own messages there are in the sheet's language, and so are
-  // the tool's.
-  const language = byId('sheetLanguage');
-  const english = () => language.value === 'en';
-  // Which method the worksheet, the exercises and the check work by: the
-  // textbook's (any shape up to 12 × 12) or the window's own run (4 × 4).
-  const method = byId('sheetMethod');
-  const textbook = () => method.value === 'textbook';
-  const methodArgs = () => ['--method', method.value];
-  async function tool(args, input = '') {
-    return runTool(await modulePromise, args, input, english());
-  }
-  const words = {
-    tr: {
-      count: 'Problem sayısı 1 ile 1000 arasında bir tamsayı olmalı.',
-      seed: 'Tohum 0 ile 18446744073709551615 arasında bir tamsayı olmalı.',
-      low: 'En küçük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
-      high: 'En büyük değer -1000000 ile 1000000 arasında bir tamsayı olmalı.',
-      order: ({ low }) => `En büyük değer, en küçük değerden (${low}) büyük olmalı.`,
-      rows: 'Satır sayısı 1 ile 12 arasında bir tamsayı olmalı.',
-      columns: 'Sütun sayısı 1 ile 12 arasında bir tamsayı olmalı.',
-      blocked: ({ rows, columns }) => `Yasak hücre sayısı 0 ile ${blockedLimit(rows, columns)} arasında bir tamsayı olmalı: her makinaya ya da işe bir eş kalmalı.`,
-      makingSheet: 'Oluşturuluyor: alıştırma kâğıdı…',
-      makingKey: 'Oluşturuluyor: cevap anahtarı…',
-      showing: 'Gösteriliyor…',
-      stopped: 'Durduruldu.',
-      made: (count) => `${count} problemlik kâğıt ve cevap anahtarı hazır.`,
-      tooFew: 'Bu seçimlere uyan yeterince problem bulunamadı; aralığı genişletin ya da koşulları gevşetin.',
-      refused: 'Alıştırmalar bu seçimlerle oluşturulamadı.',
-      unusable: 'Atama bu seçimlerle çalıştırılamadı.',
-      right: 'Cevap doğru.',
-      wrong: 'Cevap yanlış.',
-      unreadable: 'Cevap okunamadı.',
-      badProblem: 'Problemin matrisi okunamadı.',
-      noStudents: 'Öğrenci listesinde en az bir ad olmalı.',
-      longName: ({ students }) => `${longNameLine(students)}. satır: bir ad en çok ${maxNameCharacters} karakter olabilir.`,
-      manyStudents: ({ students }) => `Bir sınıfta en çok ${maxStudents} öğrenci olabilir; listede ${studentNames(students).length} ad var.`,
-      versions: () => `Sürüm sayısı 1 ile ${maxStudents} arasında bir tamsayı olmalı.`,
-      classSize: (v) => `Bir sınıfın tümünde en çok ${maxClassProblems} problem olabilir (${classSizeText(v)}).`,
-      listRefused: (message) => message.replace(toolListName, 'Öğrenci listesi'),
-      madeClass: (count, versions) => `Sınıfın kâğıtları (${versions} × ${count} problem) ve cevap anahtarı hazır.`,
-    },
-    en: {
-      count: 'The number of problems must be a whole number from 1 to 1000.',
-      seed: 'The seed must be a whole number from 0 to 18446744073709551615.',
-      low: 'The smallest value must be a whole number from -1000000 to 1000000.',
-      high: 'The largest value must be a whole number from -1000000 to 1000000.',
-      order: ({ low }) => `The largest value must be greater than the smallest (${low}).`,
-      rows: 'The number of rows must be a whole number from 1 to 12.',
-      columns: 'The number of columns must be a whole number from 1 to 12.',
-      blocked: ({ rows, columns }) => `The number of forbidden cells must be a whole number from 0 to ${blockedLimit(rows, columns)}: every machine or job must keep a partner.`,
-      makingSheet: 'Making the sheet…',
-      makingKey: 'Making the answer key…',
-      showing: 'Showing…',
-      stopped: 'Stopped.',
-      made: (count) => `The sheet of ${count} problem${count === 1 ? '' : 's'} and its answer key are ready.`,
-      tooFew: 'Not enough problems fit these choices; widen the range or relax the conditions.',
-      refused: 'No exercises could be made with these choices.',
-      unusable: 'Atama cannot run with these choices.',
-      right: 'The answer is right.',
-      wrong: 'The answer is wrong.',
-      unreadable: 'The answer cannot be read.',
-      badProblem: 'The problem\'s matrix cannot be read.',
-      noStudents: 'The list of students must hold at least one name.',
-      longName: ({ students }) => `Line ${longNameLine(students)}: a name may have at most ${maxNameCharacters} characters.`,
-      manyStudents: ({ students }) => `A class may have at most ${maxStudents} students; the list holds ${studentNames(students).length} names.`,
-      versions: () => `The number of versions must be a whole number from 1 to ${maxStudents}.`,
-      classSize: (v) => `A class may have at most ${maxClassProblems} problems in all (${classSizeText(v)}).`,
-      listRefused: (message) => message.replace(toolListName, 'The list of students'),
-      madeClass: (count, versions) => `The class's sheets (${versions} × ${count} problems) and their answer key are ready.`,
-    },
-  };
-  const say = (word, ...values) => {
-    const text = words[english() ? 'en' : 'tr'][word];
-    return typeof text === 'function' ? text(...values) : text;
-  };
-  // Puts the page's text into an element, marked English where it is, so
-  // that a screen reader reads it as such in the Turkish page.
-  const sayIn = (element, text) => {
-    element.textContent = text;
-    if (english()) element.lang = 'en';
-    else element.removeAttribute('lang');
-  };
-  // What the tool said, as the page shows it. A usage error is said in the
-  // page's own words: the tool's names its options, which the page has not.
-  const toolMessage = (report, usageWord = 'unusable') => (
-    report.ending === 'usage' ? say(usageWord) : report.message);
-  const windowMode = () => (maximum.checked ? '--max' : '--min');
-  const formats = {
-    markdown: { extension: 'md', type: 'text/markdown' },
-    latex: { extension: 'tex', type: 'application/x-tex' },
-    html: { extension: 'html', type: 'text/html' },
-    text: { extension: 'txt', type: 'text/plain' },
-    moodle: { extension: 'xml', type: 'application/xml' },
-  };
-
-  function download(text, name, format) {
-    const url = URL.createObjectURL(new Blob([text], { type: `${formats[format].type};charset=utf-8` }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = `${name}.${formats[format].extension}`;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
-  }
-
-  // Shows an HTML document in a preview frame; resolves once it has loaded.
-  function showDocument(frame, html) {
-    return new Promise((resolve) => {
-      frame.addEventListener('load', resolve, { once: true });
-      frame.srcdoc = html;
-    });
-  }
-
-  function printFrame(frame) {
-    frame.contentWindow.focus();
-    frame.contentWindow.print();
-  }
-
-  // The worksheet of the run on the window's input and mode.
-  const solutionPreview = byId('solutionPreview');
-  function solutionArgs(format) {
-    return [windowMode(), '--worksheet', ...methodArgs(), '--format', format, '--lang', language.value];
-  }
-  async function solution(format) {
-    const report = await tool(solutionArgs(format), memo1.value);
-    return report.output !== '' ? report.output : toolMessage(report);
-  }
-  let solutionShown = null;
-  async function showSolution() {
-    byId('solutionMode').textContent = maximum.checked ? 'maximum' : 'minimum';
-    const key = JSON.stringify(solutionArgs('html').concat(memo1.value));
-    if (key === solutionShown) return;
-    solutionShown = key;
-    await showDocument(solutionPreview, await solution('html'));
-  }
-  [['solutionMarkdown', 'markdown'], ['solutionLatex', 'latex'], ['solutionHtml', 'html']].forEach(([id, format]) => {
-    byId(id).addEventListener('click', async () => download(await solution(format), 'atama-cozum', format));
-  });
-  byId('solutionPrint').addEventListener('click', async () => {
-    await showSolution();
-    printFrame(solutionPreview);
-  });
-
-  // Exercises: the sheet and its key, made from the choices of the last
-  // "Kâğıt ve anahtar oluştur", so that downloads match what is shown.
-  const exerciseStatus = byId('exerciseStatus');
-  const exerciseMake = byId('exerciseMake');
-  const exerciseProgress = byId('exerciseProgress');
-  const exerciseStop = byId('exerciseStop');
-  let exerciseChoice = null;
-
-  // The generator's fields, checked here as the tool checks its options
-  // (cli/WorksheetTool.cpp), so that a wrong one is said at the field, in the
-  // page's words, before anything runs. The fields are number inputs: their
-  // value is '' unless it reads as a number.
-  const fields = {
-    count: byId('exerciseCount'), seed: byId('exerciseSeed'), rows: byId('exerciseRows'),
-    columns: byId('exerciseColumns'), blocked: byId('exerciseBlocked'), low: byId('exerciseLow'),
-    high: byId('exerciseHigh'), students: byId('exerciseStudents'), versions: byId('exerciseVersions'),
-  };
-  // A sign only where a value may be below 0, as the tool reads them.
-  const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
-    && BigInt(text) >= low && BigInt(text) <= high;
-  // The most forbidden cells a problem of the shape may have and still be
-  // solvable: one allowed cell for each pair of a full assignment.
-  const blockedLimit = (rows, columns) => Number(rows) * Number(columns) - Math.min(Number(rows), Number(columns));
-  const rangeEnd = (text) => wholeNumber(text, -1000000n, 1000000n);
-
-  // A class: a version of the sheet for every student of a list, or
-  // anonymous versions; by the textbook method only. The list goes to the
-  // tool as its standard input, and is checked here as the tool reads it
-  // (worksheet/ClassSheets.cpp): one name a line, the blanks around a name
-  // and blank lines left out, a byte-order mark at the start dropped.
-  const maxStudents = 200;
-  const maxClassProblems = 1000;
-  const maxNameCharacters = 60;
-  const classSelect = byId('exerciseClass');
-  const classChoice = () => (textbook() ? classSelect.value : '');
-  const classField = () => (classChoice() === 'students' ? 'students' : 'versions');
-  const studentNames = (text) => text.replace(/^\ufeff/, '').split('\n')
-    .map((line, index) => ({ line: index + 1, name: line.replace(/^[ \t\r\u00a0]+|[ \t\r\u00a0]+$/g, '') }))
-    .filter(({ name }) => name !== '');
-  // The first line whose name is too long, counted in code points as the
-  // tool counts characters; null when none is.
-  const longNameLine = (text) => studentNames(text).find(({ name }) => Array.from(name).length > maxNameCharacters)
-    ?.line ?? null;
-  const classSize = (v) => (classChoice() === 'students' ? studentNames(v.students).length : Number(v.versions));
-  const classSizeText = (v) => `${classSize(v)} × ${Number(v.count)} = ${classSize(v) * Number(v.count)}`;
-  // How the tool names standard input in a list's refusal; the page says
-  // "the list" instead.
-  const toolListName = /^(standart girdi|standard input)/;
-  function showClass() {
-    const choice = classChoice();
-    document.querySelectorAll('.class-students').forEach((element) => { element.hidden = choice !== 'students'; });
-    document.querySelectorAll('.class-versions').forEach((element) => { element.hidden = choice !== 'versions'; });
-    // A hidden field is not checked: what was said at it goes too.
-    showFieldErrors(fieldErrors(), ['students', 'versions']);
-  }
-  classSelect.addEventListener('change', showClass);
-
-  // What each field must hold, given the values of all: the field, the rule
-  // and the word said at it when the rule fails. A field's first failing
-  // rule is the one said; a field added to the form takes a row here (and
-  // its word in both languages).
-  const side = (text) => wholeNumber(text, 1n, 12n);
-  const problemCount = (text) => wholeNumber(text, 1n, 1000n);
-  const fieldRules = [
-    ['count', (v) => problemCount(v.count), 'count'],
-    ['seed', (v) => wholeNumber(v.seed, 0n, 2n ** 64n - 1n), 'seed'],
-    ['rows', (v) => !textbook() || side(v.rows), 'rows'],
-    ['columns', (v) => !textbook() || side(v.columns), 'columns'],
-    ['blocked', (v) => !textbook() || !side(v.rows) || !side(v.columns)
-      || wholeNumber(v.blocked, 0n, BigInt(blockedLimit(v.rows, v.columns))), 'blocked'],
-    ['low', (v) => rangeEnd(v.low), 'low'],
-    ['high', (v) => rangeEnd(v.high), 'high'],
-    ['high', (v) => !rangeEnd(v.low) || BigInt(v.low) < BigInt(v.high), 'order'],
-    ['students', (v) => classChoice() !== 'students' || studentNames(v.students).length > 0, 'noStudents'],
-    ['students', (v) => classChoice() !== 'students' || longNameLine(v.students) === null, 'longName'],
-    ['students', (v) => classChoice() !== 'students' || studentNames(v.students).length <= maxStudents, 'manyStudents'],
-    ['versions', (v) => classChoice() !== 'versions' || wholeNumber(v.versions, 1n, BigInt(maxStudents)), 'versions'],
-    [classField, (v) => classChoice() === '' || !problemCount(v.count) || classSize(v) * Number(v.count) <= maxClassProblems,
-      'classSize'],
-  ];
-  // The wrong fields, each with what to say at it: the word and the values.
-  function fieldErrors() {
-    const values = Object.fromEntries(Object.entries(fields).map(([name, field]) => [name, field.value]));
-    const errors = {};
-    for (const [field, holds, word] of fieldRules) {
-      const name = typeof field === 'function' ? field() : field;
-      if (!errors[name] && !holds(values)) errors[name] = [word, values];
-    }
-    return errors;
-  }
-  // Marks the fields of errors as wrong, with their message below them, and
-  // clears the others; only `which` are touched.
-  function showFieldErrors(errors, which = Object.keys(fields)) {
-    for (const name of which) {
-      const field = fields[name];
-      const message = byId(`${field.id}Error`);
-      const error = errors[name];
-      sayIn(message, error ? say(...error) : '');
-      message.hidden = !error;
-      // A field's own help, if it has one, is read after its message.
-      const described = [error ? message.id : null, field.dataset.help].filter((id) => id).join(' ');
-      if (error) field.setAttribute('aria-invalid', 'true');
-      else field.removeAttribute('aria-invalid');
-      if (described !== '') field.setAttribute('aria-describedby', described);
-      else field.removeAttribute('aria-describedby');
-    }
-  }
-  // A field said to be wrong is checked again as it changes, and all of them
-  // are said again in the other language.
-  const markedFields = () => Object.keys(fields).filter((name) => fields[name].hasAttribute('aria-invalid'));
-  Object.values(fields).forEach((field) => {
-    field.addEventListener('input', () => showFieldErrors(fieldErrors(), markedFields()));
-  });
-  language.addEventListener('change', () => showFieldErrors(fieldErrors(), markedFields()));
-
-  function exerciseFailed(text) {
-    exerciseStatus.className = 'status failed';
-    sayIn(exerciseStatus, text);
-    byId('exerciseOutput').hidden = true;
-    exerciseChoice = null;
-  }
-  function exerciseArgs() {
-    const args = ['--exercises', byId('exerciseCount').value, '--seed', byId('exerciseSeed').value,
-      byId('exerciseMode').value, '--range', `${byId('exerciseLow').value}..${byId('exerciseHigh').value}`];
-    if (byId('exerciseRounds').value !== '') args.push('--rounds', byId('exerciseRounds').value);
-    if (byId('exerciseOptimum').value !== '') args.push(byId('exerciseOptimum').value);
-    args.push(...methodArgs());
-    if (textbook()) {
-      args.push('--size', `${byId('exerciseRows').value}x${byId('exerciseColumns').value}`);
-      if (byId('exerciseBlocked').value !== '0') args.push('--blocked', byId('exerciseBlocked').value);
-    } else if (byId('exerciseExhaustive').checked) {
-      args.push('--exhaustive');
-    }
-    if (classChoice() === 'students') args.push('--students=-');
-    if (classChoice() === 'versions') args.push(`--versions=${byId('exerciseVersions').value}`);
-    return args;
-  }
-  function keyArgs(args) {
-    return args.concat(byId('exerciseFullKey').checked ? ['--key', '--worksheet'] : ['--key']);
-  }
-  // A run for the choice's sheet or key (`args`); the list of students, if
-  // any, is its standard input.
-  async function exercises(choice, args, format) {
-    return toolWorker.run(args.concat('--format', format, '--lang', language.value), choice.input, english());
-  }
-  byId('exerciseForm').addEventListener('submit', async (event) => {
-    event.preventDefault();
-    const errors = fieldErrors();
-    showFieldErrors(errors);
-    const wrong = Object.keys(fields).filter((name) => errors[name]);
-    if (wrong.length > 0) {
-      exerciseFailed('');
-      fields[wrong[0]].focus();
-      return;
-    }
-    const choice = { sheet: exerciseArgs(), input: classChoice() === 'students' ? fields.students.value : '',
-      versions: classChoice() === '' ? 0 : classSize({ students: fields.students.value, versions: fields.versions.value }),
-      textbook: textbook() };
-    choice.key = keyArgs(choice.sheet);
-    exerciseStatus.className = 'status';
-    // The tool tells nothing while it works: the progress is its two runs,
-    // the sheet's and the key's.
-    const step = (done, word) => {
-      exerciseProgress.value = done;
-      sayIn(exerciseStatus, say(word));
-    };
-    exerciseMake.disabled = true;
-    exerciseProgress.hidden = false;
-    exerciseStop.hidden = !toolWorker.stoppable();
-    try {
-      step(0, 'makingSheet');
-      const sheet = await exercises(choice, choice.sheet, 'html');
-      if (sheet.ending === 'failed' && choice.input !== '' && toolListName.test(sheet.message)) {
-        // A list the page let through (a control character in a name, say):
-        // the tool's reason, with its line, at the list.
-        showFieldErrors({ students: ['listRefused', sheet.message] }, ['students']);
-        exerciseFailed('');
-        fields.students.focus();
-        return;
-      }
-      if (sheet.ending !== 'done') {
-        // With the fields right, what the generator can still refuse is a
-        // kind of problem it finds too few of.
-        exerciseFailed(sheet.ending === 'tooFewExercises' ? say('tooFew') : toolMessage(sheet, 'refused'));
-        return;
-      }
-      step(1, 'makingKey');
-      const key = await exercises(choice, choice.key, 'html');
-      // Drawing the previews of a large sheet holds the page for a while:
-      // that is said, and shown, first.
-      step(2, 'showing');
-      exerciseStop.hidden = true;
-      await painted();
-      exerciseChoice = choice;
-      // A question bank is made by the textbook method only.
-      byId('exerciseMoodle').hidden = !choice.textbook;
-      byId('exerciseOutput').hidden = false;
-      await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
-        showDocument(byId('exerciseKeyPreview'), key.output)]);
-      sayIn(exerciseStatus, choice.versions > 0 ? say('madeClass', Number(choice.sheet[1]), choice.versions)
-        : say('made', Number(choice.sheet[1])));
-    } catch (error) {
-      if (error !== stoppedRun) throw error;
-      // What an earlier run showed stays, with its choices.
-      sayIn(exerciseStatus, say('stopped'));
-      exerciseMake.disabled = false;
-      exerciseMake.focus();
-    } finally {
-      exerciseMake.disabled = false;
-      exerciseProgress.hidden = true;
-      exerciseStop.hidden = true;
-    }
-  });
-  exerciseStop.addEventListener('click', () => toolWorker.stop());
-  [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
-    .forEach(([id, part, name]) => {
-      byId(id).addEventListener('click', async () => {
-        if (!exerciseChoice) return;
-        const format = byId('exerciseFormat').value;
-        let report;
-        try {
-          report = await exercises(exerciseChoice, exerciseChoice[part], format);
-        } catch (error) {
-          if (error === stoppedRun) return;
-          throw error;
-        }
-        download(report.output, name, format);
-      });
-    });
-  // The same exercises as a question bank to import, its blanks as chosen.
-  byId('exerciseMoodleDownload').addEventListener('click', async () => {
-    if (!exerciseChoice) return;
-    const step = byId('exerciseMoodleStep').value;
-    let report;
-    try {
-      report = await exercises(exerciseChoice, exerciseChoice.sheet.concat(step === '' ? [] : [`--moodle-step=${step}`]),
-        'moodle');
-    } catch (error) {
-      if (error === stoppedRun) return;
-      throw error;
-    }
-    if (report.ending !== 'done') {
-      exerciseFailed(toolMessage(report, 'refused'));
-      return;
-    }
-    download(report.output, 'atama-soru-bankasi', 'moodle');
-  });
-  byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
-  byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
-
-  // The answer check, on its own problem text: how each ending of the check
-  // looks (the verdict's style, and its words).
-  const verdicts = {
-    right: ['right', 'right'],
-    wrong: ['wrong', 'wrong'],
-    unreadable: ['wrong', 'unreadable'],
-    refused: ['wrong', 'badProblem'],
-  };
-  byId('checkForm').addEventListener('submit', async (event) => {
-    event.preventDefault();
-    const report = await tool(['--check', byId('checkAnswer').value, byId('checkMode').value, ...methodArgs(),
-      '--format', 'text', '--lang', language.value], byId('checkProblem').value);
-    const [kind, word] = verdicts[report.ending] ?? ['wrong', null];
-    const verdict = byId('checkVerdict');
-    verdict.className = `verdict ${kind}`;
-    sayIn(verdict, word ? say(word) : '');
-    const said = report.message !== '' || report.ending === 'usage' ? toolMessage(report) : '';
-    sayIn(byId('checkText'), [report.output, said].filter((part) => part !== '').join('\n'));
-  });
-
-  language.addEventListener('change', showSolution);
-  // The fields that only one method has are open only with it.
-  function showMethod() {
-    ['exerciseRows', 'exerciseColumns', 'exerciseBlocked'].forEach((id) => { byId(id).disabled = !textbook(); });
-    byId('exerciseExhaustive').disabled = textbook();
-    classSelect.disabled = !textbook();
-    showClass();
-    showFieldErrors(fieldErrors(), markedFields());
-  }
-  method.addEventListener('change', () => {
-    showMethod();
-    showSolution();
-  });
-  showMethod();
-
-  // Why the module did not start, in the page's words. A file that could not
-  // be loaded is named, so that whoever copied or serves the page knows what
-  // is missing; only a browser without WebAssembly hears about WebAssembly.
-  async function moduleFailure(error) {
-    if (typeof WebAssembly !== 'object') return 'Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.';
+  // Why a module or a view's script did not start, in the page's words
+  // (`what` is what could not open). A file that could not be loaded is
+  // named, so that whoever copied or serves the page knows what is missing;
+  // only a browser without WebAssembly hears about WebAssembly. `wasm` is
+  // the module's file, asked for again to tell a missing one from a module
+  // that failed.
+  async function loadFailure(what, error, wasm) {
+    if (typeof WebAssembly !== 'object') return `Bu tarayıcı WebAssembly çalıştıramıyor; ${what} açılamadı.`;
     const fromDisk = location.protocol === 'file:';
-    const missing = (file, detail = '') => `Atama açılamadı: ${file} dosyası yüklenemedi${detail}. `
-      + `Sayfanın dosyaları (index.html, practice.js, ${fromDisk ? 'atama-wasm.js' : 'atama.js, atama.wasm'}) `
-      + 'aynı klasörde olmalı.';
+    const files = fromDisk ? 'index.html, sheets.js, practice.js, atama-wasm.js, atama-sheets-wasm.js'
+      : 'index.html, sheets.js, practice.js, atama.js, atama.wasm, atama-sheets.js, atama-sheets.wasm';
+    const missing = (file, detail = '') => `${what} açılamadı: ${file} dosyası yüklenemedi${detail}. `
+      + `Sayfanın dosyaları (${files}) aynı klasörde olmalı.`;
     if (error && error.missingFile) return missing(error.missingFile);
     if (!fromDisk) {
       try {
-        const response = await fetch('atama.wasm', { method: 'HEAD', cache: 'no-store' });
-        if (!response.ok) return missing('atama.wasm', ` (HTTP ${response.status})`);
+        const response = await fetch(wasm, { method: 'HEAD', cache: 'no-store' });
+        if (!response.ok) return missing(wasm, ` (HTTP ${response.status})`);
       } catch {
-        return missing('atama.wasm');
+        return missing(wasm);
       }
     }
-    return 'Atama açılamadı: WebAssembly modülü başlatılamadı. Sayfayı yeniden yükleyin.';
+    return `${what} açılamadı: WebAssembly modülü başlatılamadı. Sayfayı yeniden yükleyin.`;
   }
 
   modulePromise.then(
@@ -987,7 +523,7 @@
     },
     async (error) => {
       byId('Button1').disabled = true;
-      const text = await moduleFailure(error);
+      const text = await loadFailure('Atama', error, 'atama.wasm');
       document.documentElement.dataset.state = 'failed';
       showMessage(text, true);
     });

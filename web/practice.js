@@ -1,5 +1,5 @@
 // atama's "Kendin çöz" view: the student works the textbook method step by
-// step and the WebAssembly module checks each step. The module is stateless:
+// step and the page's sheets module (atama-sheets) checks each step. The module is stateless:
 // the page keeps the problem and the accepted steps (on the device, so that
 // a reload loses nothing) and sends them with every request; the module
 // replays them, then checks the new step, gives a hint, or lists the rest of
@@ -8,7 +8,9 @@
 'use strict';
 
 (() => {
-  const { modulePromise, kept, selectTab } = window.atamaPage;
+  const { sheetsModule, kept, selectTab } = window.atamaPage;
+  // The page's sheets module, which checks the steps; loaded with this script.
+  const modulePromise = sheetsModule();
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   const byId = (id) => document.getElementById(id);

@@ -7,6 +7,7 @@
 #include "InputLines.h"
 #include "ProgramLanguage.h"
 #include "RunInput.h"
+#include "WindowRunJson.h"
 #include "WorksheetTool.h"
 
 #include <gtest/gtest.h>
@@ -442,6 +443,33 @@ TEST(ConsoleTool, CheckEndsWithTheVerdict)
         const ToolReport report = RunConsoleToolOnText(args, c.problem, Language::Turkish);
         EXPECT_EQ(report.ending, c.ending);
         EXPECT_EQ(report.output, outcome.out);
+    }
+}
+
+// The page's window view reads its runs from a module of their own, without
+// the console tool around them: they must be the tool's --json, byte for
+// byte, solved, refused and with a cell too long to read alike.
+TEST(ConsoleTool, WindowRunDocumentIsTheToolsJson)
+{
+    const std::string inputs[] = {
+        Sample,
+        "",
+        "1;2;\n3;x;\n",
+        "1;2;3;4;5;\n",
+        "\xef\xbb\xbf" "4;1;\r\n2;3;\r\n",
+        Repeat(" ", MaxCellBytes) + "7;\n",
+        "1;2;\n3;" + Repeat("0", MaxCellBytes + 1),
+    };
+    for (const std::string& input : inputs) {
+        for (const bool maximum : {false, true}) {
+            SCOPED_TRACE(input.substr(0, 40) + (maximum ? " max" : " min"));
+            const std::vector<std::string_view> args{maximum ? "--max" : "--min", "--json"};
+            const ToolReport tool = RunConsoleToolOnText(args, input, Language::Turkish);
+            const WindowRunDocument document =
+                WindowRunJsonOnText(input, maximum ? ObjectiveMode::Maximum : ObjectiveMode::Minimum);
+            EXPECT_EQ(document.json, tool.output);
+            EXPECT_EQ(document.solved, tool.ending == ToolEnding::Done);
+        }
     }
 }
 

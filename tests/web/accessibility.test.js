@@ -60,7 +60,7 @@ test('window closed by "Sonlandır"', async () => {
 test('worksheet view, with its previews, exercises and a checked answer', async () => {
   const { page } = await openPage(browser.context);
   await page.click('#tabWorksheet');
-  await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc !== '');
+  await page.waitForFunction(() => (document.getElementById('solutionPreview')?.srcdoc ?? '') !== '');
   await page.click('#exerciseMake');
   await page.waitForSelector('#exerciseOutput:not([hidden])');
   await page.fill('#checkAnswer', '1-2 2-1 3-4 4-3');

@@ -110,7 +110,7 @@ test('the offer opens the worksheet by the textbook method; a solved run clears 
   assert.equal(await page.isVisible('#worksheetView'), true);
   assert.equal(await page.inputValue('#sheetMethod'), 'textbook');
   const worked = runCli(['--min', '--worksheet', '--method', 'textbook', '--format', 'html', '--lang', 'tr'], tabPaste).out;
-  await page.waitForFunction((html) => document.getElementById('solutionPreview').srcdoc === html, worked);
+  await page.waitForFunction((html) => document.getElementById('solutionPreview')?.srcdoc === html, worked);
 
   await page.click('#tabWindow');
   await page.fill('#Memo1', sample);

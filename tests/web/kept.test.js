@@ -42,7 +42,7 @@ test('a reload gives back what was typed, and a new profile the sample', async (
     assert.deepEqual(await seen(page), asTyped, 'after the reload');
     // The worked solution is of the matrix given back.
     await page.click('#tabWorksheet');
-    await page.waitForFunction((text) => document.getElementById('solutionPreview').srcdoc.includes(text), '5');
+    await page.waitForFunction((text) => document.getElementById('solutionPreview')?.srcdoc.includes(text), '5');
     assert.equal(await page.textContent('#solutionMode'), 'maximum');
     assert.deepEqual(problems, []);
   } finally {

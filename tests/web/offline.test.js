@@ -67,7 +67,7 @@ test('served, once opened the page opens again without network, at its folder an
     }
     await page.click('#messageOk');
     await page.click('#tabWorksheet');
-    await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc.includes('<table'));
+    await page.waitForFunction(() => document.getElementById('solutionPreview')?.srcdoc.includes('<table'));
     assert.deepEqual(problems, []);
   } finally {
     await browser.context.setOffline(false);
@@ -157,8 +157,8 @@ test('from the disk, the page asks for no service worker and reports nothing', a
 test('a build that changes any kept file gets a new cache version, one that changes none keeps it', () => {
   const files = keptFilesOf(builtWorker());
   assert.deepEqual([...files].sort(),
-    ['atama.js', 'atama.wasm', 'icon-192.png', 'icon-512.png', 'icon.svg', 'index.html', 'manifest.webmanifest',
-      'practice.js']);
+    ['atama-sheets.js', 'atama-sheets.wasm', 'atama.js', 'atama.wasm', 'icon-192.png', 'icon-512.png', 'icon.svg',
+      'index.html', 'manifest.webmanifest', 'practice.js', 'sheets.js']);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-sw-'));
   try {
     for (const file of files) fs.writeFileSync(path.join(folder, file), file);

@@ -72,9 +72,10 @@ test('the window view fits the screen: at the start, at every message, after a r
 });
 
 const previewsLoaded = (ids) => ids.every((id) => {
+  // A frame is in the page only once the view's script has run.
   const frame = document.getElementById(id);
-  const shown = frame.contentDocument;
-  return frame.srcdoc !== '' && shown?.URL === 'about:srcdoc' && shown.readyState === 'complete';
+  const shown = frame?.contentDocument;
+  return frame && frame.srcdoc !== '' && shown?.URL === 'about:srcdoc' && shown.readyState === 'complete';
 });
 
 test('the worksheet view fits the screen: empty, with every preview, a wrong field and a checked answer', async () => {

@@ -32,9 +32,16 @@ async function recordViolations(page) {
   });
 }
 
-// True when a preview frame's document has its own style sheet applied.
-const styled = (page, frame) => page.evaluate(
-  (id) => getComputedStyle(document.getElementById(id).contentDocument.body).fontFamily.includes('DejaVu Sans'), frame);
+// True when a preview frame's document, once it is the one shown, has its
+// own style sheet applied.
+async function styled(page, frame) {
+  await page.waitForFunction((id) => {
+    const shown = document.getElementById(id)?.contentDocument;
+    return shown?.URL === 'about:srcdoc' && shown.readyState === 'complete';
+  }, frame);
+  return page.evaluate(
+    (id) => getComputedStyle(document.getElementById(id).contentDocument.body).fontFamily.includes('DejaVu Sans'), frame);
+}
 
 for (const where of ['from the disk', 'served']) {
   test(`${where}: every part of the page works under the policy, and none breaks it`, async () => {
@@ -51,7 +58,7 @@ for (const where of ['from the disk', 'served']) {
     // The worksheet view: the solution's preview and a download, exercises
     // with both previews, an answer checked.
     await page.click('#tabWorksheet');
-    await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc !== '');
+    await page.waitForFunction(() => (document.getElementById('solutionPreview')?.srcdoc ?? '') !== '');
     assert.equal(await styled(page, 'solutionPreview'), true, 'the solution preview has its style');
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#solutionMarkdown')]);
     assert.equal(download.suggestedFilename(), 'atama-cozum.md');

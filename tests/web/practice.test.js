@@ -24,7 +24,7 @@ test.after(async () => { await browser?.close(); });
 // A request straight to the page's module, as the page makes them.
 function ask(page, request) {
   return page.evaluate(async (body) => {
-    const module = await window.atamaPage.modulePromise;
+    const module = await window.atamaPage.sheetsModule();
     const bytes = new TextEncoder().encode(JSON.stringify(body));
     const at = module._malloc(Math.max(bytes.length, 1));
     module.HEAPU8.set(bytes, at);

@@ -16,7 +16,7 @@ async function practiceAtWrongCover(page, folder) {
   await page.fill('#practiceProblem', problem);
   await page.click('#practiceStart');
   const worked = await page.evaluate(async (text) => {
-    const module = await window.atamaPage.modulePromise;
+    const module = await window.atamaPage.sheetsModule();
     const bytes = new TextEncoder().encode(JSON.stringify({ problem: text, maximum: false, steps: [] }));
     const at = module._malloc(bytes.length);
     module.HEAPU8.set(bytes, at);
@@ -66,7 +66,7 @@ async function main() {
     await page.screenshot({ path: path.join(folder, 'web-window.png') });
     await page.click('#messageOk');
     await page.click('#tabWorksheet');
-    await page.waitForFunction(() => document.getElementById('solutionPreview').srcdoc !== '');
+    await page.waitForFunction(() => (document.getElementById('solutionPreview')?.srcdoc ?? '') !== '');
     await page.setViewportSize({ width: 1040, height: 1300 });
     await page.screenshot({ path: path.join(folder, 'web-worksheet.png') });
     await practiceAtWrongCover(page, folder);

@@ -188,11 +188,11 @@ test('served, until the module runs the page says it is busy, a click on "İşle
     });
     await page.goto(`${host.base}/index.html`, { waitUntil: 'domcontentloaded' });
     const busy = () => page.evaluate(() => ({
-      views: ['windowView', 'worksheetView'].map((id) => document.getElementById(id).getAttribute('aria-busy')),
+      views: ['windowView'].map((id) => document.getElementById(id).getAttribute('aria-busy')),
       cursor: getComputedStyle(document.getElementById('Button1')).cursor,
       caption: getComputedStyle(document.getElementById('Form1Caption'), '::after').content,
     }));
-    assert.deepEqual(await busy(), { views: ['true', 'true'], cursor: 'progress', caption: '" — Hazırlanıyor…"' });
+    assert.deepEqual(await busy(), { views: ['true'], cursor: 'progress', caption: '" — Hazırlanıyor…"' });
     await page.click('#Button1');
     // The WebAssembly is on its way before the script that compiles it.
     await page.waitForFunction(() => performance.getEntriesByName(new URL('atama.wasm', location.href).href).length > 0,
@@ -200,10 +200,56 @@ test('served, until the module runs the page says it is busy, a click on "İşle
     assert.equal(await page.isVisible('#messageDialog'), false);
     release();
     await page.waitForSelector('#messageDialog[open]');
-    assert.deepEqual(await busy(), { views: [null, null], cursor: 'pointer', caption: 'none' });
+    assert.deepEqual(await busy(), { views: [null], cursor: 'pointer', caption: 'none' });
     // The early request is the one the module compiled, as it came in.
     assert.deepEqual(wasmRequests, [`${host.base}/atama.wasm`]);
     assert.deepEqual(problems, []);
+    await page.close();
+  } finally {
+    host.close();
+  }
+});
+
+// The worksheet view's script and module come only when the view is first
+// opened; while they are on their way the view says it is busy, and what is
+// asked of it then (an answer sent to the check, a worksheet's download)
+// waits for them instead of being lost.
+test('served, the worksheet view loads its module when opened, busy until then; what is asked meanwhile waits', async () => {
+  // Without the service worker, which would fetch every file at once, and
+  // whose answers the held route would not see.
+  const host = await serveSite({}, ['/sw.js']);
+  try {
+    const page = await browser.context.newPage();
+    const problems = [];
+    const requested = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => problems.push(`${message.type()}: ${message.text()}`));
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route(/sheets\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${host.base}/index.html`);
+    await page.waitForSelector('html[data-state="ready"]');
+    const sheetFiles = () => requested.filter((file) => /sheets/.test(file));
+    assert.deepEqual(sheetFiles(), [], 'nothing of the worksheet before its view is opened');
+    assert.equal(await page.$('#solutionPreview'), null, 'no preview frame before the view is opened');
+    await page.click('#tabWorksheet');
+    assert.equal(await page.getAttribute('#worksheetView', 'aria-busy'), 'true');
+    await page.fill('#checkAnswer', '1-1 2-2 3-3 4-4 = 48');
+    await page.click('#checkRun');
+    const downloaded = page.waitForEvent('download');
+    await page.click('#solutionMarkdown');
+    assert.equal(await page.textContent('#checkVerdict'), '');
+    release();
+    await page.waitForFunction(() => document.getElementById('checkVerdict').textContent === 'Cevap doğru.');
+    assert.equal((await downloaded).suggestedFilename(), 'atama-cozum.md');
+    assert.equal(await page.getAttribute('#worksheetView', 'aria-busy'), null);
+    assert.deepEqual(sheetFiles().sort(), ['/atama-sheets.js', '/atama-sheets.wasm', '/sheets.js']);
+    // The browser's own word on the missing sw.js is not the page's.
+    assert.deepEqual(problems.filter((problem) => !/404.*fetching the script/.test(problem)), []);
     await page.close();
   } finally {
     host.close();
