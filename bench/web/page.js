@@ -108,26 +108,40 @@ async function main() {
     }
     const slowed = cpuRate === 1 ? '' : `, CPU slowed ${cpuRate}x`;
     console.log(`load (median of ${rounds}, cold, HTTP on 127.0.0.1${slowed})`);
-    for (const [label, figure] of [['first paint     ', 'paint'], ['first contentful', 'contentful'],
-      ['ready for click ', 'ready']]) {
+    for (const [label, figure, target] of [['first paint     ', 'paint', 1.3], ['first contentful', 'contentful', 1.3],
+      ['ready for click ', 'ready', 1.5]]) {
       const emptyTime = median(empty.map((t) => t[figure]));
       const atamaTime = median(atama.map((t) => t[figure]));
-      console.log(`  ${label}  empty page ${ms(emptyTime)}   atama ${ms(atamaTime)}   ratio ${(atamaTime / emptyTime).toFixed(2)} (target <= 1.5)`);
+      console.log(`  ${label}  empty page ${ms(emptyTime)}   atama ${ms(atamaTime)}   ratio ${(atamaTime / emptyTime).toFixed(2)} (target <= ${target})`);
     }
+    // The empty page's load event comes before its first paint: against its
+    // paint, and against atama's own, "ready" says whether the window can
+    // take a click by the time anything of it is seen.
+    const readyAfterPaint = median(atama.map((t) => t.ready - t.paint));
+    console.log(`  ready for click ${ms(Math.abs(readyAfterPaint))} ${readyAfterPaint <= 0 ? 'before' : 'after'} atama's first paint`
+      + `   against the empty page's first paint ${(median(atama.map((t) => t.ready)) / median(empty.map((t) => t.paint))).toFixed(2)}`
+      + (cpuRate === 4 ? '   (target at 4x: <= 1000 ms)' : ''));
 
-    // What a served page transfers, the one file a page from the disk reads
-    // instead, and what the practice view loads when it is first opened.
+    // What a served page transfers for the window view, the files a page
+    // from the disk reads instead, what the other views load when one is
+    // first opened, and every file a served page has (which its service
+    // worker keeps for a visit without network).
     const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
     const sizes = (names) => names.map((name) => fs.readFileSync(path.join(site, name))).reduce((sum, bytes) => ({
       raw: sum.raw + bytes.length,
       gzip: sum.gzip + zlib.gzipSync(bytes, { level: 9 }).length,
       brotli: sum.brotli + zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
     }), { raw: 0, gzip: 0, brotli: 0 });
-    for (const [label, names] of [['served', ['index.html', 'atama.js', 'atama.wasm']],
-      ['from the disk', ['index.html', 'atama-wasm.js']], ['the practice view, when it is opened', ['practice.js']]]) {
+    const sheets = ['atama-sheets.js', 'atama-sheets.wasm'];
+    for (const [label, names] of [['served, the window', ['index.html', 'atama.js', 'atama.wasm']],
+      ['from the disk, the window', ['index.html', 'atama-wasm.js']],
+      ['the worksheet view, when it is first opened', ['sheets.js', ...sheets]],
+      ['the practice view, when it is first opened', ['practice.js', ...sheets]],
+      ['every file of the served page', ['index.html', 'atama.js', 'atama.wasm', 'sheets.js', 'practice.js', ...sheets]]]) {
       const size = sizes(names);
       console.log(`size ${label} (${names.join(', ')})`);
-      console.log(`  raw ${kb(size.raw)}   gzip -9 ${kb(size.gzip)}   brotli ${kb(size.brotli)} (target < 150 KB compressed)`);
+      console.log(`  raw ${kb(size.raw)}   gzip -9 ${kb(size.gzip)}   brotli ${kb(size.brotli)}`
+        + (label.startsWith('served') ? ' (target <= 150 KB with gzip)' : ''));
     }
 
     const clicks = await clickTimes(browser.context, `${base}/index.html`);
