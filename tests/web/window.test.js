@@ -283,3 +283,51 @@ test('a missing file of the page is named, not blamed on the browser', async () 
     fs.rmSync(alone, { recursive: true, force: true });
   }
 });
+
+// The worksheet view's files come when the view is first opened: one that
+// is missing is named then, the window goes on working, the view is not
+// left busy, and opening it again asks for the file again.
+test('a missing file of the worksheet view is named when the view is opened; the window goes on', async () => {
+  const { site } = require('./support');
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const { pathToFileURL } = require('node:url');
+  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-window-only-'));
+  for (const file of ['index.html', 'atama-wasm.js', 'sheets.js']) fs.copyFileSync(path.join(site, file), path.join(alone, file));
+  const servers = [];
+  try {
+    const withoutWasm = await serveSite({}, ['/atama-sheets.wasm', '/sw.js']);
+    const withoutScript = await serveSite({}, ['/sheets.js', '/sw.js']);
+    servers.push(withoutWasm, withoutScript);
+    const cases = [
+      { url: pathToFileURL(path.join(alone, 'index.html')).href, file: 'atama-sheets-wasm.js dosyası yüklenemedi.' },
+      { url: `${withoutWasm.base}/`, file: 'atama-sheets.wasm dosyası yüklenemedi (HTTP 404).' },
+      { url: `${withoutScript.base}/`, file: 'sheets.js dosyası yüklenemedi.' },
+    ];
+    for (const { url, file } of cases) {
+      // The 404s are the browser's to report here.
+      const { page } = await openPage(browser.context, url);
+      const requests = [];
+      page.on('request', (request) => requests.push(new URL(request.url()).pathname.split('/').pop()));
+      const asked = [];
+      for (let opened = 1; opened <= 2; opened += 1) {
+        await page.click('#tabWorksheet');
+        await page.waitForSelector('#messageDialog[open]');
+        const text = await page.textContent('#messageText');
+        assert.ok(text.startsWith('Çalışma kâğıdı açılamadı: ') && text.includes(file), `${url}: ${text}`);
+        await page.click('#messageOk');
+        assert.equal(await page.getAttribute('#worksheetView', 'aria-busy'), null, `${url}: not left busy`);
+        asked.push(requests.filter((name) => file.startsWith(`${name} `)).length);
+        await page.click('#tabWindow');
+      }
+      assert.ok(asked[0] > 0 && asked[1] > asked[0], `${url}: asked for again (${asked})`);
+      await countDialogs(page);
+      await runAndCheck(page, 'Minimum', expectedRun(runCli(['--min', '--trace'], sample)));
+      await page.close();
+    }
+  } finally {
+    for (const server of servers) server.close();
+    fs.rmSync(alone, { recursive: true, force: true });
+  }
+});
