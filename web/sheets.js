@@ -225,15 +225,60 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // Shows an HTML document in a preview frame; resolves once it has loaded.
+  // Shows an HTML document in a preview frame; resolves once it is shown.
+  // A large one (a thousand exercises with their worked solutions make
+  // megabytes) is written into the frame a few milliseconds' worth at a
+  // time, a frame drawn between (a page not on the screen draws none: there
+  // only another task), so that the page goes on drawing and answering
+  // while the frame reads it: from its srcdoc the frame would read the end
+  // of it in one task of a second or more. The text shown stays on the frame as `shownDocument`; a
+  // later document for the same frame ends the writing of an earlier one.
+  const largeDocument = 1 << 20;
+  const pieceLength = 1 << 15;
+  const taskMilliseconds = 8;
+  const yielded = () => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(null);
+  });
+  const pageTurn = () => (document.hidden ? yielded() : painted());
+  const frameLoaded = (frame) => new Promise((resolve) => frame.addEventListener('load', resolve, { once: true }));
   function showDocument(frame, html) {
-    return new Promise((resolve) => {
-      frame.addEventListener('load', resolve, { once: true });
+    // Printing waits for it.
+    frame.showing = writeDocument(frame, html);
+    return frame.showing;
+  }
+  async function writeDocument(frame, html) {
+    const shown = (frame.shownCount ?? 0) + 1;
+    frame.shownCount = shown;
+    frame.shownDocument = html;
+    if (html.length < largeDocument) {
+      const loaded = frameLoaded(frame);
       frame.srcdoc = html;
-    });
+      await loaded;
+      return;
+    }
+    // Written over the document the frame shows, whatever it is (a srcdoc
+    // one too: the frame reads its srcdoc again only when it is set).
+    const written = frame.contentDocument;
+    written.open();
+    for (let at = 0; at < html.length && frame.shownCount === shown;) {
+      // Pieces for a few milliseconds, then the page's turn.
+      const started = performance.now();
+      while (at < html.length && performance.now() - started < taskMilliseconds) {
+        let end = Math.min(at + pieceLength, html.length);
+        // A character outside the BMP is not cut in two.
+        if (end < html.length && /[\ud800-\udbff]/.test(html[end - 1])) end -= 1;
+        written.write(html.slice(at, end));
+        at = end;
+      }
+      await pageTurn();
+    }
+    written.close();
   }
 
-  function printFrame(frame) {
+  async function printFrame(frame) {
+    await frame.showing;
     frame.contentWindow.focus();
     frame.contentWindow.print();
   }
@@ -260,7 +305,7 @@
   });
   byId('solutionPrint').addEventListener('click', async () => {
     await showSolution();
-    printFrame(solutionPreview);
+    await printFrame(solutionPreview);
   });
 
   // Exercises: the sheet and its key, made from the choices of the last

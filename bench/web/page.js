@@ -11,7 +11,11 @@
 // - size: every file of the page compressed (gzip -9 and brotli), as a
 //   static host that compresses would send it;
 // - click: from the click on "İşle" (the event's time stamp) to the first
-//   message dialog being open, and to the first frame painted after it.
+//   message dialog being open, and to the first frame painted after it;
+// - previews: a thousand exercises with every worked solution in the key
+//   (3.4 MB and 9.5 MB of HTML), from "Gösteriliyor…" to the status that
+//   they are ready: how long, the longest task and the longest time without
+//   a frame meanwhile.
 'use strict';
 
 const fs = require('node:fs');
@@ -92,6 +96,41 @@ async function clickTimes(context, url) {
   return times;
 }
 
+async function previewTimes(context, url) {
+  const { page } = await newPage(context);
+  await page.goto(url);
+  await page.waitForSelector('html[data-state="ready"]');
+  await page.click('#tabWorksheet');
+  await page.evaluate(() => {
+    window.watch = { frames: [], tasks: [], statuses: [] };
+    new PerformanceObserver((list) => list.getEntries()
+      .forEach((entry) => window.watch.tasks.push([entry.startTime, entry.duration]))).observe({ type: 'longtask' });
+    const frame = (time) => {
+      window.watch.frames.push(time);
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const status = document.getElementById('exerciseStatus');
+    new MutationObserver(() => window.watch.statuses.push([status.textContent, performance.now()]))
+      .observe(status, { childList: true, characterData: true, subtree: true });
+  });
+  await page.fill('#exerciseCount', '1000');
+  await page.setChecked('#exerciseFullKey', true);
+  await page.click('#exerciseMake');
+  await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.endsWith('hazır.'), null,
+    { timeout: 300000 });
+  const { frames, tasks, statuses } = await page.evaluate(() => window.watch);
+  await page.close();
+  const start = statuses.find(([text]) => text === 'Gösteriliyor…')[1];
+  const end = statuses[statuses.length - 1][1];
+  const drawn = [start, ...frames.filter((time) => time > start && time < end), end];
+  return {
+    time: end - start,
+    task: Math.max(0, ...tasks.filter(([at]) => at >= start && at < end).map(([, duration]) => duration)),
+    gap: Math.max(...drawn.slice(1).map((time, i) => time - drawn[i])),
+  };
+}
+
 async function main() {
   const server = await serveSite({ '/empty.html': emptyPage });
   const { base } = server;
@@ -143,6 +182,12 @@ async function main() {
       console.log(`  raw ${kb(size.raw)}   gzip -9 ${kb(size.gzip)}   brotli ${kb(size.brotli)}`
         + (label.startsWith('served') ? ' (target <= 150 KB with gzip)' : ''));
     }
+
+    const previews = [];
+    for (let i = 0; i < Math.min(rounds, 3); i += 1) previews.push(await previewTimes(browser.context, `${base}/index.html`));
+    console.log(`previews of 1000 exercises and their full key (median of ${previews.length}${slowed})`);
+    console.log(`  shown in ${ms(median(previews.map((t) => t.time)))}   longest task ${ms(median(previews.map((t) => t.task)))}`
+      + `   longest without a frame ${ms(median(previews.map((t) => t.gap)))}`);
 
     const clicks = await clickTimes(browser.context, `${base}/index.html`);
     console.log(`click on "İşle" to the first message, sample, Minimum (median of ${rounds}${slowed})`);

@@ -62,9 +62,22 @@ async function makeExercises(page, count, fullKey = false) {
     null, { timeout: 60000 });
 }
 
+// The documents the previews show, as the page handed them over.
 async function previews(page) {
   return page.evaluate(() => ['exerciseSheetPreview', 'exerciseKeyPreview']
-    .map((id) => document.getElementById(id).srcdoc));
+    .map((id) => document.getElementById(id).shownDocument));
+}
+// What each preview frame has drawn of its document: read to the end, its
+// style applied, and the same elements and text as the document read whole.
+async function drawnPreviews(page) {
+  return page.evaluate(() => ['exerciseSheetPreview', 'exerciseKeyPreview'].map((id) => {
+    const frame = document.getElementById(id);
+    const drawn = frame.contentDocument;
+    const whole = new DOMParser().parseFromString(frame.shownDocument, 'text/html');
+    return { complete: drawn.readyState === 'complete', styled: getComputedStyle(drawn.body).fontFamily.includes('DejaVu Sans'),
+      elements: drawn.body.querySelectorAll('*').length === whole.body.querySelectorAll('*').length,
+      text: drawn.body.textContent === whole.body.textContent };
+  }));
 }
 
 // A run that takes seconds in the tool: in the page itself, a task of
@@ -73,6 +86,8 @@ for (const [where, url] of Object.entries(places)) {
   test(`${where}: a thousand exercises are made in a worker; the page keeps drawing, and the output is the tool's`, async () => {
     const { page, problems } = await openPage(browser.context, url());
     await page.click('#tabWorksheet');
+    // Small previews first: the large ones then take their frames.
+    await makeExercises(page, 2);
     await watchFrames(page);
     await startExercises(page, 1000, true);
     await statusIs(page, 'Gösteriliyor…');
@@ -90,6 +105,16 @@ for (const [where, url] of Object.entries(places)) {
     const longest = Math.max(0, ...watch.longTasks.filter((task) => task.start >= start && task.start < end)
       .map((task) => task.duration));
     assert.ok(longest < 500, `the page was busy for ${longest} ms at once`);
+    // Drawing the previews (megabytes of the key) holds the page no longer.
+    await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.endsWith('hazır.'),
+      null, { timeout: 60000 });
+    const shownAt = await page.evaluate(() => performance.now());
+    const drawing = await page.evaluate(() => window.watch.longTasks);
+    const longestDrawing = Math.max(0, ...drawing.filter((task) => task.start >= end && task.start < shownAt)
+      .map((task) => task.duration));
+    assert.ok(longestDrawing < 500, `drawing the previews held the page for ${longestDrawing} ms at once`);
+    const drawn = { complete: true, styled: true, elements: true, text: true };
+    assert.deepEqual(await drawnPreviews(page), [drawn, drawn]);
     assert.deepEqual(problems, []);
     await page.close();
   });
