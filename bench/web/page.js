@@ -60,9 +60,10 @@ async function loadTimes(context, url, readyMark) {
       && (mark ? performance.getEntriesByName(mark).length > 0 : performance.timing.loadEventEnd > 0));
     const paint = performance.getEntriesByName('first-paint')[0].startTime;
     const contentful = performance.getEntriesByName('first-contentful-paint')[0].startTime;
-    const ready = mark ? performance.getEntriesByName(mark)[0].startTime
-      : performance.getEntriesByType('navigation')[0].loadEventEnd;
-    return { paint, contentful, ready };
+    await wait(() => performance.timing.loadEventEnd > 0);
+    const load = performance.getEntriesByType('navigation')[0].loadEventEnd;
+    const ready = mark ? performance.getEntriesByName(mark)[0].startTime : load;
+    return { paint, contentful, ready, load };
   }, readyMark);
   await page.close();
   return times;
@@ -157,6 +158,8 @@ async function main() {
     // paint, and against atama's own, "ready" says whether the window can
     // take a click by the time anything of it is seen.
     const readyAfterPaint = median(atama.map((t) => t.ready - t.paint));
+    console.log(`  atama's own load event ${ms(median(atama.map((t) => t.load)))}, ready for click at`
+      + ` ${(median(atama.map((t) => t.ready / t.load))).toFixed(2)} of it`);
     console.log(`  ready for click ${ms(Math.abs(readyAfterPaint))} ${readyAfterPaint <= 0 ? 'before' : 'after'} atama's first paint`
       + `   against the empty page's first paint ${(median(atama.map((t) => t.ready)) / median(empty.map((t) => t.paint))).toFixed(2)}`
       + (cpuRate === 4 ? '   (target at 4x: <= 1000 ms)' : ''));

@@ -331,3 +331,30 @@ test('a missing file of the worksheet view is named when the view is opened; the
     fs.rmSync(alone, { recursive: true, force: true });
   }
 });
+
+// A browser without WebAssembly hears that, and "İşle" stays off; one that
+// cannot compile while it loads (no WebAssembly.compileStreaming) runs the
+// page all the same.
+test('without WebAssembly the page says so; without compiling while loading it works', async () => {
+  const server = await serveSite({}, ['/sw.js']);
+  try {
+    for (const url of [undefined, `${server.base}/index.html`]) {
+      const page = await browser.context.newPage();
+      await page.addInitScript(() => { delete window.WebAssembly; });
+      await page.goto(url ?? require('./support').pageUrl);
+      await page.waitForSelector('html[data-state="failed"]');
+      assert.equal(await page.textContent('#messageText'), 'Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.');
+      assert.equal(await page.isDisabled('#Button1'), true);
+      await page.close();
+    }
+    const older = await browser.context.newPage();
+    await older.addInitScript(() => { delete WebAssembly.compileStreaming; delete WebAssembly.instantiateStreaming; });
+    await older.goto(`${server.base}/index.html`);
+    await older.waitForSelector('html[data-state="ready"]');
+    await countDialogs(older);
+    await runAndCheck(older, 'Maximum', expectedRun(runCli(['--max', '--trace'], sample)));
+    await older.close();
+  } finally {
+    server.close();
+  }
+});
