@@ -227,15 +227,19 @@
 
   // Shows an HTML document in a preview frame; resolves once it is shown.
   // A large one (a thousand exercises with their worked solutions make
-  // megabytes) is written into the frame a few milliseconds' worth at a
+  // megabytes) is written into the frame some milliseconds' worth at a
   // time, a frame drawn between (a page not on the screen draws none: there
   // only another task), so that the page goes on drawing and answering
   // while the frame reads it: from its srcdoc the frame would read the end
-  // of it in one task of a second or more. The text shown stays on the frame as `shownDocument`; a
+  // of it in one task of a second or more. Each frame drawn lays out what
+  // was written since the last one; much smaller pieces than these would
+  // make that drawing most of the work on a slow phone. The frame stays on
+  // the screen as it fills: hidden until the end, it would lay the whole
+  // document out in one task. The text shown stays on the frame as `shownDocument`; a
   // later document for the same frame ends the writing of an earlier one.
   const largeDocument = 1 << 20;
   const pieceLength = 1 << 15;
-  const taskMilliseconds = 8;
+  const taskMilliseconds = 24;
   const yielded = () => new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = resolve;

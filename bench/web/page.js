@@ -14,8 +14,8 @@
 //   message dialog being open, and to the first frame painted after it;
 // - previews: a thousand exercises with every worked solution in the key
 //   (3.4 MB and 9.5 MB of HTML), from "Gösteriliyor…" to the status that
-//   they are ready: how long, the longest task and the longest time without
-//   a frame meanwhile.
+//   they are ready: how long, and the longest task and the longest time
+//   without a frame from then to a second after it.
 'use strict';
 
 const fs = require('node:fs');
@@ -120,13 +120,16 @@ async function previewTimes(context, url) {
   await page.click('#exerciseMake');
   await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.endsWith('hazır.'), null,
     { timeout: 300000 });
+  // And a second more, for the frames that first draw them.
+  await page.waitForTimeout(1000);
   const { frames, tasks, statuses } = await page.evaluate(() => window.watch);
   await page.close();
   const start = statuses.find(([text]) => text === 'Gösteriliyor…')[1];
-  const end = statuses[statuses.length - 1][1];
+  const ready = statuses[statuses.length - 1][1];
+  const end = ready + 1000;
   const drawn = [start, ...frames.filter((time) => time > start && time < end), end];
   return {
-    time: end - start,
+    time: ready - start,
     task: Math.max(0, ...tasks.filter(([at]) => at >= start && at < end).map(([, duration]) => duration)),
     gap: Math.max(...drawn.slice(1).map((time, i) => time - drawn[i])),
   };
