@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page's load time, size and click latency (bench/web/page.js), on the
 # page as scripts/web.sh builds it, in Debian's headless Chromium.
-#   bench/web/run.sh [ROUNDS] [--cpu=RATE]   (default 15 rounds, no slowing; about a minute)
+#   bench/web/run.sh [ROUNDS] [--cpu=RATE]   (default 15 rounds, no slowing; about two minutes)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh build window test web webtest
