@@ -28,20 +28,24 @@
   let sheetsScriptPromise = null;
   let sheetsModulePromise = null;
   function sheetsScript() {
-    sheetsScriptPromise ??= window.atamaLoad(window.atamaModuleFile('atama-sheets'));
-    sheetsScriptPromise.catch(() => { sheetsScriptPromise = null; });
+    if (!sheetsScriptPromise) {
+      sheetsScriptPromise = window.atamaLoad(window.atamaModuleFile('atama-sheets'));
+      sheetsScriptPromise.catch(() => { sheetsScriptPromise = null; });
+    }
     return sheetsScriptPromise;
   }
   function sheetsModule() {
-    sheetsModulePromise ??= sheetsScript().then(() => createAtamaSheetsModule());
-    sheetsModulePromise.catch(() => { sheetsModulePromise = null; });
+    if (!sheetsModulePromise) {
+      sheetsModulePromise = sheetsScript().then(() => createAtamaSheetsModule());
+      sheetsModulePromise.catch(() => { sheetsModulePromise = null; });
+    }
     return sheetsModulePromise;
   }
 
   // A served page hands its files to a service worker (sw.js), so that it
   // opens again without network; once the window's module runs, so that the
-  // worker's copies (the sheets module's too) do not delay the first visit. A page opened from the disk needs
-  // none, and a browser allows none there. Without one the page works as
+  // worker's copies (the sheets module's too) do not delay the first visit.
+  // A page opened from the disk needs none, and a browser allows none there. Without one the page works as
   // before, online: nothing to say.
   function keepForOffline() {
     if (!/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator)) return;

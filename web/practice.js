@@ -1,10 +1,11 @@
 // atama's "Kendin çöz" view: the student works the textbook method step by
-// step and the page's sheets module (atama-sheets) checks each step. The module is stateless:
-// the page keeps the problem and the accepted steps (on the device, so that
-// a reload loses nothing) and sends them with every request; the module
-// replays them, then checks the new step, gives a hint, or lists the rest of
-// the way ("worked"). The page only draws what the module's documents say
-// and collects what the student enters; it judges nothing itself.
+// step and the page's sheets module (atama-sheets) checks each step. The
+// module is stateless: the page keeps the problem and the accepted steps (on
+// the device, so that a reload loses nothing) and sends them with every
+// request; the module replays them, then checks the new step, gives a hint,
+// or lists the rest of the way ("worked"). The page only draws what the
+// module's documents say and collects what the student enters; it judges
+// nothing itself.
 'use strict';
 
 (() => {

@@ -6,7 +6,11 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes } = require('./support');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes, site, pageUrl } = require('./support');
 
 const sample = '10;14;15;13;\n12;13;16;12;\n8;12;12;11;\n13;16;18;13;\n';
 
@@ -248,27 +252,31 @@ test('"Sonlandır" closes the window; "Yeniden başlat" opens it with the typed 
   await page.close();
 });
 
+// The page with files of its own missing: from a folder on the disk that
+// holds only `copied`, and served by a server for each of `missing` that
+// answers 404 for it (and for `alsoMissing`). Gives their addresses, in that
+// order, and a way to end them.
+async function pagesWithout(copied, missing, alsoMissing = []) {
+  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-alone-'));
+  for (const file of copied) fs.copyFileSync(path.join(site, file), path.join(alone, file));
+  const servers = await Promise.all(missing.map((file) => serveSite({}, [`/${file}`, ...alsoMissing])));
+  return {
+    urls: [pathToFileURL(path.join(alone, 'index.html')).href, ...servers.map((server) => `${server.base}/`)],
+    close() {
+      servers.forEach((server) => server.close());
+      fs.rmSync(alone, { recursive: true, force: true });
+    },
+  };
+}
+
 // A page with a file of its own missing (only index.html copied, or a server
 // without atama.wasm) names that file, and "İşle" stays off.
 test('a missing file of the page is named, not blamed on the browser', async () => {
-  const { site } = require('./support');
-  const fs = require('node:fs');
-  const os = require('node:os');
-  const path = require('node:path');
-  const { pathToFileURL } = require('node:url');
-  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-alone-'));
-  fs.copyFileSync(path.join(site, 'index.html'), path.join(alone, 'index.html'));
-  const servers = [];
+  const pages = await pagesWithout(['index.html'], ['atama.wasm', 'atama.js']);
   try {
-    const withoutWasm = await serveSite({}, ['/atama.wasm']);
-    const withoutScript = await serveSite({}, ['/atama.js']);
-    servers.push(withoutWasm, withoutScript);
-    const cases = [
-      { url: pathToFileURL(path.join(alone, 'index.html')).href, file: 'atama-wasm.js dosyası yüklenemedi.' },
-      { url: `${withoutWasm.base}/`, file: 'atama.wasm dosyası yüklenemedi (HTTP 404).' },
-      { url: `${withoutScript.base}/`, file: 'atama.js dosyası yüklenemedi.' },
-    ];
-    for (const { url, file } of cases) {
+    const files = ['atama-wasm.js dosyası yüklenemedi.', 'atama.wasm dosyası yüklenemedi (HTTP 404).',
+      'atama.js dosyası yüklenemedi.'];
+    for (const [url, file] of pages.urls.map((url, i) => [url, files[i]])) {
       const page = await browser.context.newPage();
       await page.goto(url);
       await page.waitForSelector('html[data-state="failed"]');
@@ -279,8 +287,7 @@ test('a missing file of the page is named, not blamed on the browser', async () 
       await page.close();
     }
   } finally {
-    for (const server of servers) server.close();
-    fs.rmSync(alone, { recursive: true, force: true });
+    pages.close();
   }
 });
 
@@ -288,24 +295,12 @@ test('a missing file of the page is named, not blamed on the browser', async () 
 // is missing is named then, the window goes on working, the view is not
 // left busy, and opening it again asks for the file again.
 test('a missing file of the worksheet view is named when the view is opened; the window goes on', async () => {
-  const { site } = require('./support');
-  const fs = require('node:fs');
-  const os = require('node:os');
-  const path = require('node:path');
-  const { pathToFileURL } = require('node:url');
-  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-window-only-'));
-  for (const file of ['index.html', 'atama-wasm.js', 'sheets.js']) fs.copyFileSync(path.join(site, file), path.join(alone, file));
-  const servers = [];
+  const pages = await pagesWithout(['index.html', 'atama-wasm.js', 'sheets.js'], ['atama-sheets.wasm', 'sheets.js'],
+    ['/sw.js']);
   try {
-    const withoutWasm = await serveSite({}, ['/atama-sheets.wasm', '/sw.js']);
-    const withoutScript = await serveSite({}, ['/sheets.js', '/sw.js']);
-    servers.push(withoutWasm, withoutScript);
-    const cases = [
-      { url: pathToFileURL(path.join(alone, 'index.html')).href, file: 'atama-sheets-wasm.js dosyası yüklenemedi.' },
-      { url: `${withoutWasm.base}/`, file: 'atama-sheets.wasm dosyası yüklenemedi (HTTP 404).' },
-      { url: `${withoutScript.base}/`, file: 'sheets.js dosyası yüklenemedi.' },
-    ];
-    for (const { url, file } of cases) {
+    const files = ['atama-sheets-wasm.js dosyası yüklenemedi.', 'atama-sheets.wasm dosyası yüklenemedi (HTTP 404).',
+      'sheets.js dosyası yüklenemedi.'];
+    for (const [url, file] of pages.urls.map((url, i) => [url, files[i]])) {
       // The 404s are the browser's to report here.
       const { page } = await openPage(browser.context, url);
       const requests = [];
@@ -327,8 +322,7 @@ test('a missing file of the worksheet view is named when the view is opened; the
       await page.close();
     }
   } finally {
-    for (const server of servers) server.close();
-    fs.rmSync(alone, { recursive: true, force: true });
+    pages.close();
   }
 });
 
@@ -341,7 +335,7 @@ test('without WebAssembly the page says so; without compiling while loading it w
     for (const url of [undefined, `${server.base}/index.html`]) {
       const page = await browser.context.newPage();
       await page.addInitScript(() => { delete window.WebAssembly; });
-      await page.goto(url ?? require('./support').pageUrl);
+      await page.goto(url ?? pageUrl);
       await page.waitForSelector('html[data-state="failed"]');
       assert.equal(await page.textContent('#messageText'), 'Bu tarayıcı WebAssembly çalıştıramıyor; Atama açılamadı.');
       assert.equal(await page.isDisabled('#Button1'), true);
