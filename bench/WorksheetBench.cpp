@@ -23,7 +23,7 @@
 //                              i · j, whose 55 adjustment rounds make the
 //                              longest sheet we know
 
-#include "Exercises.h"
+#include "ProgramExercises.h"
 #include "Formats.h"
 #include "MatrixText.h"
 #include "SolveRun.h"

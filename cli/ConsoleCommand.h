@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ConsoleTexts.h"
-#include "Exercises.h"
+#include "ProgramExercises.h"
 #include "Formats.h"
 #include "MoodleFormat.h"
 #include "ObjectiveMode.h"

@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "ProblemText.h"
 #include "RunInput.h"
+#include "JsonWriter.h"
 #include "RunJson.h"
 #include "RunRecord.h"
 #include "SolveRun.h"

@@ -13,7 +13,7 @@
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 #include "Texts.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <optional>
 #include <variant>
@@ -206,7 +206,7 @@ ToolResult RunExercises(const ExercisesCommand& command, InputSource& standardIn
 ToolResult RunWorksheet(const WorksheetCommand& command, RunInput& input, TextOutput& out)
 {
     const RunRecord record = RecordRun(LinesOf(input), command.mode);
-    out << RenderSheet(WorksheetOf(record, command.output.language), command.output.format);
+    out << RenderSheet(ProgramSheetOf(record, command.output.language), command.output.format);
     switch (record.outcome) {
     case RunOutcome::Solved: return {};
     case RunOutcome::InvalidCell:

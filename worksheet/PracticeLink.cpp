@@ -1,6 +1,6 @@
 #include "PracticeLink.h"
 
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <charconv>
 

@@ -230,32 +230,6 @@ std::string_view OutcomeName(RunOutcome outcome)
 
 } // namespace
 
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
-    ForEachCodePoint(text, [&out](long c, std::string_view bytes) {
-        switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
-        default: break;
-        }
-        if (c < 0) {
-            out += "\\ufffd";
-        } else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
-            out += "\\u" + HexDigits(static_cast<unsigned long>(c), 4, false);
-        } else {
-            out += bytes;
-        }
-    });
-    out += '"';
-    return out;
-}
-
 std::string RunJson(const RunRecord& record)
 {
     JsonWriter json;

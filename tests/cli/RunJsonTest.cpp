@@ -5,6 +5,7 @@
 
 #include "ConsoleTool.h"
 #include "RunInput.h"
+#include "JsonWriter.h"
 #include "RunJson.h"
 #include "RunRecord.h"
 

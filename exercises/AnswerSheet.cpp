@@ -4,7 +4,7 @@
 #include "IntegerText.h"
 #include "RunRecord.h"
 #include "SheetTexts.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view ans
     document.languageCode = std::string(texts.languageCode);
     document.Add(HeadingBlock{1, document.title});
     if (record.outcome != RunOutcome::Solved) {
-        AddWorksheet(document, record, texts, 2);
+        AddProgramSheet(document, record, texts, 2);
         return result;
     }
     document.Add(ParagraphBlock{std::string(ModeText(record.mode, texts))});

@@ -5,7 +5,7 @@
 #include "ProblemText.h"
 #include "StepJson.h"
 #include "TextbookExercises.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <charconv>
 #include <cstdint>

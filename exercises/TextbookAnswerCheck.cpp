@@ -6,7 +6,7 @@
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 #include "TextbookTexts.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <algorithm>
 #include <limits>

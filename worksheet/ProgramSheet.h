@@ -12,12 +12,12 @@
 // what was done to it, the result, every optimal assignment and a legend of
 // the marks; for refused input, where and why it was refused. Everything
 // shown comes from the run's record: nothing of the method is done again here.
-SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language);
+SheetDocument ProgramSheetOf(const RunRecord& record, SheetLanguage language);
 
 // The same blocks, appended to a document (an answer key holds one per
 // exercise); sections start at the given heading level (2 for a document of
 // its own).
-void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level);
+void AddProgramSheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level);
 
 // Why a textbook problem's text was refused (ReadProblem), as a refused run
 // is shown: the fault in the learner's words, the line with its invisible

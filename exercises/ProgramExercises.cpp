@@ -1,9 +1,9 @@
-#include "Exercises.h"
+#include "ProgramExercises.h"
 
 #include "ExerciseRandom.h"
 #include "IntegerText.h"
 #include "MatrixText.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <algorithm>
 #include <array>
@@ -231,7 +231,7 @@ SheetDocument AnswerKey(const std::vector<Exercise>& exercises, const ExerciseKi
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             document.Add(PageBreakBlock{});
             document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {NumberText(static_cast<std::int64_t>(i + 1))})});
-            AddWorksheet(document, exercises[i].record, texts, 3);
+            AddProgramSheet(document, exercises[i].record, texts, 3);
         }
     }
     return document;

@@ -1,4 +1,4 @@
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include "InputDiagnosis.h"
 #include "IntegerText.h"
@@ -379,7 +379,7 @@ std::string SumText(const IntMatrix& cost, const Matching& matching)
     return text;
 }
 
-void AddWorksheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
+void AddProgramSheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
 {
     if (record.outcome != RunOutcome::Solved) {
         AddRefusal(document, record, texts, level);
@@ -447,13 +447,13 @@ SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage 
     return document;
 }
 
-SheetDocument WorksheetOf(const RunRecord& record, SheetLanguage language)
+SheetDocument ProgramSheetOf(const RunRecord& record, SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
     SheetDocument document;
     document.title = std::string(texts.worksheetTitle);
     document.languageCode = std::string(texts.languageCode);
     document.Add(HeadingBlock{1, document.title});
-    AddWorksheet(document, record, texts, 2);
+    AddProgramSheet(document, record, texts, 2);
     return document;
 }

@@ -1,4 +1,4 @@
-#include "Exercises.h"
+#include "ProgramExercises.h"
 #include "Formats.h"
 #include "MatrixText.h"
 

@@ -1,7 +1,7 @@
 #include "JsonWriter.h"
 
 #include "IntegerText.h"
-#include "RunJson.h"
+#include "Utf8Text.h"
 
 void JsonWriter::Open(char bracket, bool oneLine)
 {
@@ -74,4 +74,30 @@ void JsonWriter::BeforeValue()
     if (!level.empty) out_ += level.oneLine ? ", " : ",";
     if (!level.oneLine) NewLine();
     level.empty = false;
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    ForEachCodePoint(text, [&out](long c, std::string_view bytes) {
+        switch (c) {
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+        }
+        if (c < 0) {
+            out += "\\ufffd";
+        } else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+            out += "\\u" + HexDigits(static_cast<unsigned long>(c), 4, false);
+        } else {
+            out += bytes;
+        }
+    });
+    out += '"';
+    return out;
 }

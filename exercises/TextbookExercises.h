@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Document.h"
-#include "Exercises.h"
+#include "ProgramExercises.h"
 #include "SheetTexts.h"
 #include "TextbookOptima.h"
 #include "TextbookRecord.h"

@@ -3,7 +3,7 @@
 #include "MatrixText.h"
 #include "Optima.h"
 #include "RunRecord.h"
-#include "Worksheet.h"
+#include "ProgramSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ const std::vector<std::string> Sample{"10;14;15;13;", "12;13;16;12;", "8;12;12;1
 
 std::string Text(const std::vector<std::string>& lines, ObjectiveMode mode, SheetLanguage language = SheetLanguage::Turkish)
 {
-    return Words(WorksheetOf(RecordRun(lines, mode), language));
+    return Words(ProgramSheetOf(RecordRun(lines, mode), language));
 }
 
 std::string Rendered(const std::vector<std::string>& lines, ObjectiveMode mode)
 {
-    return RenderText(WorksheetOf(RecordRun(lines, mode), SheetLanguage::Turkish));
+    return RenderText(ProgramSheetOf(RecordRun(lines, mode), SheetLanguage::Turkish));
 }
 
 IntMatrix Values(const MatrixBlock& block)
@@ -45,7 +45,7 @@ void ExpectContains(const std::string& text, const std::vector<std::string>& par
 // zeros, then for a failed one the cover and the adjusted matrix.
 void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
 {
-    const SheetDocument document = WorksheetOf(record, language);
+    const SheetDocument document = ProgramSheetOf(record, language);
     EXPECT_EQ(Words(document).find('{'), std::string::npos) << "a placeholder left unfilled";
     const auto matrices = Matrices(document);
     std::size_t next = 0;
@@ -93,7 +93,7 @@ void ExpectFollowsTheRecord(const RunRecord& record, SheetLanguage language)
     EXPECT_EQ(next, matrices.size());
 }
 
-TEST(Worksheet, FollowsTheRecordOfEveryRun)
+TEST(ProgramSheet, FollowsTheRecordOfEveryRun)
 {
     std::mt19937 random(2026);
     for (int trial = 0; trial < 3000; ++trial) {
@@ -111,7 +111,7 @@ TEST(Worksheet, FollowsTheRecordOfEveryRun)
     }
 }
 
-TEST(Worksheet, LaysOutTheMatricesWithTheirLabelsMarginsAndMarks)
+TEST(ProgramSheet, LaysOutTheMatricesWithTheirLabelsMarginsAndMarks)
 {
     ExpectContains(Rendered(Sample, ObjectiveMode::Minimum),
                    {"            İş 1  İş 2  İş 3  İş 4 | satırın en küçüğü\n"
@@ -131,7 +131,7 @@ struct SolvedCase {
     std::vector<std::string> saysNot;
 };
 
-TEST(Worksheet, TellsEachRunInItsLanguage)
+TEST(ProgramSheet, TellsEachRunInItsLanguage)
 {
     const SolvedCase cases[] = {
         {"sample in minimum mode", Sample, ObjectiveMode::Minimum, SheetLanguage::Turkish,
@@ -179,7 +179,7 @@ struct RefusalCase {
     std::vector<std::string> says;
 };
 
-TEST(Worksheet, ExplainsRefusedInputInALearnersWords)
+TEST(ProgramSheet, ExplainsRefusedInputInALearnersWords)
 {
     const RefusalCase cases[] = {
         {"missing final semicolon",
@@ -211,7 +211,7 @@ TEST(Worksheet, ExplainsRefusedInputInALearnersWords)
         SCOPED_TRACE(c.name);
         const RunRecord record = RecordRun(c.lines, ObjectiveMode::Minimum);
         ASSERT_NE(record.outcome, RunOutcome::Solved);
-        ExpectContains(Words(WorksheetOf(record, SheetLanguage::Turkish)), c.says);
+        ExpectContains(Words(ProgramSheetOf(record, SheetLanguage::Turkish)), c.says);
     }
 }
 
@@ -224,7 +224,7 @@ struct ProblemRefusalCase {
 
 // A textbook problem's text is explained as a refused run is: the fault, the
 // line with what is invisible named, and "^" under the place.
-TEST(Worksheet, ExplainsARefusedProblemTextInALearnersWords)
+TEST(ProgramSheet, ExplainsARefusedProblemTextInALearnersWords)
 {
     const ProblemRefusalCase cases[] = {
         {"values separated by blanks", "1 2 3\n", SheetLanguage::Turkish,
@@ -254,7 +254,7 @@ TEST(Worksheet, ExplainsARefusedProblemTextInALearnersWords)
 
 // A failed greedy search is retold move by move, withdrawals included, so
 // that a learner sees where it went wrong and not only where it ended.
-TEST(Worksheet, RetellsAFailedSearchMoveByMove)
+TEST(ProgramSheet, RetellsAFailedSearchMoveByMove)
 {
     const std::string words = Text({"5;3;8;9;", "5;9;1;9;", "5;2;3;5;", "2;2;9;3;"}, ObjectiveMode::Minimum);
     ExpectContains(words, {"Aramanın adımları, sırasıyla:\n"
@@ -272,7 +272,7 @@ TEST(Worksheet, RetellsAFailedSearchMoveByMove)
 
 // Cells the input leaves out are 0 in the run, and the sheet says which; a
 // full matrix says nothing of it.
-TEST(Worksheet, NamesTheCellsTheInputLeavesOut)
+TEST(ProgramSheet, NamesTheCellsTheInputLeavesOut)
 {
     ExpectContains(Text({"5;3;8;9;", "1;2;"}, ObjectiveMode::Minimum),
                    {"Girdi 10 hücreyi vermiyor; program onları 0 sayar: (iş 3, makina 2), (iş 4, makina 2), (iş 1, "
@@ -280,7 +280,7 @@ TEST(Worksheet, NamesTheCellsTheInputLeavesOut)
     EXPECT_EQ(Text(Sample, ObjectiveMode::Minimum).find("0 sayar"), std::string::npos);
 }
 
-TEST(Worksheet, MatchingsAreWrittenJobFirst)
+TEST(ProgramSheet, MatchingsAreWrittenJobFirst)
 {
     EXPECT_EQ(MatchingText(Matching{{1, 0, 3, 2}}), "1-2 2-1 3-4 4-3");
     const IntMatrix cost{{{1, -2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}};
