@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The exit statuses of atama-cli. The README's table (under "The console
-// tool") says the same; keep the two alike.
+// The exit statuses of atama-cli. The table of exit statuses in
+// docs/console.md says the same; keep the two alike.
 enum class ExitStatus : int {
     // The run found the assignment; a worked solution, an exercise sheet or a
     // key was written; --help, --version; with --check, the answer is right.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The problems the textbook sheet's tests and samples share: the README's
-// 4 × 4 (optimal after the column step), a 5 × 3 with a forbidden pairing and
+// The problems the textbook sheet's tests and samples share: a 4 × 4
+// (optimal after the column step), a 5 × 3 with a forbidden pairing and
 // decimals, a 3 × 4 maximum, one without any assignment, and a 12 × 12 that
 // needs several rounds, and one whose boxing needs an alternating path.
 struct NamedProblem {
