@@ -13,7 +13,7 @@
 #include <vector>
 
 // Exercises for the textbook method (TextbookMethod.h): problems of any shape
-// up to 12 × 12, with forbidden cells, made and verified the way Exercises.h
+// up to 12 × 12, with forbidden cells, made and verified the way ProgramExercises.h
 // makes the window's 4 × 4 ones.
 
 // What kind of problem to make.

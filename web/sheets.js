@@ -340,7 +340,7 @@
   // A class: a version of the sheet for every student of a list, or
   // anonymous versions; by the textbook method only. The list goes to the
   // tool as its standard input, and is checked here as the tool reads it
-  // (worksheet/ClassSheets.cpp): one name a line, the blanks around a name
+  // (exercises/ClassSheets.cpp): one name a line, the blanks around a name
   // and blank lines left out, a byte-order mark at the start dropped.
   const maxStudents = 200;
   const maxClassProblems = 1000;
