@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SheetTexts.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,12 +17,150 @@ enum class Language { Turkish, English };
 // (ProgramLanguage.h) on the process's environment.
 Language LanguageFromEnvironment();
 
-struct Bilingual {
-    std::string_view turkish;
-    std::string_view english;
+// Every text the tool says in its own words, one table per language, as the
+// worksheet's (SheetTexts.h). A table is nothing but one literal per field, in
+// the order of the fields, so that it can just as well be written from a
+// translation catalogue (msgctxt "ConsoleTexts.fieldName"); what varies comes
+// in through "{1}", "{2}", ... (Fill), and a message whose wording differs with
+// a choice has a field for each.
+struct ConsoleTexts {
+    // What an errno value means: the values a user of the tool meets by name
+    // (ErrnoText), any other by its number.
+    SheetText errnoNoEntry;
+    SheetText errnoAccess;
+    SheetText errnoPermission;
+    SheetText errnoIsFolder;
+    SheetText errnoNotFolder;
+    SheetText errnoInputOutput;
+    SheetText errnoNoSpace;
+    SheetText errnoQuota;
+    SheetText errnoFileTooLarge;
+    SheetText errnoBadDescriptor;
+    SheetText errnoBrokenPipe;
+    SheetText errnoNameTooLong;
+    SheetText errnoLoop;
+    SheetText errnoTooManyOpen;
+    SheetText errnoTooManyOpenInSystem;
+    SheetText errnoNoMemory;
+    SheetText errnoNotReady;
+    SheetText errnoOther; // {1} the errno value
 
-    std::string_view In(Language language) const { return language == Language::English ? english : turkish; }
+    // Files, standard input and standard output.
+    SheetText readStandardInputError; // {1} the reason (an errno text)
+    SheetText readFileError;          // {1} the file's name, quoted, {2} the reason
+    SheetText writeError;             // {1} the reason
+    SheetText cellTooLong;            // {1} the line, {2} the value in it (both from 1), {3} the most bytes
+    SheetText problemTooLong;         // {1} the most bytes
+    SheetText textbookAccepts;        // {1} the command that writes the worked solution
+    SheetText terminalHint;
+    SheetText usageHint;
+
+    // --help: the usage line, what the tool does, then the options in the
+    // order of the option table (ConsoleCommand.cpp): for each the name of
+    // its value when it takes one (xValue: "BİÇİM" in "--format=BİÇİM") and
+    // its description (xOption, "\n" between its lines); then the details.
+    SheetText helpUsage;
+    SheetText helpDescription;
+    SheetText helpOptionsHeading;
+    SheetText minOption;
+    SheetText maxOption;
+    SheetText traceOption;
+    SheetText jsonOption;
+    SheetText worksheetOption;
+    SheetText methodValue;
+    SheetText methodOption;
+    SheetText formatValue;
+    SheetText formatOption;
+    SheetText langValue;
+    SheetText langOption;
+    SheetText exercisesValue;
+    SheetText exercisesOption;
+    SheetText seedValue;
+    SheetText seedOption;
+    SheetText rangeValue;
+    SheetText rangeOption;
+    SheetText roundsValue;
+    SheetText roundsOption;
+    SheetText uniqueOption;
+    SheetText multipleOption;
+    SheetText exhaustiveOption;
+    SheetText sizeValue;
+    SheetText sizeOption;
+    SheetText blockedValue;
+    SheetText blockedOption;
+    SheetText studentsValue;
+    SheetText studentsOption;
+    SheetText versionsValue;
+    SheetText versionsOption;
+    SheetText moodleStepValue;
+    SheetText moodleStepOption;
+    SheetText practiceUrlValue;
+    SheetText practiceUrlOption;
+    SheetText keyOption;
+    SheetText checkValue;
+    SheetText checkOption;
+    SheetText helpOption;
+    SheetText versionOption;
+    SheetText helpDetails;
+    SheetText worksheetHelpDetails;
+
+    // Usage errors: an argument that cannot be read.
+    SheetText unknownOption;  // {1} the argument
+    SheetText needsValue;     // {1} the option
+    SheetText takesNoValue;   // {1} the option
+    SheetText oneFile;
+    SheetText givenTwice;     // {1} the option
+    SheetText notTogether;    // {1} the earlier option, {2} the later one
+
+    // Usage errors: a value an option does not take; {1} the value, quoted.
+    SheetText formatUnknown;
+    SheetText versionsOutOfRange;
+    SheetText practiceUrlInvalid;
+    SheetText moodleStepUnknown;
+    SheetText methodUnknown;
+    SheetText langUnknown;
+    SheetText exercisesOutOfRange;
+    SheetText seedInvalid;
+    SheetText rangeInvalid;
+    SheetText roundsInvalid;
+    SheetText sizeInvalid;
+    SheetText blockedInvalid;
+
+    // Usage errors: options the tool cannot do together.
+    SheetText jsonWithOthers;
+    SheetText traceWithSheets;
+    SheetText exercisesReadNoInput;
+    SheetText exerciseKindNeedsExercises;
+    SheetText classNeedsExercises;
+    SheetText practiceUrlUnavailable;
+    SheetText practiceUrlNeedsSheet;
+    SheetText moodleStepNeedsMoodle;
+    SheetText sizeNeedsExercises;
+    SheetText checkWithWorksheet;
+    SheetText worksheetNeedsKey;
+    SheetText methodNeedsSheet;
+    SheetText exhaustiveNeedsProgram;
+    SheetText programIsFourByFour;
+    SheetText classNeedsTextbook;
+    SheetText moodleWithKey;
+    SheetText tooManyBlocked; // {1} rows, {2} columns, {3} the most forbidden cells
+    SheetText formatNeedsSheet;
+    SheetText classTooLarge;  // {1} the most exercises, {2} students, {3} exercises each, {4} their product
+
+    // The exercises and the class's list of students. The list's name, {1}
+    // in the messages of the list, is its file's name, quoted, or
+    // studentsFromStandardInput.
+    SheetText tooFewExercises;
+    SheetText tooFewExercisesFound; // {1} how many were found, {2} how many were asked for
+    SheetText studentsFromStandardInput;
+    SheetText studentsTooLong;    // {1} the list's name, {2} the most bytes
+    SheetText studentsEmpty;      // {1} the list's name
+    SheetText studentsTooMany;    // {1} the list's name, {2} the most students, {3} the line of the first one too many
+    SheetText studentNameTooLong; // {1} the list's name, {2} the line, {3} the most characters
+    SheetText studentNameNotText; // {1} the list's name, {2} the line
 };
+
+const ConsoleTexts& ConsoleTextsFor(Language language);
 
 // The name of the program in messages and in --version.
 inline constexpr std::string_view ProgramName = "atama-cli";
@@ -49,8 +189,3 @@ std::string TextbookAcceptsMessage(std::string_view fileArgument, bool maximum, 
 // A path as one word of a POSIX shell: as it is when it needs no quoting,
 // otherwise in single quotes.
 std::string ShellWord(std::string_view text);
-
-// Said at a terminal before the tool waits for the matrix to be typed.
-extern const Bilingual TerminalHint;
-// The second line of every usage error.
-extern const Bilingual UsageHint;

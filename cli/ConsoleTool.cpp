@@ -80,7 +80,7 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, TextOutput& ou
     }
     InputSource& source = fromStandardInput ? standardInput : *file;
     if (fromStandardInput && standardInput.IsTerminal()) {
-        err << TerminalHint.In(language);
+        err << ConsoleTextsFor(language).terminalHint;
         err.Flush();
     }
 
@@ -159,7 +159,7 @@ ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& s
 {
     const auto parsed = ParseCommand(args, language);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
-        err << ProgramName << ": " << usage->message << '\n' << UsageHint.In(language);
+        err << ProgramName << ": " << usage->message << '\n' << ConsoleTextsFor(language).usageHint;
         err.Flush();
         return ExitStatusOf(ToolEnding::Usage);
     }

@@ -43,56 +43,31 @@ ToolEnding EndingOf(CheckVerdict verdict)
 
 ToolResult TooFewExercises(std::size_t found, std::size_t asked, Language language)
 {
-    ToolResult result{ToolEnding::TooFewExercises, {}, true};
-    if (found == 0) {
-        result.message = Bilingual{"bu türden yeterince alıştırma bulunamadı; aralığı genişletin ya da koşulları gevşetin",
-                                   "not enough exercises of this kind were found; widen the range or relax the conditions"}
-                             .In(language);
-    } else {
-        // Rare rather than impossible: fewer of them would do.
-        const std::string foundText = std::to_string(found);
-        const std::string askedText = std::to_string(asked);
-        result.message = language == Language::English
-                             ? "not enough exercises of this kind were found (only " + foundText + " of the " + askedText +
-                                   " asked for); ask for fewer, widen the range or relax the conditions"
-                             : "bu türden yeterince alıştırma bulunamadı (istenen " + askedText + " alıştırmadan yalnız " +
-                                   foundText + " tanesi); daha az isteyin, aralığı genişletin ya da koşulları gevşetin";
-    }
-    return result;
+    const ConsoleTexts& texts = ConsoleTextsFor(language);
+    // Rare rather than impossible when some were found: fewer of them would do.
+    std::string message = found == 0 ? std::string(texts.tooFewExercises)
+                                     : Fill(texts.tooFewExercisesFound, {std::to_string(found), std::to_string(asked)});
+    return {ToolEnding::TooFewExercises, std::move(message), true};
 }
 
 std::string ListName(const std::string& path, Language language)
 {
-    if (path == "-") return std::string(Bilingual{"standart girdi", "standard input"}.In(language));
+    if (path == "-") return std::string(ConsoleTextsFor(language).studentsFromStandardInput);
     return "'" + EscapeControlCharacters(ShortenMiddle(path)) + "'";
 }
 
 // Why a list of students was refused, in the tool's words.
 std::string StudentListMessage(const StudentList& list, const std::string& name, Language language)
 {
+    const ConsoleTexts& texts = ConsoleTextsFor(language);
     const std::string line = std::to_string(list.line);
-    const bool english = language == Language::English;
     switch (list.fault) {
     case StudentListFault::None: break;
-    case StudentListFault::Empty:
-        return english ? name + " holds no student's name" : name + " içinde hiç öğrenci adı yok";
-    case StudentListFault::TooMany:
-        return english ? name + ": a class may have at most " + std::to_string(MaxStudents) + " students (line " + line +
-                             " holds one more)"
-                       : name + ": bir sınıfta en çok " + std::to_string(MaxStudents) + " öğrenci olabilir (" + line +
-                             ". satırda bir fazlası var)";
+    case StudentListFault::Empty: return Fill(texts.studentsEmpty, {name});
+    case StudentListFault::TooMany: return Fill(texts.studentsTooMany, {name, std::to_string(MaxStudents), line});
     case StudentListFault::NameTooLong:
-        return english ? name + ", line " + line + ": a name may have at most " + std::to_string(MaxNameCharacters) +
-                             " characters"
-                       : name + ", " + line + ". satır: bir ad en çok " + std::to_string(MaxNameCharacters) +
-                             " karakter olabilir";
-    case StudentListFault::NotText:
-        return english ? name + ", line " + line +
-                             ": a name holds a control character (a direction control or a byte-order mark included) "
-                             "or a byte that is not UTF-8"
-                       : name + ", " + line +
-                             ". satır: adda bir denetim karakteri (yön denetimi ya da bayt sırası işareti de) ya da "
-                             "UTF-8 olmayan bir bayt var";
+        return Fill(texts.studentNameTooLong, {name, line, std::to_string(MaxNameCharacters)});
+    case StudentListFault::NotText: return Fill(texts.studentNameNotText, {name, line});
     }
     return {};
 }
@@ -117,11 +92,8 @@ std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCom
     }
     const std::string name = ListName(path, language);
     if (input.WholeTooLong()) {
-        const std::string most = std::to_string(MaxStudentListBytes);
         return ToolResult{ToolEnding::Failed,
-                          language == Language::English
-                              ? name + " is too long: a list of students may hold at most " + most + " bytes"
-                              : name + " çok uzun: bir öğrenci listesi en çok " + most + " bayt olabilir",
+                          Fill(ConsoleTextsFor(language).studentsTooLong, {name, std::to_string(MaxStudentListBytes)}),
                           true};
     }
     StudentList list = ReadStudentList(input.Whole());
@@ -271,36 +243,3 @@ ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, 
     out << RenderSheet(check.document, command.output.format);
     return {EndingOf(check.verdict), {}, false};
 }
-
-const Bilingual WorksheetHelpDetails{
-    "Çözüm kâğıdı, alıştırmalar ve cevap denetimi (ders kitabı yöntemiyle;\n"
-    "pencerenin 4 x 4 çalıştırmasıyla --method=program):\n"
-    "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [DOSYA]\n"
-    "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
-    "  atama-cli --exercises=6 --students=sinif.txt [--key] [--practice-url=ADRES]\n"
-    "  atama-cli --exercises=50 --rounds=1 --format=moodle > soru-bankasi.xml\n"
-    "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [DOSYA]\n"
-    "Atamalar ve cevaplar, programın sonuç satırları gibi İŞ-MAKİNA çiftleridir:\n"
-    "iş matrisin sütunu, makina satırıdır (\"1 numaralı iş  2 numaralı makina\"\n"
-    "1-2 olarak yazılır), boşluk ya da virgülle ayrılır, isteğe bağlı olarak\n"
-    "sonunda '= TOPLAM'. Numaralar kukla iş ve makinalar dahildir; kukla çiftler\n"
-    "yazılmayabilir; toplamda ondalık nokta ya da iki rakam arasında virgül\n"
-    "(= 21,5). Aynı seçenekler ve aynı tohum her yerde aynı alıştırmaları verir.\n"
-    "--check'in çıkış durumu: 0 doğru, 3 yanlış, 4 okunamayan cevap (1 ve 2\n"
-    "yukarıdaki gibi).\n",
-    "Worked solution, exercises and answer check (by the textbook method; by the\n"
-    "window's 4 x 4 run with --method=program):\n"
-    "  atama-cli --worksheet [--max] [--format=html] [--lang=en] [FILE]\n"
-    "  atama-cli --exercises=10 --size=5x3 --blocked=1 --rounds=1 [--key [--worksheet]]\n"
-    "  atama-cli --exercises=6 --students=class.txt [--key] [--practice-url=URL]\n"
-    "  atama-cli --exercises=50 --rounds=1 --format=moodle > question-bank.xml\n"
-    "  atama-cli --check='1-2 2-1 3-4 4-3 = 55' --max [FILE]\n"
-    "Assignments and answers are JOB-MACHINE pairs, as in the program's result\n"
-    "lines: the job is the matrix column, the machine its row (\"1 numaralı iş  2\n"
-    "numaralı makina\" is written 1-2), separated by blanks or commas, optionally\n"
-    "followed by '= TOTAL'. Numbers include the dummy jobs or machines, whose\n"
-    "pairs may be left out; a decimal total takes a point, or a comma between two\n"
-    "digits (= 21,5). The same options and the same seed give the same exercises\n"
-    "everywhere. Exit status of --check: 0 right, 3 wrong, 4 an answer that cannot\n"
-    "be read (1 and 2 as above).\n",
-};

@@ -30,6 +30,3 @@ inline constexpr std::size_t MaxProblemTextBytes = 1 << 20;
 ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, TextOutput& out);
 ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, TextOutput& out);
 ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out);
-
-// The paragraph of --help about these jobs.
-extern const Bilingual WorksheetHelpDetails;
