@@ -40,6 +40,7 @@ function(atama_texts target)
     list(APPEND outputs ${output})
   endforeach()
   add_custom_target(${target}_texts DEPENDS ${outputs})
+  add_dependencies(${target}_texts atama_texts_checked)
   add_dependencies(${target} ${target}_texts)
   target_include_directories(${target} PRIVATE ${dir})
   # For the page's build (web/CMakeLists.txt), which compiles the sources itself.
