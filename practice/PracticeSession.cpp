@@ -50,79 +50,15 @@ struct PracticeTexts {
     SheetText noExercise;
 };
 
-constexpr PracticeTexts TurkishTexts{
-    .notJson = "İstek JSON değil: {1} ({2}. baytta).",
-    .jsonUnexpectedEnd = "belge yarıda bitiyor",
-    .jsonUnexpectedCharacter = "burada beklenmeyen bir karakter var",
-    .jsonTrailingContent = "belgenin değerinden sonra başka bir şey var",
-    .jsonBadEscape = "ters bölü işaretinden sonra geçersiz bir kaçış var",
-    .jsonLoneSurrogate = "\\u kaçışıyla yazılmış bir vekil karakterin eşi yok",
-    .jsonControlCharacter = "bir metnin içinde kaçışsız bir denetim karakteri var",
-    .jsonInvalidUtf8 = "UTF-8 olmayan baytlar var",
-    .jsonBadNumber = "bir sayı JSON biçiminde yazılmamış",
-    .jsonTooDeep = "diziler ve nesneler çok derin iç içe",
-    .jsonDuplicateKey = "bir nesnede “{1}” iki kez verilmiş",
-    .tooLong = "İstek çok uzun: en çok {1} bayt olabilir.",
-    .wrongType = "“{1}” {2} olmalı.",
-    .typeObject = "bir nesne",
-    .typeText = "bir metin",
-    .typeWhole = "bir tam sayı",
-    .typeBool = "true ya da false",
-    .typeArray = "bir dizi",
-    .typeValue = "bir sayı ya da metin",
-    .missing = "“{1}” eksik.",
-    .outOfRange = "“{1}” {2} ile {3} arasında olmalı.",
-    .badLanguage = "“language” \"tr\" ya da \"en\" olmalı.",
-    .oneSource = "İstek “problem”, “link” ve “generate” alanlarından tam birini vermeli.",
-    .unknownKind = "“{1}”: “{2}” diye bir adım yok.",
-    .tooManySteps = "En çok {1} adım yeniden oynatılabilir.",
-    .tooManyItems = "“{1}” en çok {2} öge tutabilir.",
-    .notSquare = "“{1}”: matrisin her satırında satır sayısı kadar değer olmalı.",
-    .cellUnreadable = "{1}. satırın {2}. değeri okunamadı: “{3}”. Bir sayı (virgülden sonra en çok 4 basamak) ya da "
-                      "yasak hücre için M yazın.",
-    .valueUnreadable = "“{1}” okunamadı. Bir sayı yazın (virgülden sonra en çok 4 basamak).",
-    .tooManyBlocked = "{1} x {2} bir problemde en çok {3} yasak hücre olabilir.",
-    .noExercise = "Bu türden bir problem bulunamadı; daha az tur ya da daha az yasak hücre isteyin.",
-};
+// PracticeTextsIn: the table in each language (po/, cmake/Texts.cmake).
+#include "PracticeTexts.inc"
 
-constexpr PracticeTexts EnglishTexts{
-    .notJson = "The request is not JSON: {1} (at byte {2}).",
-    .jsonUnexpectedEnd = "the document ends too early",
-    .jsonUnexpectedCharacter = "a character stands where none is expected",
-    .jsonTrailingContent = "something follows the document's value",
-    .jsonBadEscape = "a backslash starts an escape that does not exist",
-    .jsonLoneSurrogate = "a surrogate written as a \\u escape lacks its other half",
-    .jsonControlCharacter = "a string holds a control character without an escape",
-    .jsonInvalidUtf8 = "it holds bytes that are not UTF-8",
-    .jsonBadNumber = "a number is not written in JSON's form",
-    .jsonTooDeep = "arrays and objects are nested too deep",
-    .jsonDuplicateKey = "an object gives “{1}” twice",
-    .tooLong = "The request is too long: it may have at most {1} bytes.",
-    .wrongType = "“{1}” must be {2}.",
-    .typeObject = "an object",
-    .typeText = "a string",
-    .typeWhole = "a whole number",
-    .typeBool = "true or false",
-    .typeArray = "an array",
-    .typeValue = "a number or a string",
-    .missing = "“{1}” is missing.",
-    .outOfRange = "“{1}” must be from {2} to {3}.",
-    .badLanguage = "“language” must be \"tr\" or \"en\".",
-    .oneSource = "The request must give exactly one of “problem”, “link” and “generate”.",
-    .unknownKind = "“{1}”: there is no step “{2}”.",
-    .tooManySteps = "At most {1} steps can be replayed.",
-    .tooManyItems = "“{1}” may hold at most {2} items.",
-    .notSquare = "“{1}”: every row of the matrix must have as many values as the matrix has rows.",
-    .cellUnreadable = "Row {1}, value {2} cannot be read: “{3}”. Write a number (at most 4 digits after the decimal "
-                      "point), or M for a forbidden cell.",
-    .valueUnreadable = "“{1}” cannot be read. Write a number (at most 4 digits after the decimal point).",
-    .tooManyBlocked = "A {1} x {2} problem can hold at most {3} forbidden cells.",
-    .noExercise = "No problem of this kind was found; ask for fewer rounds or fewer forbidden cells.",
-};
+// What is said before the request has given its language.
+constexpr const PracticeTexts& TurkishTexts = PracticeTextsIn[static_cast<std::size_t>(SheetLanguage::Turkish)];
 
 const PracticeTexts& PracticeTextsFor(SheetLanguage language)
 {
-    return language == SheetLanguage::English ? EnglishTexts : TurkishTexts;
+    return TableIn(PracticeTextsIn, language);
 }
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }

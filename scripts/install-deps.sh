@@ -16,8 +16,9 @@ declare -A packages=(
   # private X server and xdotool for the window tests on the X11 platform; the
   # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML,
   # the question bank's XML) and the reader of the sheets' QR codes (drawn
-  # from SVG by rsvg-convert).
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin"
+  # from SVG by rsvg-convert); gettext's msgfmt, which checks the texts'
+  # catalogues (po/) as translators' tools read them.
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext"
   # The check of the installed desktop entry and AppStream metainfo.
   [desktop]="appstream"
   # The check of the Debian package: cpack's dependency scan and lintian.

@@ -58,28 +58,8 @@ struct LinkTexts {
     SheetText problemRefused; // {1} the reader's sentence
 };
 
-constexpr LinkTexts TurkishLinkTexts{
-    .notPractice = "Bu bağlantı bir alıştırma açmıyor: adresin '#' işaretinden sonrası \"coz?\" ile başlamalı, "
-                   "\"{1}\" ile başlıyor.",
-    .badEscape = "Bağlantı bozuk: bir '%' işaretinden sonra iki onaltılık rakam gelmeli. Bağlantıyı yeniden "
-                 "kopyalayın.",
-    .noProblem = "Bağlantıda problem yok: \"p=\" ile satırları '/' ve değerleri ',' ile ayrılmış tablo gelmeli.",
-    .badObjective = "Bağlantıdaki amaç \"{1}\" anlaşılmadı: \"amac=min\" ya da \"amac=max\" olmalı.",
-    .badSteps = "Bağlantıdaki adım sayısı \"{1}\" anlaşılmadı: 1 ile {2} arasında bir tam sayı olmalı.",
-    .repeated = "Bağlantıda \"{1}\" iki kez verilmiş.",
-    .problemRefused = "Bağlantıdaki problem okunamadı (satırlar '/' ile, değerler ',' ile ayrılır): {1}",
-};
-
-constexpr LinkTexts EnglishLinkTexts{
-    .notPractice = "This link does not open an exercise: the part of the address after '#' must start with "
-                   "\"coz?\"; it starts with \"{1}\".",
-    .badEscape = "The link is damaged: a '%' must be followed by two hexadecimal digits. Copy the link again.",
-    .noProblem = "The link holds no problem: \"p=\" must give the table, rows separated by '/' and values by ','.",
-    .badObjective = "The link's objective \"{1}\" is not understood: it must be \"amac=min\" or \"amac=max\".",
-    .badSteps = "The link's number of steps \"{1}\" is not understood: it must be a whole number from 1 to {2}.",
-    .repeated = "The link gives \"{1}\" twice.",
-    .problemRefused = "The link's problem cannot be read (rows are separated by '/', values by ','): {1}",
-};
+// LinkTextsIn: the table in each language (po/, cmake/Texts.cmake).
+#include "LinkTexts.inc"
 
 // What a refusal quotes of the link: enough to recognise it, never a page of it.
 std::string Shortened(std::string_view text)
@@ -171,7 +151,7 @@ PracticeLinkReading ReadPracticeLink(std::string_view fragment)
 
 std::string PracticeLinkRefusalText(const PracticeLinkReading& reading, SheetLanguage language)
 {
-    const LinkTexts& texts = language == SheetLanguage::English ? EnglishLinkTexts : TurkishLinkTexts;
+    const LinkTexts& texts = TableIn(LinkTextsIn, language);
     switch (reading.fault) {
     case PracticeLinkFault::None: return {};
     case PracticeLinkFault::NotPractice: return Fill(texts.notPractice, {reading.found});

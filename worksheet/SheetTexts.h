@@ -1,14 +1,19 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class SheetLanguage { Turkish, English };
+// SheetLanguage (Turkish, English, ...), SheetLanguageCount and the codes
+// SheetLanguageCodes ("tr", "en", ...): made by the build from its list of
+// languages, ATAMA_LANGUAGES (cmake/Texts.cmake).
+#include "SheetLanguages.h"
 
-// "tr", "en"; nothing for any other code.
+// The language of a code of SheetLanguageCodes ("tr", "en"); nothing for any
+// other code.
 std::optional<SheetLanguage> SheetLanguageFromCode(std::string_view code);
 
 // One text of the tables below. It has no default and refuses the empty
@@ -26,6 +31,19 @@ private:
     // Never defined: a call at compile time is what fails the build.
     static void AnEmptySheetText();
 };
+
+// The texts of the tables below, and of those like them in other rooms, are
+// kept in gettext catalogues (po/atama.pot, po/<code>.po); the build makes
+// from them, per table, the array of its tables in every language
+// (atama_texts in cmake/Texts.cmake), which the table's .cpp includes.
+template <class Table>
+using TablesIn = std::array<Table, SheetLanguageCount>;
+
+template <class Table>
+const Table& TableIn(const TablesIn<Table>& tables, SheetLanguage language)
+{
+    return tables[static_cast<std::size_t>(language)];
+}
 
 // Every text of the worksheet, the exercise sheets, the answer keys and the
 // answer check, one table per language. "{1}", "{2}", ... stand for values
