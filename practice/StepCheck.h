@@ -2,7 +2,7 @@
 
 #include "Decimal.h"
 #include "Problem.h"
-#include "TextbookOptima.h"
+#include "Optima.h"
 #include "TextbookRecord.h"
 
 #include <cstddef>
