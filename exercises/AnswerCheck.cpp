@@ -10,64 +10,12 @@
 #include "TextbookTexts.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A stated total: at most one sign, digits, and a point or comma with more
-// digits after it; nothing for any other text, or for a value whose units
-// would not fit 64 bits.
-std::optional<Decimal> ReadTotal(std::string_view text)
-{
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    const std::size_t point = text.find_first_of(".,");
-    std::string_view whole = text.substr(0, point);
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), IsDigit)) return std::nullopt;
-    if (point != std::string_view::npos && (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), IsDigit))) {
-        return std::nullopt;
-    }
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.size() > static_cast<std::size_t>(DecimalPlaces)) return std::nullopt;
-    // The largest whole part whose units, any fraction added, still fit.
-    constexpr std::int64_t limit = (std::numeric_limits<std::int64_t>::max() - (DecimalScale - 1)) / DecimalScale;
-    std::int64_t value = 0;
-    for (char digit : whole) {
-        if (value > (limit - (digit - '0')) / 10) return std::nullopt;
-        value = value * 10 + (digit - '0');
-    }
-    std::int64_t units = value * DecimalScale;
-    std::int64_t scale = DecimalScale;
-    for (char digit : fraction) {
-        scale /= 10;
-        units += (digit - '0') * scale;
-    }
-    return Decimal::FromUnits(negative ? -units : units);
-}
 
 std::size_t SideOf(const Problem& problem) { return std::max(problem.rows, problem.columns); }
 
 } // namespace
-
-ParsedAnswer ParseAnswer(std::string_view answer, std::size_t side)
-{
-    std::optional<Decimal> total;
-    const auto readTotal = [&](std::string_view text) {
-        total = ReadTotal(text);
-        return total.has_value();
-    };
-    AnswerText text = ReadAnswerText(answer, static_cast<int>(side), TotalComma::DecimalBetweenDigits, readTotal);
-    ParsedAnswer parsed;
-    parsed.fault = text.fault;
-    parsed.position = text.position;
-    parsed.found = std::move(text.found);
-    parsed.pairs = std::move(text.pairs);
-    if (text.hasTotal) parsed.statedTotal = total;
-    return parsed;
-}
 
 AnswerVerdict CheckAnswer(const Problem& problem, std::string_view answer, const std::optional<RealAssignment>& own)
 {

@@ -9,43 +9,14 @@
 #include "SheetTexts.h"
 #include "TextbookRecord.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// The check of a student's answer to a problem, the same whichever method
-// solved it (the window's 4 × 4 run is checked as the problem it is). The
-// answer is written as the worksheets write their pairs: JOB-MACHINE, the job
-// being the matrix column and the machine its row, separated by blanks,
-// commas or semicolons, optionally followed by "= TOTAL":
-//   1-2 2-1 3-4 4-3
-//   3-2, 1-5; 2-4 = 21,5
-// Jobs and machines are numbered from 1 up to the side of the balanced
-// (square) problem: in a problem of 5 machines and 3 jobs, jobs 4 and 5 are
-// its dummy jobs. A pair with a dummy may be written or left out; either way
-// its real partner stays without one.
-//
-// The total is a decimal, with at most one sign before its digits ("21",
-// "-3", "+21,5", "21.5"), at most DecimalPlaces places after the point once
-// trailing zeros are dropped. Its decimal separator is a point, or a comma
-// standing between two digits: after "=", "21,5" is twenty-one and a half,
-// while in "21, 5" and "21,,5" the comma separates as it does between pairs
-// (and "5" is then text after the total).
-
-struct ParsedAnswer {
-    AnswerFault fault = AnswerFault::None; // NumberOutOfRange: not 1 to the side
-    std::size_t position = 0;              // character index of the fault in the answer, from 0
-    std::string found;                     // the offending text
-    std::vector<AnswerPair> pairs;         // numbers from 1, dummies included
-    std::optional<Decimal> statedTotal;
-};
-
-// side: the largest number a job or a machine may have, the balanced
-// problem's side (1 to MaxProblemSide).
-ParsedAnswer ParseAnswer(std::string_view answer, std::size_t side);
+// The check of a student's answer (AnswerText.h) against a problem, the same
+// whichever method solved it: the window's 4 × 4 run is checked as the
+// problem it is.
 
 struct AnswerVerdict {
     ParsedAnswer answer;

@@ -21,12 +21,13 @@ struct Optima {
     std::uint64_t count = 0; // 0: no assignment avoids the forbidden cells
     Decimal best;            // the best total, when there is an assignment
     // The first ones, up to the limit asked for, ordered by the partner of the
-    // smaller side's first member, then of its second, ...: for a square
-    // problem (the window's 4 × 4 among them) by the machine of job 1, then
-    // of job 2, ...; with more jobs than machines by the job of machine 1, ...
+    // smaller side's first member, then of its second, ...: by the machine of
+    // job 1, then of job 2, ... (the order the window's 4 × 4 has always
+    // listed them in); with more jobs than machines, by the job of machine 1,
+    // then of machine 2, ...
     std::vector<RealAssignment> listed;
 };
 
-// Counted exactly (every count of a problem up to 12 × 12 fits), listed up to
-// `limit`.
+// Counted exactly (every count of a problem up to MaxProblemSide on each side
+// fits), listed up to `limit`. Throws std::invalid_argument for a larger one.
 Optima FindOptima(const Problem& problem, std::size_t limit);
