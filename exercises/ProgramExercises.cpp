@@ -78,7 +78,7 @@ bool RunReads(const ExerciseKind& kind)
 // too little room to take the gap.
 bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
 {
-    const Problem problem = ProblemOf(cost, kind.mode);
+    Problem problem = ProblemOf(cost, kind.mode);
     const Optima optima = FindOptima(problem, 1);
     if (optima.count >= 2) return true;
     const bool minimum = kind.mode == ObjectiveMode::Minimum;
@@ -89,9 +89,11 @@ bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
     Matching runnerUp;
     std::optional<Decimal> runnerUpTotal;
     for (std::size_t column = 0; column < MatrixSize; ++column) {
-        Problem without = problem;
-        without.At(static_cast<std::size_t>(best.machineOf[column]), column).reset();
-        const Optima other = FindOptima(without, 1);
+        ProblemCell& cell = problem.At(static_cast<std::size_t>(best.machineOf[column]), column);
+        const ProblemCell kept = cell;
+        cell.reset();
+        const Optima other = FindOptima(problem, 1);
+        cell = kept;
         const Matching first = MatchingOf(other.listed.front());
         if (!runnerUpTotal || (minimum ? other.best < *runnerUpTotal : other.best > *runnerUpTotal) ||
             (other.best == *runnerUpTotal && first.machineOf < runnerUp.machineOf)) {

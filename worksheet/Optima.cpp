@@ -76,10 +76,11 @@ public:
             // lead to are written already), and without branches: which
             // total wins is what no predictor guesses.
             Rest here{0, 0};
+            const std::int64_t* costs = &cost_[item * partners_];
             for (std::size_t free = open_[item] & ~used; free != 0; free &= free - 1) {
                 const auto partner = static_cast<std::size_t>(std::countr_zero(free));
                 const Rest next = rest_[used | (std::size_t{1} << partner)];
-                const std::int64_t total = cost_[item * partners_ + partner] + next.best;
+                const std::int64_t total = costs[partner] + next.best;
                 const bool better = next.ways != 0 && (here.ways == 0 || total < here.best);
                 const bool tie = next.ways != 0 && total == here.best;
                 here.ways = better ? next.ways : here.ways + (tie ? next.ways : 0);
