@@ -7,7 +7,6 @@
 #include "MoodleFormat.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
-#include "TextbookAnswerCheck.h"
 #include "TextbookExercises.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
@@ -239,7 +238,7 @@ ToolResult RunCheck(const CheckCommand& command, RunInput& input, TextOutput& ou
 
 ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out)
 {
-    const AnswerCheckResult check = TextbookAnswerCheckOfText(text, command.mode, command.answer, command.output.language);
+    const AnswerCheckResult check = AnswerCheckOfText(text, command.mode, command.answer, command.output.language);
     out << RenderSheet(check.document, command.output.format);
     return {EndingOf(check.verdict), {}, false};
 }

@@ -1,57 +1,58 @@
 #pragma once
 
 #include "AnswerText.h"
+#include "Decimal.h"
 #include "Document.h"
-#include "IntMatrix.h"
+#include "ObjectiveMode.h"
 #include "Optima.h"
+#include "Problem.h"
 #include "SheetTexts.h"
+#include "TextbookRecord.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// A student's answer, written as the report writes its pairs: JOB-MACHINE,
-// the job being the report's first number (the matrix column) and the
-// machine its second (the matrix row). Four pairs in any order, separated by
-// blanks, commas or semicolons, optionally followed by "= TOTAL":
-//   1-2 2-1 3-4 4-3
-//   1-2, 2-1, 3-4, 4-3 = 55
-
-struct ParsedAnswer {
-    AnswerFault fault = AnswerFault::None;
-    std::size_t position = 0; // character index of the fault in the answer, from 0
-    std::string found;        // the offending text
-    std::vector<AnswerPair> pairs;
-    std::optional<MatrixCell> statedTotal;
-};
-
-ParsedAnswer ParseAnswer(std::string_view answer);
+// The check of a student's answer (AnswerText.h) against a problem, the same
+// whichever method solved it: the window's 4 × 4 run is checked as the
+// problem it is.
 
 struct AnswerVerdict {
     ParsedAnswer answer;
-    // Readable answers only:
-    std::vector<int> missingJobs;      // jobs without a machine
-    std::vector<int> idleMachines;     // machines without a job
-    std::vector<int> repeatedJobs;     // jobs given more than once
-    std::vector<int> repeatedMachines; // machines given to more than one job
-    bool fullAssignment = false;       // each job once, each machine once
-    Matching assignment;             // when fullAssignment
-    MatrixCell total = 0;              // its total, from the costs
-    bool totalRight = true;            // false when a stated total differs from total
+    bool feasible = true; // false: no assignment avoids the forbidden cells, nothing is judged
+
+    // Readable answers to a feasible problem only; numbers from 1.
+    // The side that must be fully served is the smaller one (both when the
+    // problem is square): with more machines than jobs every job needs a
+    // machine and machines may stay idle; with more jobs, every machine needs
+    // a job and jobs may stay without one.
+    std::vector<int> missingJobs;          // real jobs that need a machine and have none
+    std::vector<int> idleMachines;         // real machines that need a job and have none
+    std::vector<int> repeatedJobs;         // given more than once, dummies included
+    std::vector<int> repeatedMachines;     // given more than one job, dummies included
+    std::vector<AnswerPair> blockedPairs;  // pairs on forbidden cells, in the answer's order
+    bool fullAssignment = false;           // nothing missing, nothing twice
+
+    // When the answer is a full assignment without forbidden pairs:
+    RealAssignment assignment; // per real machine, its real job
+    Decimal total;             // on the problem's own values
+    bool totalRight = true;    // false when a stated total differs from total
     bool optimal = false;
-    MatrixCell miss = 0;               // how far the total is from the optimum, 0 or more
-    Optima optima;
-    Matching example;                // an optimal assignment: the run's own when given, else the first
+    Decimal miss; // how far total is from the optimum, 0 or more
+
+    // Of the problem, whenever it is feasible:
+    Decimal best;
+    std::uint64_t optimaCount = 0;
+    RealAssignment example; // an optimum: the method's own when given, else the first (Optima.h)
 };
 
-// Checks the answer against the problem. runAssignment, when given, is the
-// optimum the run found, shown as the example.
-AnswerVerdict CheckAnswer(const IntMatrix& cost, ObjectiveMode mode, std::string_view answer,
-                          const std::optional<Matching>& runAssignment = std::nullopt);
+// Checks the answer against the problem. own, when given, is the optimum the
+// method found, shown as the example.
+AnswerVerdict CheckAnswer(const Problem& problem, std::string_view answer, const std::optional<RealAssignment>& own = std::nullopt);
 
-// Right means: a full assignment, optimal, and its stated total (if any) right.
+// Right: a full assignment without forbidden pairs, optimal, and its stated
+// total (if any) right.
 bool AnswerIsRight(const AnswerVerdict& verdict);
 
 // What the check of an answer comes to.
@@ -59,18 +60,28 @@ enum class CheckVerdict {
     Right,          // a full assignment, optimal, and its stated total (if any) right
     Wrong,          // readable, but not right
     Unreadable,     // the answer cannot be read
-    ProblemRefused, // the problem's input was refused: there is nothing to check against
+    ProblemRefused, // the problem's input was refused, or no assignment solves it: there is nothing to check against
 };
 
-// The verdict on a checked answer: Right, Wrong or Unreadable.
 CheckVerdict VerdictOf(const AnswerVerdict& verdict);
 
-// The check written out for the student: the problem, the answer as read, and
-// the verdict in the language's words. The record is the run on the problem;
-// a refused problem gets the worksheet's explanation instead.
-struct RunRecord;
+// The check written out for the student: the problem, the answer as read and
+// the verdict in the language's words. Only why there may be nothing to check
+// is the method's, told as its worked solution tells it.
 struct AnswerCheckResult {
     SheetDocument document;
     CheckVerdict verdict = CheckVerdict::ProblemRefused;
 };
+
+// The window's run: input it refused gets the worksheet's explanation.
+struct RunRecord;
 AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view answer, SheetLanguage language);
+
+// A run of the textbook method: for a problem without any assignment, the
+// rows that cannot all be served.
+AnswerCheckResult AnswerCheckSheet(const TextbookRun& run, std::string_view answer, SheetLanguage language);
+
+// A problem's text (ProblemText.h), solved by the textbook method: a text the
+// reader refuses gets its diagnosis instead, and the verdict ProblemRefused.
+AnswerCheckResult AnswerCheckOfText(std::string_view problemText, ObjectiveMode mode, std::string_view answer,
+                                    SheetLanguage language);

@@ -3,6 +3,8 @@
 #include "Utf8Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -10,9 +12,9 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-AnswerText Fault(std::string_view answer, AnswerFault fault, std::size_t byte, std::string_view found)
+ParsedAnswer Fault(std::string_view answer, AnswerFault fault, std::size_t byte, std::string_view found)
 {
-    AnswerText parsed;
+    ParsedAnswer parsed;
     parsed.fault = fault;
     parsed.position = CharacterIndex(answer, byte);
     parsed.found = std::string(found);
@@ -26,12 +28,44 @@ std::string_view CharacterAt(std::string_view text, std::size_t byte)
     return text.substr(byte, DecodeCodePoint(text, byte, ignored));
 }
 
+// A stated total: at most one sign, digits, and a point or comma with more
+// digits after it; nothing for any other text, or for a value whose units
+// would not fit 64 bits.
+std::optional<Decimal> ReadTotal(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const std::size_t point = text.find_first_of(".,");
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), IsDigit)) return std::nullopt;
+    if (point != std::string_view::npos && (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), IsDigit))) {
+        return std::nullopt;
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (fraction.size() > static_cast<std::size_t>(DecimalPlaces)) return std::nullopt;
+    // The largest whole part whose units, any fraction added, still fit.
+    constexpr std::int64_t limit = (std::numeric_limits<std::int64_t>::max() - (DecimalScale - 1)) / DecimalScale;
+    std::int64_t value = 0;
+    for (char digit : whole) {
+        if (value > (limit - (digit - '0')) / 10) return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    std::int64_t units = value * DecimalScale;
+    std::int64_t scale = DecimalScale;
+    for (char digit : fraction) {
+        scale /= 10;
+        units += (digit - '0') * scale;
+    }
+    return Decimal::FromUnits(negative ? -units : units);
+}
+
 } // namespace
 
-AnswerText ReadAnswerText(std::string_view answer, int largest, TotalComma comma,
-                          const std::function<bool(std::string_view)>& readTotal)
+ParsedAnswer ParseAnswer(std::string_view answer, std::size_t side)
 {
-    AnswerText parsed;
+    const auto largest = static_cast<int>(side);
+    ParsedAnswer parsed;
     std::size_t at = 0;
     const auto skipSeparators = [&] {
         while (at < answer.size() && IsSeparator(answer[at])) ++at;
@@ -76,22 +110,22 @@ AnswerText ReadAnswerText(std::string_view answer, int largest, TotalComma comma
     while (at < answer.size() && (answer[at] == ' ' || answer[at] == '\t')) ++at;
     if (at == answer.size()) return Fault(answer, AnswerFault::MissingTotal, equals, "=");
     const std::size_t start = at;
-    // The total runs to the next separator; a comma between two digits may
-    // be its decimal comma, and then it is not one.
+    // The total runs to the next separator; a comma between two digits is
+    // its decimal comma, and then it is not one.
     const auto decimalComma = [&](std::size_t i) {
-        return comma == TotalComma::DecimalBetweenDigits && answer[i] == ',' && i > start && IsDigit(answer[i - 1]) &&
-               i + 1 < answer.size() && IsDigit(answer[i + 1]);
+        return answer[i] == ',' && i > start && IsDigit(answer[i - 1]) && i + 1 < answer.size() && IsDigit(answer[i + 1]);
     };
     while (at < answer.size() && (!IsSeparator(answer[at]) || decimalComma(at))) ++at;
     // A separator right after "=" stands where the total should: name it.
     const std::string_view text = at > start ? answer.substr(start, at - start) : answer.substr(start, 1);
-    if (!readTotal(text)) return Fault(answer, AnswerFault::InvalidTotal, start, text);
+    const std::optional<Decimal> total = ReadTotal(text);
+    if (!total) return Fault(answer, AnswerFault::InvalidTotal, start, text);
     skipSeparators();
     if (at < answer.size()) {
         std::size_t stop = at;
         while (stop < answer.size() && !IsSeparator(answer[stop])) ++stop;
         return Fault(answer, AnswerFault::TextAfterTotal, at, answer.substr(at, stop - at));
     }
-    parsed.hasTotal = true;
+    parsed.statedTotal = total;
     return parsed;
 }

@@ -63,13 +63,6 @@ SheetDocument Begin(std::string_view title, const SheetTexts& texts)
     return document;
 }
 
-bool OptimaMatch(const Optima& optima, const ExerciseKind& kind)
-{
-    if (kind.optima == OptimumCount::Unique) return optima.assignments.size() == 1;
-    if (kind.optima == OptimumCount::Several) return optima.assignments.size() >= 2;
-    return true;
-}
-
 // A run reads 32-bit values only; a problem beyond them could not be run.
 bool RunReads(const ExerciseKind& kind)
 {
@@ -85,26 +78,35 @@ bool RunReads(const ExerciseKind& kind)
 // too little room to take the gap.
 bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
 {
-    const Optima optima = FindOptima(cost, kind.mode);
-    if (optima.assignments.size() >= 2) return true;
+    Problem problem = ProblemOf(cost, kind.mode);
+    const Optima optima = FindOptima(problem, 1);
+    if (optima.count >= 2) return true;
     const bool minimum = kind.mode == ObjectiveMode::Minimum;
-    const Matching& best = optima.assignments.front();
-    const Matching* runnerUp = nullptr;
-    MatrixCell runnerUpTotal = 0;
-    for (const Matching& assignment : AllMatchings()) {
-        if (assignment == best) continue;
-        const MatrixCell total = MatchingTotal(cost, assignment);
-        if (runnerUp == nullptr || (minimum ? total < runnerUpTotal : total > runnerUpTotal)) {
-            runnerUp = &assignment;
-            runnerUpTotal = total;
+    const Matching best = MatchingOf(optima.listed.front());
+    // Every other assignment leaves out a cell of the best one, so the
+    // runner-up is the best optimum of the problems that forbid one of them;
+    // among equals, the first by the machine of job 1, then of job 2, ...
+    Matching runnerUp;
+    std::optional<Decimal> runnerUpTotal;
+    for (std::size_t column = 0; column < MatrixSize; ++column) {
+        ProblemCell& cell = problem.At(static_cast<std::size_t>(best.machineOf[column]), column);
+        const ProblemCell kept = cell;
+        cell.reset();
+        const Optima other = FindOptima(problem, 1);
+        cell = kept;
+        const Matching first = MatchingOf(other.listed.front());
+        if (!runnerUpTotal || (minimum ? other.best < *runnerUpTotal : other.best > *runnerUpTotal) ||
+            (other.best == *runnerUpTotal && first.machineOf < runnerUp.machineOf)) {
+            runnerUp = first;
+            runnerUpTotal = other.best;
         }
     }
-    MatrixCell gap = minimum ? runnerUpTotal - optima.best : optima.best - runnerUpTotal;
+    MatrixCell gap = (minimum ? *runnerUpTotal - optima.best : optima.best - *runnerUpTotal).Units() / DecimalScale;
     std::array<MatrixCell, MatrixSize> room{};
     MatrixCell roomLeft = 0;
     for (int column = 0; column < MatrixSize; ++column) {
         const auto c = static_cast<std::size_t>(column);
-        if (best.machineOf[c] == runnerUp->machineOf[c]) continue;
+        if (best.machineOf[c] == runnerUp.machineOf[c]) continue;
         const MatrixCell value = cost[best.machineOf[c]][c];
         room[c] = minimum ? kind.high - value : value - kind.low;
         roomLeft += room[c];
@@ -124,6 +126,13 @@ bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
 
 } // namespace
 
+bool OptimaMatch(std::uint64_t count, OptimumCount wanted)
+{
+    if (wanted == OptimumCount::Unique) return count == 1;
+    if (wanted == OptimumCount::Several) return count >= 2;
+    return true;
+}
+
 int AdjustmentRounds(const RunRecord& record)
 {
     int rounds = 0;
@@ -136,7 +145,7 @@ bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKi
     const int rounds = AdjustmentRounds(record);
     if (rounds < kind.minRounds || (kind.maxRounds >= 0 && rounds > kind.maxRounds)) return false;
     if ((record.Switch() != SwitchReason::None) != kind.exhaustive) return false;
-    return OptimaMatch(optima, kind);
+    return OptimaMatch(optima.count, kind.optima);
 }
 
 ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed, const ExerciseBudget& budget)
@@ -161,15 +170,15 @@ ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std:
         if (seen.count(exercise.cost) != 0) continue;
         // The optima cost little beside a run: a candidate they rule out is
         // not run at all.
-        exercise.optima = FindOptima(exercise.cost, kind.mode);
-        if (!OptimaMatch(exercise.optima, kind)) continue;
+        exercise.optima = FindOptima(ProblemOf(exercise.cost, kind.mode), 0);
+        if (!OptimaMatch(exercise.optima.count, kind.optima)) continue;
         for (int r = 0; r < MatrixSize; ++r) lines[static_cast<std::size_t>(r)] = FormatMatrixRow(exercise.cost[r]);
         ++search.runs;
         exercise.record = RecordRun(lines, kind.mode);
         // Verified by its run: a problem the run does not solve to the
         // optimum would be a fault of the solver, never a sheet's answer.
         if (exercise.record.outcome != RunOutcome::Solved || exercise.record.costMatrix != exercise.cost ||
-            exercise.record.assignment.total != exercise.optima.best) {
+            Decimal::FromInteger(exercise.record.assignment.total) != exercise.optima.best) {
             throw std::logic_error("the run missed the optimum of " + lines[0] + lines[1] + lines[2] + lines[3]);
         }
         if (!MatchesKind(exercise.record, exercise.optima, kind)) continue;
@@ -223,7 +232,7 @@ SheetDocument AnswerKey(const std::vector<Exercise>& exercises, const ExerciseKi
         const Exercise& exercise = exercises[i];
         table.rows.push_back({NumberText(static_cast<std::int64_t>(i + 1)), MatchingText(MatchingOf(exercise.record.assignment)),
                               NumberText(exercise.record.assignment.total), NumberText(exercise.rounds),
-                              NumberText(static_cast<std::int64_t>(exercise.optima.assignments.size())),
+                              NumberText(static_cast<std::int64_t>(exercise.optima.count)),
                               std::string(exercise.record.Switch() != SwitchReason::None ? texts.yes : texts.no)});
     }
     document.Add(table);

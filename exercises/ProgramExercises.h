@@ -12,6 +12,9 @@
 
 enum class OptimumCount { Any, Unique, Several };
 
+// Whether a problem with `count` optimal assignments has as many as asked for.
+bool OptimaMatch(std::uint64_t count, OptimumCount wanted);
+
 // What kind of problem to make.
 struct ExerciseKind {
     ObjectiveMode mode = ObjectiveMode::Minimum;
@@ -27,7 +30,7 @@ struct ExerciseKind {
 struct Exercise {
     IntMatrix cost{};
     RunRecord record; // the run on it, which verified it
-    Optima optima;
+    Optima optima;    // counted, none listed
     int rounds = 0;   // adjustments the run made
 };
 

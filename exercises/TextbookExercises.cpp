@@ -23,13 +23,6 @@ bool WithinLimits(const TextbookExerciseKind& kind)
            kind.low >= -MaxInputMagnitude && kind.high <= MaxInputMagnitude;
 }
 
-bool OptimaMatch(std::uint64_t count, OptimumCount wanted)
-{
-    if (wanted == OptimumCount::Unique) return count == 1;
-    if (wanted == OptimumCount::Several) return count >= 2;
-    return true;
-}
-
 bool RoundsMatch(std::size_t rounds, const TextbookExerciseKind& kind)
 {
     const auto r = static_cast<long long>(rounds);
@@ -210,8 +203,7 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
             throw std::logic_error("a textbook exercise's forbidden cells left no assignment");
         }
         if (kind.optima == OptimumCount::Several && drawsForThisOne > PlainDrawsBeforePlanting) {
-            exercise.optima = FindTextbookOptima(exercise.run, ListedOptima);
-            if (exercise.optima.count < 2) {
+            if (FindOptima(exercise.problem, 0).count < 2) {
                 if (!PlantTie(exercise.problem, exercise.run, kind, random)) continue;
                 if (seen.count(KeyOf(exercise.problem)) != 0) continue;
                 ++search.runs;
@@ -220,7 +212,7 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
             }
         }
         if (!RoundsMatch(exercise.run.AdjustmentRounds(), kind)) continue;
-        exercise.optima = FindTextbookOptima(exercise.run, ListedOptima);
+        exercise.optima = FindOptima(exercise.problem, ListedOptima);
         if (!OptimaMatch(exercise.optima.count, kind.optima)) continue;
         seen.insert(KeyOf(exercise.problem));
         search.exercises.push_back(std::move(exercise));
@@ -405,7 +397,7 @@ void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExer
     document.Add(HeadingBlock{headingLevel, std::string(texts.optimaHeading)});
     document.Add(ParagraphBlock{std::string(texts.keyOptimaIntro)});
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const TextbookOptima& found = exercises[i].optima;
+        const Optima& found = exercises[i].optima;
         if (found.count < 2) continue;
         document.Add(ParagraphBlock{Fill(texts.keyOptimaOf, {Heading(i, sheet), std::to_string(found.count)})});
         ListBlock list;

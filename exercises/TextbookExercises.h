@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Document.h"
+#include "Optima.h"
 #include "ProgramExercises.h"
 #include "SheetTexts.h"
-#include "TextbookOptima.h"
 #include "TextbookRecord.h"
 
 #include <cstddef>
@@ -39,7 +39,7 @@ constexpr std::size_t MaxBlockedCells(std::size_t rows, std::size_t columns)
 struct TextbookExercise {
     Problem problem;
     TextbookRun run;       // the run on it, which verified it
-    TextbookOptima optima; // counted, and listed up to ListedOptima
+    Optima optima;         // counted, and listed up to ListedOptima
 };
 
 // What a run and its optima cost in draws, on the scale of DrawsPerRun:

@@ -1,6 +1,6 @@
 #include "StepCheck.h"
 
-#include "TextbookAnswerCheck.h"
+#include "AnswerCheck.h"
 #include "TextbookMethod.h"
 
 #include <algorithm>
@@ -308,7 +308,7 @@ void CheckTheta(const PracticeState& state, Decimal given, std::vector<StepFault
 void CheckAssignment(const PracticeState& state, const std::string& answer, std::vector<StepFault>& faults,
                      RealAssignment& accepted)
 {
-    const TextbookAnswerVerdict verdict = CheckTextbookAnswer(*state.run, answer);
+    const AnswerVerdict verdict = CheckAnswer(state.run->problem, answer, state.run->columnOfRow);
     if (verdict.answer.fault != AnswerFault::None) {
         StepFault fault = Fault(StepFaultKind::AnswerUnreadable);
         fault.position = verdict.answer.position;

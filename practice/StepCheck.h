@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Decimal.h"
+#include "Optima.h"
 #include "Problem.h"
-#include "TextbookOptima.h"
 #include "TextbookRecord.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Decimal.h"
+#include "IntMatrix.h"
 #include "ObjectiveMode.h"
 
 #include <cstddef>
@@ -28,3 +29,16 @@ struct Problem {
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
+
+// The window's 4 × 4 problem as a problem like any other, none of its cells
+// forbidden. Its values are 32-bit (a run reads no others), far inside what a
+// Decimal holds.
+inline Problem ProblemOf(const IntMatrix& cost, ObjectiveMode mode)
+{
+    constexpr std::size_t side = MatrixSize;
+    Problem problem{side, side, std::vector<ProblemCell>(side * side), mode};
+    for (std::size_t row = 0; row < side; ++row) {
+        for (std::size_t column = 0; column < side; ++column) problem.At(row, column) = Decimal::FromInteger(cost[row][column]);
+    }
+    return problem;
+}

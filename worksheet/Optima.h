@@ -1,29 +1,33 @@
 #pragma once
 
-#include "IntMatrix.h"
-#include "ObjectiveMode.h"
+#include "Decimal.h"
+#include "Problem.h"
 
-#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
-// One of the 24 ways of giving every job its own machine, in the convention
-// of the report: jobs are the matrix columns, machines its rows.
-// machineOf[column] is the row chosen in that column, both counted from 0.
-struct Matching {
-    std::array<int, 4> machineOf{};
+// An assignment of a problem as given: per row (machine), its column (job),
+// or none where the machine stays without a job.
+using RealAssignment = std::vector<std::optional<std::size_t>>;
 
-    friend bool operator==(const Matching&, const Matching&) = default;
-};
-
-// All 24 assignments, machineOf in lexicographic order.
-const std::array<Matching, 24>& AllMatchings();
-
-MatrixCell MatchingTotal(const IntMatrix& cost, const Matching& assignment);
-
+// Every optimal assignment of a problem: a property of the problem, whichever
+// method solved it. The smaller side is served in full, each of its members
+// by a partner of its own; of the larger side, the rest stay without one (in
+// the balanced problem, with a dummy: two assignments that differ only in
+// which dummy a real row or column is paired with are one here).
 struct Optima {
-    MatrixCell best = 0;
-    std::vector<Matching> assignments; // every one with the best total, in the order of AllMatchings
+    std::uint64_t count = 0; // 0: no assignment avoids the forbidden cells
+    Decimal best;            // the best total, when there is an assignment
+    // The first ones, up to the limit asked for, ordered by the partner of the
+    // smaller side's first member, then of its second, ...: by the machine of
+    // job 1, then of job 2, ... (the order the window's 4 × 4 has always
+    // listed them in); with more jobs than machines, by the job of machine 1,
+    // then of machine 2, ...
+    std::vector<RealAssignment> listed;
 };
 
-// Tries all 24: the smallest total in Minimum mode, the largest in Maximum mode.
-Optima FindOptima(const IntMatrix& cost, ObjectiveMode mode);
+// Counted exactly (every count of a problem up to MaxProblemSide on each side
+// fits), listed up to `limit`. Throws std::invalid_argument for a larger one.
+Optima FindOptima(const Problem& problem, std::size_t limit);

@@ -199,23 +199,25 @@ void AddResult(SheetDocument& document, const RunRecord& record, const SheetText
     document.Add(marks);
 }
 
+// Every optimum, in the order of the machine of job 1, then of job 2, ...
 void AddOptima(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level)
 {
-    const Optima optima = FindOptima(record.costMatrix, record.mode);
+    const Optima optima = FindOptima(ProblemOf(record.costMatrix, record.mode), MatchingCount);
+    const std::string best = optima.best.ToText();
     const Matching own = MatchingOf(record.assignment);
     document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
-    document.Add(ParagraphBlock{optima.best == record.assignment.total
-                                    ? Fill(texts.optimaConfirmed, {NumberText(optima.best)})
-                                    : Fill(texts.optimaDisagree, {NumberText(optima.best), NumberText(record.assignment.total)})});
-    document.Add(ParagraphBlock{optima.assignments.size() == 1
-                                    ? std::string(texts.optimaOne)
-                                    : Fill(texts.optimaMany, {NumberText(static_cast<MatrixCell>(optima.assignments.size()))})});
+    document.Add(ParagraphBlock{optima.best == Decimal::FromInteger(record.assignment.total)
+                                    ? Fill(texts.optimaConfirmed, {best})
+                                    : Fill(texts.optimaDisagree, {best, NumberText(record.assignment.total)})});
+    document.Add(ParagraphBlock{optima.count == 1 ? std::string(texts.optimaOne)
+                                                  : Fill(texts.optimaMany, {NumberText(static_cast<MatrixCell>(optima.count))})});
     TableBlock table;
     table.header = {"", std::string(texts.optimaAssignment), std::string(texts.optimaTotal)};
     table.numeric = {false, false, true};
-    for (const Matching& matching : optima.assignments) {
+    for (const RealAssignment& assignment : optima.listed) {
+        const Matching matching = MatchingOf(assignment);
         const bool isOwn = matching == own;
-        table.rows.push_back({isOwn ? std::string(texts.runsOwn) : "", MatchingText(matching), SumText(record.costMatrix, matching) + " = " + NumberText(optima.best)});
+        table.rows.push_back({isOwn ? std::string(texts.runsOwn) : "", MatchingText(matching), SumText(record.costMatrix, matching) + " = " + best});
         table.highlighted.push_back(isOwn);
     }
     document.Add(table);
@@ -355,6 +357,15 @@ Matching MatchingOf(const Assignment& assignment)
 {
     Matching matching;
     for (const AssignedPair& pair : assignment.pairs) matching.machineOf[pair.column] = pair.row;
+    return matching;
+}
+
+Matching MatchingOf(const RealAssignment& assignment)
+{
+    Matching matching;
+    for (std::size_t row = 0; row < assignment.size(); ++row) {
+        if (assignment[row]) matching.machineOf[*assignment[row]] = static_cast<int>(row);
+    }
     return matching;
 }
 

@@ -6,6 +6,7 @@
 #include "RunRecord.h"
 #include "SheetTexts.h"
 
+#include <array>
 #include <string_view>
 
 // The worked solution of a run: the problem, every step with its matrix and
@@ -28,9 +29,22 @@ void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosi
 // The refusal's first sentence alone: what is wrong, and where.
 std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts);
 
-// Helpers shared by the exercise sheets and the answer check.
+// One of the 24 ways of giving every job of the window's problem its own
+// machine, in the convention of the report: jobs are the matrix columns,
+// machines its rows. machineOf[column] is the row chosen in that column, both
+// counted from 0.
+struct Matching {
+    std::array<int, 4> machineOf{};
+
+    friend bool operator==(const Matching&, const Matching&) = default;
+};
+
+inline constexpr std::size_t MatchingCount = 24; // 4!
+
+// Helpers shared by the exercise sheets and the key.
 MatrixBlock CostMatrixBlock(const IntMatrix& cost, const SheetTexts& texts);
 std::string MatchingText(const Matching& matching);   // "1-2 2-1 3-4 4-3", job first
 Matching MatchingOf(const Assignment& assignment);
+Matching MatchingOf(const RealAssignment& assignment); // an optimum of the window's problem (Optima.h)
 std::string SumText(const IntMatrix& cost, const Matching& matching); // "13 + 12 + 12 + 11"
 std::string_view ModeText(ObjectiveMode mode, const SheetTexts& texts);

@@ -1,6 +1,6 @@
 #include "TextbookSheet.h"
 
-#include "TextbookOptima.h"
+#include "Optima.h"
 
 #include <algorithm>
 #include <string>
@@ -335,10 +335,19 @@ std::size_t PairCount(const RealAssignment& assignment)
     return static_cast<std::size_t>(std::count_if(assignment.begin(), assignment.end(), [](const auto& column) { return column.has_value(); }));
 }
 
+// The sheet tells the student why the optima are the full assignments on the
+// zeros of the last matrix, and they are: each step only takes a constant
+// from a whole row or a whole column (θ is taken from the uncovered rows and
+// added back to the covered columns), so the last matrix is
+// cost(r, c) − u(r) − v(c) with no negative value, and every full assignment
+// costs Σu + Σv plus the sum of its cells there, Σu + Σv exactly where it
+// lies on zeros, as the method's own does. Dummy cells cost 0, so dropping
+// the dummy pairs keeps an optimum one. The list itself is the problem's
+// (Optima.h), whichever method solved it.
 void AddOptima(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
 {
     const TextbookTexts& texts = names.Texts();
-    const TextbookOptima optima = FindTextbookOptima(run, ListedOptima);
+    const Optima optima = FindOptima(run.problem, ListedOptima);
     document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
     const bool dummies = run.balancing.realRows != run.balancing.realColumns;
     document.Add(ParagraphBlock{std::string(texts.optimaWhy) + (dummies ? " " + std::string(texts.optimaDummies) : "")});

@@ -1,6 +1,6 @@
 #include "MoodleFormat.h"
+#include "Optima.h"
 #include "TextbookMethod.h"
-#include "TextbookOptima.h"
 #include "TextbookSheet.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST(Moodle, EveryBlankTakesExactlyTheAnswersOfTheOptimalAssignments)
     Problem nines{3, 7, {}, ObjectiveMode::Maximum};
     for (std::size_t cell = 0; cell < 21; ++cell) nines.cells.push_back(Decimal::FromInteger(cell % 7 == 0 ? 9 : 2));
     const TextbookRun run = SolveTextbook(nines);
-    sets.emplace_back(Kind(3, 7, 0, ObjectiveMode::Maximum), std::vector<TextbookExercise>{{nines, run, FindTextbookOptima(run, ListedOptima)}});
+    sets.emplace_back(Kind(3, 7, 0, ObjectiveMode::Maximum), std::vector<TextbookExercise>{{nines, run, FindOptima(nines, ListedOptima)}});
     for (const auto& [kind, exercises] : sets) {
         SCOPED_TRACE(MoodleCategory(kind, SheetLanguage::English));
         const std::vector<std::string> questions =

@@ -1,6 +1,7 @@
-#include "ProgramExercises.h"
+#include "AssignmentOracle.h"
 #include "Formats.h"
 #include "MatrixText.h"
+#include "ProgramExercises.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,9 @@ void ExpectAllOfTheKind(const std::vector<Exercise>& exercises, const ExerciseKi
             }
         }
         const RunRecord run = RecordRun(lines, kind.mode);
-        const Optima optima = FindOptima(exercise.cost, kind.mode);
+        const TriedOptima optima = OptimaByTrying(ProblemOf(exercise.cost, kind.mode));
         ASSERT_EQ(run.outcome, RunOutcome::Solved);
-        EXPECT_EQ(run.assignment.total, optima.best);
+        EXPECT_EQ(std::optional<Decimal>(Decimal::FromInteger(run.assignment.total)), optima.best);
         int rounds = 0;
         for (const SearchRecord& search : run.searches) rounds += search.adjustment ? 1 : 0;
         EXPECT_EQ(rounds, exercise.rounds);
@@ -58,6 +59,7 @@ void ExpectAllOfTheKind(const std::vector<Exercise>& exercises, const ExerciseKi
             EXPECT_LE(rounds, kind.maxRounds);
         }
         EXPECT_EQ(run.Switch() != SwitchReason::None, kind.exhaustive);
+        EXPECT_EQ(exercise.optima.count, optima.assignments.size());
         if (kind.optima == OptimumCount::Unique) {
             EXPECT_EQ(optima.assignments.size(), 1u);
         } else if (kind.optima == OptimumCount::Several) {
@@ -107,6 +109,19 @@ TEST(GenerateExercises, SeveralOptimaInAWideRangeComeWithinAFewDrawsEach)
         ASSERT_EQ(search.exercises.size(), Count) << search.draws << " draws, " << search.runs << " runs";
         ExpectAllOfTheKind(search.exercises, c.kind);
     }
+}
+
+// A planted tie raises the cells of the best assignment that the runner-up
+// does not share, the runner-up being, among equals, the first by the
+// machine of job 1, then of job 2, ...: the 69th problem of this seed comes
+// from a planting where two runners-up tie, and every sheet made with the
+// seed holds it.
+TEST(GenerateExercises, PlantsATieWithTheSameRunnerUpForTheSameSeed)
+{
+    const auto exercises = GenerateExercises(InRange(Kind(ObjectiveMode::Minimum, 0, -1, OptimumCount::Several), 1, 2000), 69, 23);
+    ASSERT_TRUE(exercises);
+    const IntMatrix planted{{{1602, 1035, 1195, 602}, {1275, 1358, 450, 1432}, {1452, 1446, 599, 1013}, {1473, 1213, 216, 1934}}};
+    EXPECT_EQ(exercises->back().cost, planted);
 }
 
 // A round is an adjustment: a failed search whose cover left nothing to

@@ -30,62 +30,13 @@ TextbookExerciseKind Kind(std::size_t rows, std::size_t columns, std::size_t blo
     return kind;
 }
 
+using RealAssignments = std::vector<RealAssignment>;
+
 std::vector<std::int64_t> Cells(const Problem& problem)
 {
     std::vector<std::int64_t> cells;
     for (const ProblemCell& cell : problem.cells) cells.push_back(cell ? cell->Units() : -1);
     return cells;
-}
-
-// Every assignment of the problem, tried one by one: per row its column or
-// none, and the optimal ones among them. Independent of the method and of
-// the zeros of its last matrix.
-struct BruteOptima {
-    std::set<RealAssignment> assignments;
-    std::int64_t best = 0;
-};
-
-BruteOptima OptimaByTrying(const Problem& problem)
-{
-    BruteOptima found;
-    bool any = false;
-    const bool rowsChoose = problem.rows <= problem.columns; // the narrower side picks
-    const std::size_t pickers = rowsChoose ? problem.rows : problem.columns;
-    const std::size_t others = rowsChoose ? problem.columns : problem.rows;
-    std::vector<std::size_t> picked;
-    std::vector<bool> used(others);
-    const auto visit = [&](auto&& self) -> void {
-        if (picked.size() == pickers) {
-            RealAssignment assignment(problem.rows);
-            std::int64_t total = 0;
-            for (std::size_t i = 0; i < pickers; ++i) {
-                const std::size_t row = rowsChoose ? i : picked[i];
-                const std::size_t column = rowsChoose ? picked[i] : i;
-                assignment[row] = column;
-                total += problem.At(row, column)->Units();
-            }
-            const bool better = problem.mode == ObjectiveMode::Minimum ? total < found.best : total > found.best;
-            if (!any || better) found.assignments.clear();
-            if (!any || better || total == found.best) {
-                found.assignments.insert(assignment);
-                found.best = total;
-            }
-            any = true;
-            return;
-        }
-        const std::size_t i = picked.size();
-        for (std::size_t other = 0; other < others; ++other) {
-            const ProblemCell& cell = rowsChoose ? problem.At(i, other) : problem.At(other, i);
-            if (used[other] || !cell) continue;
-            used[other] = true;
-            picked.push_back(other);
-            self(self);
-            picked.pop_back();
-            used[other] = false;
-        }
-    };
-    visit(visit);
-    return found;
 }
 
 // Each problem is checked apart from the generator: its shape, its forbidden
@@ -118,7 +69,7 @@ void ExpectAllOfTheKind(const std::vector<TextbookExercise>& exercises, const Te
         if (kind.maxRounds >= 0) {
             EXPECT_LE(static_cast<int>(rounds), kind.maxRounds);
         }
-        const std::uint64_t optima = FindTextbookOptima(run, 0).count;
+        const std::uint64_t optima = FindOptima(problem, 0).count;
         EXPECT_EQ(optima, exercise.optima.count);
         if (kind.optima == OptimumCount::Unique) {
             EXPECT_EQ(optima, 1u);
@@ -257,13 +208,17 @@ TEST(TextbookAnswerKey, ListsEveryOptimumAsTryingEveryAssignmentFindsThem)
         for (std::size_t i = 0; i < search.exercises.size(); ++i) {
             const TextbookExercise& exercise = search.exercises[i];
             SCOPED_TRACE(i + 1);
-            const BruteOptima brute = OptimaByTrying(exercise.problem);
-            EXPECT_EQ(exercise.run.total.Units(), brute.best);
+            const TriedOptima brute = OptimaByTrying(exercise.problem);
+            const std::set<RealAssignment> optimal(brute.assignments.begin(), brute.assignments.end());
+            EXPECT_EQ(std::optional<Decimal>(exercise.run.total), brute.best);
             EXPECT_EQ(exercise.optima.count, brute.assignments.size());
-            EXPECT_TRUE(brute.assignments.count(exercise.run.columnOfRow));
+            EXPECT_TRUE(optimal.count(exercise.run.columnOfRow));
             const std::set<RealAssignment> listed(exercise.optima.listed.begin(), exercise.optima.listed.end());
             EXPECT_EQ(listed.size(), std::min(brute.assignments.size(), ListedOptima));
-            for (const RealAssignment& assignment : listed) EXPECT_TRUE(brute.assignments.count(assignment));
+            for (const RealAssignment& assignment : listed) EXPECT_TRUE(optimal.count(assignment));
+            // The key lists the first ones, in the order they are tried in.
+            const std::size_t shown = std::min(brute.assignments.size(), ListedOptima);
+            EXPECT_EQ(exercise.optima.listed, RealAssignments(brute.assignments.begin(), brute.assignments.begin() + static_cast<std::ptrdiff_t>(shown)));
             const std::string row = std::to_string(i + 1) + "  " +
                                     AssignmentPairsText(exercise.run.columnOfRow, exercise.problem.columns) + "  " +
                                     exercise.run.total.ToText() + "  " + std::to_string(exercise.run.AdjustmentRounds()) +
@@ -286,7 +241,7 @@ TEST(TextbookAnswerKey, WritesPairsJobFirst)
     Problem problem{2, 3, {}, ObjectiveMode::Minimum};
     for (int value : {5, 1, 9, 2, 8, 7}) problem.cells.push_back(Decimal::FromInteger(value));
     TextbookExercise exercise{problem, SolveTextbook(problem), {}};
-    exercise.optima = FindTextbookOptima(exercise.run, ListedOptima);
+    exercise.optima = FindOptima(exercise.problem, ListedOptima);
     const TextbookExerciseKind kind = Kind(2, 3, 0);
     const std::string key = Words(TextbookAnswerKey({exercise}, kind, 1, SheetLanguage::English, false));
     EXPECT_NE(key.find("1  1-2 2-1  3  "), std::string::npos) << key;

@@ -92,6 +92,61 @@ inline std::optional<Decimal> BestTotalByPermutations(const Problem& input)
     return Decimal::FromUnits(*answer);
 }
 
+// Every optimal assignment, by trying each way of giving every member of the
+// smaller side (the columns of a square problem) a partner of its own, with
+// the best total; none when no assignment avoids the blocked cells. Each is
+// written per row: its column, or none. In the order of the partner of the
+// smaller side's first member, then of its second, ..., as Optima.h lists
+// them. For problems of up to 8 columns (or rows).
+struct TriedOptima {
+    std::optional<Decimal> best;
+    std::vector<std::vector<std::optional<std::size_t>>> assignments;
+};
+
+inline TriedOptima OptimaByTrying(const Problem& problem)
+{
+    TriedOptima found;
+    const bool columnsChoose = problem.columns <= problem.rows;
+    const std::size_t choosers = columnsChoose ? problem.columns : problem.rows;
+    const std::size_t others = columnsChoose ? problem.rows : problem.columns;
+    std::vector<std::size_t> picked;
+    std::vector<bool> used(others);
+    std::int64_t total = 0;
+    const auto visit = [&](const auto& self) -> void {
+        if (picked.size() == choosers) {
+            if (!found.best || oracle::Better(problem.mode, total, found.best->Units())) {
+                found.best = Decimal::FromUnits(total);
+                found.assignments.clear();
+            }
+            if (total != found.best->Units()) return;
+            std::vector<std::optional<std::size_t>> assignment(problem.rows);
+            for (std::size_t i = 0; i < choosers; ++i) {
+                if (columnsChoose) {
+                    assignment[picked[i]] = i;
+                } else {
+                    assignment[i] = picked[i];
+                }
+            }
+            found.assignments.push_back(std::move(assignment));
+            return;
+        }
+        const std::size_t i = picked.size();
+        for (std::size_t other = 0; other < others; ++other) {
+            const ProblemCell& cell = columnsChoose ? problem.At(other, i) : problem.At(i, other);
+            if (used[other] || !cell) continue;
+            used[other] = true;
+            picked.push_back(other);
+            total += cell->Units();
+            self(self);
+            total -= cell->Units();
+            picked.pop_back();
+            used[other] = false;
+        }
+    };
+    visit(visit);
+    return found;
+}
+
 // The largest number of cells of a square pattern (row by row, `side` a side)
 // with no two in one row or column, by augmenting paths.
 inline std::size_t LargestIndependentSet(const std::vector<bool>& pattern, std::size_t side)

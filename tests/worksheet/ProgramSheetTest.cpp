@@ -1,14 +1,16 @@
 #include "Formats.h"
 #include "SheetWords.h"
 #include "MatrixText.h"
-#include "Optima.h"
 #include "RunRecord.h"
 #include "ProgramSheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -278,6 +280,30 @@ TEST(ProgramSheet, NamesTheCellsTheInputLeavesOut)
                    {"Girdi 10 hücreyi vermiyor; program onları 0 sayar: (iş 3, makina 2), (iş 4, makina 2), (iş 1, "
                     "makina 3)"});
     EXPECT_EQ(Text(Sample, ObjectiveMode::Minimum).find("0 sayar"), std::string::npos);
+}
+
+// Every optimal assignment, once each, in the order of the machine of job 1,
+// then of job 2, ...
+TEST(ProgramSheet, ListsEveryOptimumInTheOrderOfTheMachinesOfJobOneToFour)
+{
+    const auto listed = [](const std::vector<std::string>& lines, ObjectiveMode mode) {
+        const SheetLanguage language = SheetLanguage::English;
+        std::vector<std::string> assignments;
+        for (const SheetBlock& block : ProgramSheetOf(RecordRun(lines, mode), language).blocks) {
+            const auto* table = std::get_if<TableBlock>(&block);
+            if (table == nullptr || table->header.size() != 3 || table->header[1] != TextsFor(language).optimaAssignment) continue;
+            for (const auto& row : table->rows) assignments.push_back(row[1]);
+        }
+        return assignments;
+    };
+    EXPECT_EQ(listed(Sample, ObjectiveMode::Maximum), (std::vector<std::string>{"1-2 2-1 3-4 4-3", "1-2 2-3 3-4 4-1"}));
+    std::vector<std::string> every;
+    std::array<int, 4> machines{1, 2, 3, 4};
+    do {
+        every.push_back("1-" + std::to_string(machines[0]) + " 2-" + std::to_string(machines[1]) + " 3-" + std::to_string(machines[2]) +
+                        " 4-" + std::to_string(machines[3]));
+    } while (std::next_permutation(machines.begin(), machines.end()));
+    EXPECT_EQ(listed({"7;7;7;7;", "7;7;7;7;", "7;7;7;7;", "7;7;7;7;"}, ObjectiveMode::Minimum), every);
 }
 
 TEST(ProgramSheet, MatchingsAreWrittenJobFirst)

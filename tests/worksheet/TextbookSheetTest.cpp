@@ -2,7 +2,6 @@
 #include "SheetWords.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
-#include "TextbookOptima.h"
 #include "TextbookProblems.h"
 #include "TextbookSheet.h"
 
@@ -192,88 +191,6 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
             for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane"}) EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
         }
     }
-}
-
-// Every optimal assignment of the problem as given, by trying every way of
-// pairing the smaller side with distinct members of the larger one.
-std::set<RealAssignment> BruteOptima(const Problem& problem, Decimal& best)
-{
-    std::set<RealAssignment> optima;
-    bool any = false;
-    const bool byRow = problem.rows <= problem.columns;
-    const std::size_t small = byRow ? problem.rows : problem.columns;
-    const std::size_t large = byRow ? problem.columns : problem.rows;
-    std::vector<std::size_t> pick(large);
-    for (std::size_t i = 0; i < large; ++i) pick[i] = i;
-    // Each arrangement of the larger side; its first `small` give the partners.
-    do {
-        RealAssignment assignment(problem.rows);
-        Decimal total;
-        bool allowed = true;
-        for (std::size_t i = 0; i < small && allowed; ++i) {
-            const std::size_t r = byRow ? i : pick[i];
-            const std::size_t c = byRow ? pick[i] : i;
-            allowed = problem.At(r, c).has_value();
-            if (allowed) total += *problem.At(r, c);
-            assignment[r] = c;
-        }
-        if (!allowed) continue;
-        const bool better = problem.mode == ObjectiveMode::Minimum ? total < best : total > best;
-        if (!any || better) {
-            optima.clear();
-            best = total;
-            any = true;
-        }
-        if (total == best) optima.insert(assignment);
-    } while (std::next_permutation(pick.begin(), pick.end()));
-    return optima;
-}
-
-TEST(TextbookOptima, CountAndListMatchEveryAssignmentTried)
-{
-    std::mt19937 random(7);
-    for (int trial = 0; trial < 400; ++trial) {
-        Problem problem;
-        problem.rows = 1 + random() % 5;
-        problem.columns = 1 + random() % 5;
-        problem.mode = random() % 2 == 0 ? ObjectiveMode::Minimum : ObjectiveMode::Maximum;
-        // Few distinct values, so that ties and many optima are common.
-        for (std::size_t i = 0; i < problem.rows * problem.columns; ++i) {
-            problem.cells.push_back(random() % 6 == 0 ? ProblemCell{} : ProblemCell{Decimal::FromInteger(static_cast<int>(random() % 3))});
-        }
-        SCOPED_TRACE(std::to_string(problem.rows) + "x" + std::to_string(problem.columns) + " trial " + std::to_string(trial));
-        const TextbookRun run = SolveTextbook(problem);
-        Decimal best;
-        const std::set<RealAssignment> expected = BruteOptima(problem, best);
-        const TextbookOptima all = FindTextbookOptima(run, 1000);
-        if (run.outcome == TextbookOutcome::Infeasible) {
-            EXPECT_TRUE(expected.empty());
-            EXPECT_EQ(all.count, 0u);
-            continue;
-        }
-        EXPECT_EQ(run.total, best);
-        EXPECT_EQ(all.count, expected.size());
-        EXPECT_EQ(std::set<RealAssignment>(all.listed.begin(), all.listed.end()), expected);
-        EXPECT_EQ(all.listed.size(), expected.size()); // no assignment listed twice
-        EXPECT_TRUE(expected.contains(run.columnOfRow));
-        const TextbookOptima few = FindTextbookOptima(run, 2);
-        EXPECT_EQ(few.count, expected.size());
-        EXPECT_EQ(few.listed.size(), std::min<std::size_t>(2, expected.size()));
-    }
-}
-
-TEST(TextbookOptima, CountsTwelveByTwelveExactly)
-{
-    // All zeros: every one of the 12! assignments is optimal.
-    std::string zeros;
-    for (int r = 0; r < 12; ++r) zeros += std::string(r > 0 ? " / " : "") + "0 0 0 0 0 0 0 0 0 0 0 0";
-    const TextbookOptima all = FindTextbookOptima(SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, zeros)), ListedOptima);
-    EXPECT_EQ(all.count, 479001600u);
-    EXPECT_EQ(all.listed.size(), ListedOptima);
-    // Two machines, twelve jobs: 12 · 11 ways, not 12! with the dummies' orders.
-    const TextbookOptima wide = FindTextbookOptima(
-        SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, "0 0 0 0 0 0 0 0 0 0 0 0 / 0 0 0 0 0 0 0 0 0 0 0 0")), ListedOptima);
-    EXPECT_EQ(wide.count, 132u);
 }
 
 // The sheet names how many optima there are and lists at most ListedOptima of
