@@ -210,8 +210,17 @@ std::string DummyNote(const Problem& problem, const CheckNames& names, const Tex
     return Fill(problem.rows > problem.columns ? texts.checkDummyJobs : texts.checkDummyMachines, {names.Joined(numbers)});
 }
 
+// What the check says in the words of the method that solved the problem:
+// the window's run is always a 4 × 4 with whole numbers, and its optimum is
+// the program's.
+struct MethodWords {
+    std::string_view answerForm;
+    std::string_view optimalOther; // {1} how many optimal assignments
+};
+
 // The check of a problem that has an assignment; own is the method's optimum.
-AnswerCheckResult CheckSheet(const Problem& problem, std::string_view answer, const RealAssignment& own, SheetLanguage language)
+AnswerCheckResult CheckSheet(const Problem& problem, std::string_view answer, const RealAssignment& own, const MethodWords& words,
+                             SheetLanguage language)
 {
     const SheetTexts& sheet = TextsFor(language);
     const TextbookTexts& texts = TextbookTextsFor(language);
@@ -232,7 +241,7 @@ AnswerCheckResult CheckSheet(const Problem& problem, std::string_view answer, co
     std::vector<std::string> findings;
     if (verdict.answer.fault != AnswerFault::None) {
         findings.push_back(Fill(sheet.checkUnreadable, {FaultText(verdict.answer, SideOf(problem), sheet, texts)}));
-        findings.emplace_back(texts.checkForm);
+        findings.emplace_back(words.answerForm);
     } else if (!verdict.fullAssignment || !verdict.blockedPairs.empty()) {
         std::vector<std::string> items;
         for (int job : verdict.missingJobs) items.push_back(Fill(texts.checkMissingJob, {names.Job(job)}));
@@ -271,7 +280,7 @@ AnswerCheckResult CheckSheet(const Problem& problem, std::string_view answer, co
         if (verdict.optimal) {
             findings.push_back(Fill(sheet.answerOptimal, {names.Text(verdict.best)}));
             if (verdict.assignment != verdict.example) {
-                findings.push_back(Fill(texts.checkOptimalOther, {std::to_string(verdict.optimaCount)}));
+                findings.push_back(Fill(words.optimalOther, {std::to_string(verdict.optimaCount)}));
             }
         } else {
             findings.push_back(Fill(problem.mode == ObjectiveMode::Minimum ? sheet.answerAboveMinimum : sheet.answerBelowMaximum,
@@ -298,15 +307,19 @@ AnswerCheckResult AnswerCheckSheet(const RunRecord& record, std::string_view ans
     }
     RealAssignment own(MatrixSize);
     for (const AssignedPair& pair : record.assignment.pairs) own[static_cast<std::size_t>(pair.row)] = static_cast<std::size_t>(pair.column);
-    return CheckSheet(ProblemOf(record.costMatrix, record.mode), answer, own, language);
+    const SheetTexts& sheet = TextsFor(language);
+    return CheckSheet(ProblemOf(record.costMatrix, record.mode), answer, own, {sheet.answerForm, sheet.answerOptimalOther},
+                      language);
 }
 
 AnswerCheckResult AnswerCheckSheet(const TextbookRun& run, std::string_view answer, SheetLanguage language)
 {
-    if (run.outcome == TextbookOutcome::Solved) return CheckSheet(run.problem, answer, run.columnOfRow, language);
-    // The worked solution's account of why, then nothing to judge.
     const SheetTexts& sheet = TextsFor(language);
     const TextbookTexts& texts = TextbookTextsFor(language);
+    if (run.outcome == TextbookOutcome::Solved) {
+        return CheckSheet(run.problem, answer, run.columnOfRow, {texts.checkForm, texts.checkOptimalOther}, language);
+    }
+    // The worked solution's account of why, then nothing to judge.
     AnswerCheckResult result{CheckDocument(sheet), CheckVerdict::ProblemRefused};
     AddTextbookSheet(result.document, run, texts, 2);
     result.document.Add(ParagraphBlock{Fill(sheet.checkAnswer, {VisibleText(answer)})});

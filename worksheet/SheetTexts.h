@@ -214,17 +214,9 @@ struct SheetTexts {
     SheetText answerUnexpected;
     SheetText answerMissingDash;
     SheetText answerMissingMachine;
-    SheetText answerOutOfRange;
     SheetText answerMissingTotal;
-    SheetText answerInvalidTotal;
     SheetText answerTextAfterTotal;
     SheetText answerForm;
-    SheetText notFullAssignment;
-    SheetText missingJob;
-    SheetText repeatedJob;
-    SheetText repeatedMachine;
-    SheetText idleMachine;
-    SheetText fullAssignment;
     SheetText answerTotal;
     SheetText statedTotalRight;
     SheetText statedTotalWrong;

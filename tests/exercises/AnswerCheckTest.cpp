@@ -413,14 +413,15 @@ TEST(AnswerCheckSheet, SaysWhatWasFoundInBothLanguagesForBothMethods)
         {"the program's, right", OfProgram(max, "1-2 2-1 3-4 4-3 = 55", tr),
          {"Amaç: toplamı en büyük yapmak (Maximum).", "Bu atamanın toplamı: 12 + 14 + 18 + 11 = 55.", "Sonuç: doğru."}},
         {"the program's, another optimum", OfProgram(max, "1-2,2-3,3-4,4-1", en),
-         {"It differs from the method's, but is just as good: 2 assignments give the best total.", "Verdict: right."}},
+         {"It differs from the program's, but is just as good: 2 assignments give the best total.", "Verdict: right."}},
         {"the program's, not optimal", OfProgram(max, "1-1 2-2 3-3 4-4", tr),
          {"en büyük toplamdan 7 eksik (en büyük toplam 55)", "Bir en iyi atama: 1-2 2-1 3-4 4-3 (toplam 55)."}},
         {"the program's, no assignment", OfProgram(min, "1-1 1-2 2-2 4-2", en),
          {"Job 3 has no machine", "Job 1 is given more than once", "Machine 2 is given more than one job",
           "Machine 3 has no job", "Machine 4 has no job", "Verdict: wrong."}},
         {"the program's, unreadable", OfProgram(min, "1-5 2-2", en),
-         {"\"5\" at character 3: in this problem jobs and machines are numbered 1 to 4.", "Verdict: the answer cannot be read."}},
+         {"\"5\" at character 3: in this problem jobs and machines are numbered 1 to 4.",
+          "An answer is four JOB-MACHINE pairs", "Verdict: the answer cannot be read."}},
     };
     for (const SheetCase& c : cases) {
         SCOPED_TRACE(c.name);
