@@ -3,7 +3,7 @@
 #include "ConsoleTexts.h"
 #include "ProgramExercises.h"
 #include "Formats.h"
-#include "MoodleFormat.h"
+#include "QuestionBank.h"
 #include "ObjectiveMode.h"
 #include "SheetTexts.h"
 

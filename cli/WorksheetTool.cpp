@@ -4,7 +4,7 @@
 #include "ClassSheets.h"
 #include "DisplayText.h"
 #include "IntegerText.h"
-#include "MoodleFormat.h"
+#include "QuestionBank.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
 #include "TextbookExercises.h"

@@ -3,7 +3,7 @@
 #include "SheetTexts.h"
 
 // The texts of a class's sheets and key (ClassSheets.h) and of the question
-// bank (MoodleFormat.h), one table per language, built from SheetText like
+// bank (QuestionBank.h), one table per language, built from SheetText like
 // the worksheet's own tables: a field left out or left blank does not build.
 struct ClassTexts {
     SheetText languageCode;

@@ -1,4 +1,4 @@
-#include "MoodleFormat.h"
+#include "QuestionBank.h"
 #include "Optima.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"

@@ -1,4 +1,4 @@
-#include "MoodleFormat.h"
+#include "QuestionBank.h"
 
 #include "ClassTexts.h"
 #include "Formats.h"
