@@ -126,13 +126,6 @@ bool PlantTie(IntMatrix& cost, const ExerciseKind& kind, ExerciseRandom& random)
 
 } // namespace
 
-bool OptimaMatch(std::uint64_t count, OptimumCount wanted)
-{
-    if (wanted == OptimumCount::Unique) return count == 1;
-    if (wanted == OptimumCount::Several) return count >= 2;
-    return true;
-}
-
 int AdjustmentRounds(const RunRecord& record)
 {
     int rounds = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "ExerciseRequest.h"
 #include "Optima.h"
 #include "RunRecord.h"
 #include "SheetTexts.h"
@@ -9,11 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-enum class OptimumCount { Any, Unique, Several };
-
-// Whether a problem with `count` optimal assignments has as many as asked for.
-bool OptimaMatch(std::uint64_t count, OptimumCount wanted);
 
 // What kind of problem to make.
 struct ExerciseKind {
@@ -40,19 +36,6 @@ int AdjustmentRounds(const RunRecord& record);
 // True when the solved run matches the kind (mode aside, which made it).
 bool MatchesKind(const RunRecord& record, const Optima& optima, const ExerciseKind& kind);
 
-// What a run of the method costs, in draws (a draw: a candidate matrix and its
-// optima). The web page's build runs slower against its draws than the
-// console's, and the budget is meant for the slower of the two.
-inline constexpr std::size_t DrawsPerRun = 16;
-
-// How much one request may do before it gives up, in draws, each run counted
-// as DrawsPerRun of them. Counted, never timed, so that a request gives up on
-// every machine alike, in the web page as in the console; the default keeps
-// the slowest request within a few seconds in the web page.
-struct ExerciseBudget {
-    std::size_t work = 1000000;
-};
-
 // What a search for exercises found and what it spent.
 struct ExerciseSearch {
     std::vector<Exercise> exercises; // in order; fewer than asked for when the budget ran out
@@ -61,11 +44,6 @@ struct ExerciseSearch {
 
     std::size_t Work() const { return draws + DrawsPerRun * runs; }
 };
-
-// For several optima, how many draws of one exercise are taken as they come
-// before ties are planted into them: in wide ranges ties are too rare to wait
-// for, while in narrow ones they come by themselves within a few draws.
-inline constexpr std::size_t PlainDrawsBeforePlanting = 500;
 
 // Up to count problems of the kind, all different, from the seed: the same
 // kind, count and seed give the same problems on every machine, and the first

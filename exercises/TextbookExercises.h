@@ -2,7 +2,7 @@
 
 #include "Document.h"
 #include "Optima.h"
-#include "ProgramExercises.h"
+#include "ExerciseRequest.h"
 #include "SheetTexts.h"
 #include "TextbookRecord.h"
 
