@@ -131,16 +131,7 @@ public:
     }
 
     // The real pairs of an assignment, job by job: "1-2 2-1 3-4".
-    std::string Pairs(const RealAssignment& assignment) const
-    {
-        std::string text;
-        for (std::size_t c = 0; c < problem_.columns; ++c) {
-            for (std::size_t r = 0; r < assignment.size(); ++r) {
-                if (assignment[r] == c) text += (text.empty() ? "" : " ") + NumberText(c + 1) + "-" + NumberText(r + 1);
-            }
-        }
-        return text;
-    }
+    std::string Pairs(const RealAssignment& assignment) const { return AssignmentPairsText(assignment, problem_.columns); }
 
     // Their costs, job by job, as a sum.
     std::string Sum(const RealAssignment& assignment) const

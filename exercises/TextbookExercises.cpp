@@ -221,17 +221,6 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
     return search;
 }
 
-std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns)
-{
-    std::string text;
-    for (std::size_t c = 0; c < columns; ++c) {
-        for (std::size_t r = 0; r < assignment.size(); ++r) {
-            if (assignment[r] == c) text += (text.empty() ? "" : " ") + NumberText(c + 1) + "-" + NumberText(r + 1);
-        }
-    }
-    return text;
-}
-
 namespace {
 
 // The labels of a problem's matrices as the worked solution writes them:

@@ -107,5 +107,3 @@ void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExer
 void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,
                              SheetLanguage language, std::string_view namePrefix);
 
-// The JOB-MACHINE pairs of an assignment, job by job: "1-2 2-1 3-4".
-std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns);

@@ -158,3 +158,14 @@ Optima FindOptima(const Problem& problem, std::size_t limit)
     if (limit > 0) search.List(limit, optima.listed);
     return optima;
 }
+
+std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns)
+{
+    std::string text;
+    for (std::size_t c = 0; c < columns; ++c) {
+        for (std::size_t r = 0; r < assignment.size(); ++r) {
+            if (assignment[r] == c) text += (text.empty() ? "" : " ") + std::to_string(c + 1) + "-" + std::to_string(r + 1);
+        }
+    }
+    return text;
+}

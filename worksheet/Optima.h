@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // An assignment of a problem as given: per row (machine), its column (job),
@@ -31,3 +32,7 @@ struct Optima {
 // Counted exactly (every count of a problem up to MaxProblemSide on each side
 // fits), listed up to `limit`. Throws std::invalid_argument for a larger one.
 Optima FindOptima(const Problem& problem, std::size_t limit);
+
+// The real pairs of an assignment, job by job, as every sheet writes them:
+// "1-2 2-1 3-4" (job 1 on machine 2, ...).
+std::string AssignmentPairsText(const RealAssignment& assignment, std::size_t columns);

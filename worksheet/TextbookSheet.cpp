@@ -274,18 +274,6 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
     if (round.cover && round.adjustment) AddCover(document, round, names, first, level + 1);
 }
 
-// The real pairs of an assignment, job by job: "1-2 2-1 3-4".
-std::string PairsText(const RealAssignment& assignment, std::size_t columns)
-{
-    std::string text;
-    for (std::size_t c = 0; c < columns; ++c) {
-        for (std::size_t r = 0; r < assignment.size(); ++r) {
-            if (assignment[r] == c) text += (text.empty() ? "" : " ") + NumberText(c + 1) + "-" + NumberText(r + 1);
-        }
-    }
-    return text;
-}
-
 // The costs of an assignment's real pairs, job by job, as a sum.
 std::string SumText(const RealAssignment& assignment, const Problem& problem, const Names& names)
 {
@@ -364,7 +352,7 @@ void AddOptima(SheetDocument& document, const TextbookRun& run, const Names& nam
         // pairs would run off an A4 page.
         const std::string total = PairCount(assignment) <= 6 ? SumText(assignment, run.problem, names) + " = " + names.Text(run.total)
                                                               : names.Text(run.total);
-        table.rows.push_back({own ? std::string(texts.runsOwn) : "", PairsText(assignment, run.problem.columns), total});
+        table.rows.push_back({own ? std::string(texts.runsOwn) : "", AssignmentPairsText(assignment, run.problem.columns), total});
         table.highlighted.push_back(own);
     }
     document.Add(table);
