@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -115,3 +116,11 @@ struct SheetDocument {
         blocks.emplace_back(std::move(block));
     }
 };
+
+// A document that begins with its title as its first heading.
+inline SheetDocument TitledDocument(std::string_view title, std::string_view languageCode)
+{
+    SheetDocument document{std::string(title), std::string(languageCode), {}};
+    document.Add(HeadingBlock{1, document.title});
+    return document;
+}

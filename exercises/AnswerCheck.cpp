@@ -185,11 +185,7 @@ std::string VerdictText(CheckVerdict verdict, const SheetTexts& sheet, const Tex
 
 SheetDocument CheckDocument(const SheetTexts& sheet)
 {
-    SheetDocument document;
-    document.title = std::string(sheet.checkTitle);
-    document.languageCode = std::string(sheet.languageCode);
-    document.Add(HeadingBlock{1, document.title});
-    return document;
+    return TitledDocument(sheet.checkTitle, sheet.languageCode);
 }
 
 // What the answer's dummies may be, for an unbalanced problem.

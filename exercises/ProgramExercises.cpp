@@ -56,11 +56,7 @@ MatrixBlock BlankGrid(const IntMatrix& cost, const SheetTexts& texts)
 
 SheetDocument Begin(std::string_view title, const SheetTexts& texts)
 {
-    SheetDocument document;
-    document.title = std::string(title);
-    document.languageCode = std::string(texts.languageCode);
-    document.Add(HeadingBlock{1, document.title});
-    return document;
+    return TitledDocument(title, texts.languageCode);
 }
 
 // A run reads 32-bit values only; a problem beyond them could not be run.

@@ -279,11 +279,7 @@ std::size_t WorkingGrids(const Problem& problem)
 
 SheetDocument Begin(std::string_view title, const TextbookTexts& texts)
 {
-    SheetDocument document;
-    document.title = std::string(title);
-    document.languageCode = std::string(texts.languageCode);
-    document.Add(HeadingBlock{1, document.title});
-    return document;
+    return TitledDocument(title, texts.languageCode);
 }
 
 std::string GoalText(const TextbookExerciseKind& kind, const SheetTexts& sheet)

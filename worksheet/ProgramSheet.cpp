@@ -461,10 +461,7 @@ SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage 
 SheetDocument ProgramSheetOf(const RunRecord& record, SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
-    SheetDocument document;
-    document.title = std::string(texts.worksheetTitle);
-    document.languageCode = std::string(texts.languageCode);
-    document.Add(HeadingBlock{1, document.title});
+    SheetDocument document = TitledDocument(texts.worksheetTitle, texts.languageCode);
     AddProgramSheet(document, record, texts, 2);
     return document;
 }

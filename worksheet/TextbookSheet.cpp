@@ -397,10 +397,7 @@ void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const Tex
 SheetDocument TextbookSheetOf(const TextbookRun& run, SheetLanguage language)
 {
     const TextbookTexts& texts = TextbookTextsFor(language);
-    SheetDocument document;
-    document.title = std::string(texts.title);
-    document.languageCode = std::string(texts.languageCode);
-    document.Add(HeadingBlock{1, document.title});
+    SheetDocument document = TitledDocument(texts.title, texts.languageCode);
     AddTextbookSheet(document, run, texts, 2);
     return document;
 }
