@@ -94,7 +94,7 @@ namespace {
 class CheckNames {
 public:
     CheckNames(const Problem& problem, const TextbookTexts& texts)
-        : texts_(texts), problem_(problem), point_(std::string_view(texts.languageCode) == "tr" ? ',' : '.')
+        : texts_(texts), problem_(problem), point_(DecimalPoint(texts))
     {
     }
 

@@ -88,7 +88,7 @@ std::string HtmlMatrix(std::size_t rows, std::size_t columns, std::size_t realRo
 
 std::string ProblemTable(const Problem& problem, const TextbookTexts& texts)
 {
-    const char point = std::string_view(texts.languageCode) == "tr" ? ',' : '.';
+    const char point = DecimalPoint(texts);
     return HtmlMatrix(problem.rows, problem.columns, problem.rows, problem.columns, texts, [&](std::size_t r, std::size_t c) {
         const ProblemCell& cell = problem.At(r, c);
         return HtmlText(cell ? cell->ToText(point) : std::string(texts.blocked));

@@ -242,7 +242,7 @@ MatrixBlock Frame(std::size_t rows, std::size_t columns, const Problem& problem,
     return block;
 }
 
-char PointOf(const TextbookTexts& texts) { return std::string_view(texts.languageCode) == "tr" ? ',' : '.'; }
+char PointOf(const TextbookTexts& texts) { return DecimalPoint(texts); }
 
 MatrixBlock ProblemMatrix(const Problem& problem, const TextbookTexts& texts)
 {

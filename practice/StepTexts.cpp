@@ -1,5 +1,7 @@
 #include "StepTexts.h"
 
+#include "TextbookTexts.h"
+
 #include <vector>
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // StepTextsIn: the table in each language (po/, cmake/Texts.cmake).
 #include "StepTexts.inc"
 
-char PointOf(SheetLanguage language) { return language == SheetLanguage::Turkish ? ',' : '.'; }
+char PointOf(SheetLanguage language) { return DecimalPoint(TextbookTextsFor(language)); }
 
 std::string Number(std::size_t value) { return NumberText(value); }
 

@@ -15,7 +15,7 @@ public:
     Names(const TextbookRun& run, const TextbookTexts& texts)
         : texts_(texts), realRows_(run.balancing.realRows), realColumns_(run.balancing.realColumns),
           shortLabels_(run.balancing.Side() >= ShortLabelSide),
-          point_(std::string_view(texts.languageCode) == "tr" ? ',' : '.')
+          point_(DecimalPoint(texts))
     {
     }
 

@@ -11,6 +11,7 @@
 // (Fill in SheetTexts.h).
 struct TextbookTexts {
     SheetText languageCode;
+    SheetText decimalPoint; // the decimal mark of every number the sheets write: one character
     SheetText title;
     SheetText jobLabel;          // a column: "İş {1}"
     SheetText machineLabel;      // a row: "Makina {1}"
@@ -142,6 +143,9 @@ struct TextbookTexts {
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);
+
+// The decimal mark of the language's sheets.
+inline char DecimalPoint(const TextbookTexts& texts) { return texts.decimalPoint[0]; }
 
 // Items in a sentence: "a, b and c"; noneShort when there are none.
 std::string JoinedList(const std::vector<std::string>& items, const TextbookTexts& texts);
