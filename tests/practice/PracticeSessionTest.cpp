@@ -282,7 +282,7 @@ TEST(PracticeSession, RefusesMalformedRequests)
     } cases[] = {
         {"", "", ""},
         {"[1, 2]", "", ""},
-        {"{\"language\": \"de\", " + problem + "}", "language", ""},
+        {"{\"language\": \"xx\", " + problem + "}", "language", ""},
         {"{\"language\": \"en\"}", "", "exactly one"},
         {"{\"language\": \"en\", " + problem + ", \"link\": \"coz?p=1\"}", "", "exactly one"},
         {"{\"language\": \"en\", \"problem\": 12}", "problem", "a string"},
