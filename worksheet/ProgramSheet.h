@@ -4,6 +4,7 @@
 #include "Optima.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
+#include "InputRefusal.h"
 #include "SheetTexts.h"
 
 #include <array>
@@ -19,15 +20,6 @@ SheetDocument ProgramSheetOf(const RunRecord& record, SheetLanguage language);
 // exercise); sections start at the given heading level (2 for a document of
 // its own).
 void AddProgramSheet(SheetDocument& document, const RunRecord& record, const SheetTexts& texts, int level);
-
-// Why a textbook problem's text was refused (ReadProblem), as a refused run
-// is shown: the fault in the learner's words, the line with its invisible
-// characters named and "^" under the place; in every format the document
-// goes to. AddProblemRefusal starts its section at the given heading level.
-SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage language);
-void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosis, const SheetTexts& texts, int level);
-// The refusal's first sentence alone: what is wrong, and where.
-std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts);
 
 // One of the 24 ways of giving every job of the window's problem its own
 // machine, in the convention of the report: jobs are the matrix columns,
@@ -47,4 +39,3 @@ std::string MatchingText(const Matching& matching);   // "1-2 2-1 3-4 4-3", job 
 Matching MatchingOf(const Assignment& assignment);
 Matching MatchingOf(const RealAssignment& assignment); // an optimum of the window's problem (Optima.h)
 std::string SumText(const IntMatrix& cost, const Matching& matching); // "13 + 12 + 12 + 11"
-std::string_view ModeText(ObjectiveMode mode, const SheetTexts& texts);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ObjectiveMode.h"
+
 #include <array>
 #include <concepts>
 #include <initializer_list>
@@ -231,6 +233,12 @@ struct SheetTexts {
 };
 
 const SheetTexts& TextsFor(SheetLanguage language);
+
+// "Amaç: en küçük toplam (Minimum)." or its Maximum.
+inline std::string_view ModeText(ObjectiveMode mode, const SheetTexts& texts)
+{
+    return mode == ObjectiveMode::Minimum ? texts.modeMinimum : texts.modeMaximum;
+}
 
 // The pattern with "{1}" replaced by the first value, "{2}" by the second,
 // and so on; a placeholder without a value stays as it is.
