@@ -1,6 +1,7 @@
 #include "TextbookMethod.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <utility>
@@ -132,42 +133,114 @@ BalancingStep BalanceProblem(const Problem& problem)
     return step;
 }
 
-std::optional<HallViolator> FindHallViolator(const TextbookMatrix& matrix)
-{
-    const std::size_t side = matrix.side;
-    AllowedMatching matching{Boxing(side), Boxing(side)};
-    for (std::size_t row = 0; row < side; ++row) {
-        std::vector<bool> visited(side, false);
-        Augment(matrix, row, visited, matching);
-    }
-    const auto unmatched = std::find(matching.columnOfRow.begin(), matching.columnOfRow.end(), std::nullopt);
-    if (unmatched == matching.columnOfRow.end()) return std::nullopt;
+namespace {
 
-    // The rows an alternating path reaches from one unmatched row, and their
-    // columns. Each of those columns is matched (else the path would augment
-    // the matching, which is largest), to a row also reached, so the columns
-    // are one fewer than the rows.
-    std::vector<bool> rowReached(side, false);
-    std::vector<bool> columnReached(side, false);
-    std::deque<std::size_t> queue{static_cast<std::size_t>(unmatched - matching.columnOfRow.begin())};
-    rowReached[queue.front()] = true;
-    while (!queue.empty()) {
-        const std::size_t row = queue.front();
-        queue.pop_front();
-        for (std::size_t column = 0; column < side; ++column) {
-            if (!matrix.At(row, column) || columnReached[column]) continue;
-            columnReached[column] = true;
-            const std::size_t next = *matching.rowOfColumn[column];
-            if (!rowReached[next]) {
-                rowReached[next] = true;
-                queue.push_back(next);
-            }
+std::size_t LargestAllowedMatching(const TextbookMatrix& matrix)
+{
+    AllowedMatching matching{Boxing(matrix.side), Boxing(matrix.side)};
+    std::size_t size = 0;
+    for (std::size_t row = 0; row < matrix.side; ++row) {
+        std::vector<bool> visited(matrix.side, false);
+        if (Augment(matrix, row, visited, matching)) ++size;
+    }
+    return size;
+}
+
+// Real pairs a complete assignment would need, less those the allowed cells
+// can give at once: 0 exactly when the problem is solvable. Dummy lines take
+// any line of the other side, so only the smaller side's real lines count.
+std::size_t Shortfall(const Problem& problem)
+{
+    const BalancingStep balanced = BalanceProblem(problem);
+    return balanced.Side() - LargestAllowedMatching(balanced.matrix);
+}
+
+Problem WithoutLine(const Problem& problem, HallSide side, std::size_t line)
+{
+    Problem rest{side == HallSide::Rows ? problem.rows - 1 : problem.rows,
+                 side == HallSide::Columns ? problem.columns - 1 : problem.columns, {}, problem.mode};
+    for (std::size_t row = 0; row < problem.rows; ++row) {
+        if (side == HallSide::Rows && row == line) continue;
+        for (std::size_t column = 0; column < problem.columns; ++column) {
+            if (side == HallSide::Columns && column == line) continue;
+            rest.cells.push_back(problem.At(row, column));
         }
     }
+    return rest;
+}
+
+// The fewest members of one side whose allowed cells meet fewer lines of the
+// other side than they are; sets of one size in lexicographic order. At most
+// 2^12 sets of at most 12 members each: counting beats cleverness here.
+std::optional<HallViolator> SmallestViolator(const Problem& problem, HallSide side)
+{
+    const bool onRows = side == HallSide::Rows;
+    const std::size_t members = onRows ? problem.rows : problem.columns;
+    const std::size_t others = onRows ? problem.columns : problem.rows;
+    const auto allowed = [&](std::size_t member, std::size_t other) {
+        return onRows ? problem.At(member, other).has_value() : problem.At(other, member).has_value();
+    };
+    std::optional<std::vector<std::size_t>> best;
+    std::vector<std::size_t> bestPartners;
+    for (std::uint32_t set = 1; set < (std::uint32_t{1} << members); ++set) {
+        std::vector<std::size_t> chosen;
+        for (std::size_t member = 0; member < members; ++member) {
+            if (set & (std::uint32_t{1} << member)) chosen.push_back(member);
+        }
+        if (best && (chosen.size() > best->size() || (chosen.size() == best->size() && chosen > *best))) continue;
+        std::vector<std::size_t> partners;
+        for (std::size_t other = 0; other < others; ++other) {
+            if (std::any_of(chosen.begin(), chosen.end(), [&](std::size_t member) { return allowed(member, other); })) {
+                partners.push_back(other);
+            }
+        }
+        if (partners.size() >= chosen.size()) continue;
+        best = std::move(chosen);
+        bestPartners = std::move(partners);
+    }
+    if (!best) return std::nullopt;
     HallViolator violator;
-    for (std::size_t i = 0; i < side; ++i) {
-        if (rowReached[i]) violator.rows.push_back(i);
-        if (columnReached[i]) violator.columns.push_back(i);
+    violator.side = side;
+    (onRows ? violator.rows : violator.columns) = std::move(*best);
+    (onRows ? violator.columns : violator.rows) = std::move(bestPartners);
+    return violator;
+}
+
+} // namespace
+
+std::optional<HallViolator> FindHallViolator(const Problem& problem)
+{
+    const std::size_t shortfall = Shortfall(problem);
+    if (shortfall == 0) return std::nullopt;
+
+    // Only the smaller side must be served in full (the larger one has dummy
+    // lines to spare), and by Hall's theorem it then holds a violating set.
+    // A square problem holds one on either side; the smaller set tells more,
+    // the rows' one on a tie.
+    std::optional<HallViolator> violator;
+    if (problem.rows <= problem.columns) violator = SmallestViolator(problem, HallSide::Rows);
+    if (problem.columns <= problem.rows) {
+        std::optional<HallViolator> onColumns = SmallestViolator(problem, HallSide::Columns);
+        if (onColumns && (!violator || onColumns->columns.size() < violator->rows.size())) violator = std::move(onColumns);
+    }
+    if (!violator) throw std::logic_error("an unsolvable problem without a set of lines that breaks Hall's condition");
+    violator->shortfall = shortfall;
+
+    // Each change alters the shortfall by at most one, so with a shortfall
+    // above one no single change is a fix; still, every claimed fix is tried.
+    for (std::size_t row = 0; row < problem.rows; ++row) {
+        for (std::size_t column = 0; column < problem.columns; ++column) {
+            if (problem.At(row, column)) continue;
+            Problem opened = problem;
+            opened.At(row, column) = Decimal();
+            if (Shortfall(opened) == 0) violator->openings.push_back({row, column});
+        }
+    }
+    const std::size_t sideLines = violator->side == HallSide::Rows ? problem.rows : problem.columns;
+    if (sideLines > 1) {
+        for (const std::size_t member : violator->Members()) {
+            if (Shortfall(WithoutLine(problem, violator->side, member)) == 0) violator->removals.push_back(member);
+        }
     }
     return violator;
 }
@@ -477,7 +550,7 @@ TextbookRun SolveTextbook(const Problem& problem)
     run.balancing = BalanceProblem(problem);
     // Feasibility first, so that every later step works on a problem that has
     // an assignment: no line is wholly blocked, and θ always exists.
-    run.violator = FindHallViolator(run.balancing.matrix);
+    run.violator = FindHallViolator(problem);
     if (run.violator) {
         run.outcome = TextbookOutcome::Infeasible;
         return run;

@@ -53,9 +53,11 @@ constexpr std::size_t MaxAdjustmentRounds(std::size_t side) { return side * (sid
 // Dummy rows or columns of cost 0 make the problem square.
 BalancingStep BalanceProblem(const Problem& problem);
 
-// On the square problem's blocked cells alone: rows that cannot all be given a
-// column of their own, or none when some assignment avoids every blocked cell.
-std::optional<HallViolator> FindHallViolator(const TextbookMatrix& matrix);
+// On the problem's blocked cells alone: the fewest lines of a side that must be
+// served in full that cannot each be given a line of their own, with the
+// single changes that would make the problem solvable, or none when some
+// assignment avoids every blocked cell.
+std::optional<HallViolator> FindHallViolator(const Problem& problem);
 
 // Maximum to minimum: each real value subtracted from the largest real value.
 ConversionStep ConvertMaximum(const BalancingStep& balanced);

@@ -156,11 +156,30 @@ enum class TextbookOutcome {
     Infeasible, // no assignment avoids the blocked cells
 };
 
-// Rows of the square problem whose non-blocked cells lie in fewer columns, all
-// together, than there are rows: they cannot all have a column of their own.
+// Why a problem has no assignment, on the problem as given (dummy lines allow
+// everything, so they never stand in the way). The side that must be served in
+// full is the smaller one, either side of a square problem: members of that
+// side whose allowed cells lie in fewer lines of the other side, all together,
+// than there are members. The fewest such members, so a member without any
+// allowed cell comes first.
+enum class HallSide { Rows, Columns };
+
 struct HallViolator {
-    std::vector<std::size_t> rows;    // ascending
-    std::vector<std::size_t> columns; // every column with a non-blocked cell in one of the rows, ascending
+    HallSide side = HallSide::Rows;
+    std::vector<std::size_t> rows;    // ascending: the members, or on the columns' side their allowed rows
+    std::vector<std::size_t> columns; // ascending: the members' allowed columns, or on the columns' side the members
+    // How many changes, each allowing one forbidden cell or leaving out one
+    // machine or job, it takes at least to make the problem solvable.
+    std::size_t shortfall = 0;
+    // Forbidden cells each of which, once allowed on its own, makes the
+    // problem solvable (none when the shortfall is more than one), row-major.
+    std::vector<CellPosition> openings;
+    // Members each of which, left out of the problem on its own, makes the
+    // rest solvable, ascending; never the side's only line.
+    std::vector<std::size_t> removals;
+
+    const std::vector<std::size_t>& Members() const { return side == HallSide::Rows ? rows : columns; }
+    const std::vector<std::size_t>& Partners() const { return side == HallSide::Rows ? columns : rows; }
 };
 
 struct TextbookRun {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -148,18 +150,28 @@ TEST(TextbookMethod, TheLastRoundOfTheThreeByFourExample)
     EXPECT_FALSE(run.balancing.IsDummyColumn(3));
 }
 
-TEST(TextbookMethod, InfeasibleProblemsNameRowsWithTooFewColumns)
+TEST(TextbookMethod, InfeasibleProblemsNameTheFewestLinesWithTooFewPartners)
 {
     const struct {
         std::string name;
         std::string problem;
+        HallSide side;
         std::vector<std::size_t> rows;
         std::vector<std::size_t> columns;
+        std::size_t shortfall;
+        std::vector<CellPosition> openings;
+        std::vector<std::size_t> removals;
     } cases[] = {
-        {"two machines for one job", "1 x x / 2 x x / 3 4 5", {0, 1}, {0}},
-        {"a machine blocked everywhere", "1 2 / x x", {1}, {}},
-        {"a job nobody can do, with no machine to spare", "x 1 / x 2 / x 3", {0, 1, 2}, {1, 2}},
-        {"everything blocked, one machine", "x x x", {0}, {}},
+        {"two machines for one job", "1 x x / 2 x x / 3 4 5", HallSide::Rows, {0, 1}, {0}, 1,
+         {{0, 1}, {0, 2}, {1, 1}, {1, 2}}, {0, 1}},
+        {"a machine blocked everywhere", "1 2 / x x", HallSide::Rows, {1}, {}, 1, {{1, 0}, {1, 1}}, {1}},
+        // The machines have dummy jobs to spare; the job has no machine.
+        {"a job nobody can do, with machines to spare", "x 1 / x 2 / x 3", HallSide::Columns, {}, {0}, 1,
+         {{0, 0}, {1, 0}, {2, 0}}, {0}},
+        {"everything blocked, one machine", "x x x", HallSide::Rows, {0}, {}, 1, {{0, 0}, {0, 1}, {0, 2}}, {}},
+        {"a machine with no job does not matter when jobs are fewer", "x x x / 1 x x / 2 x x / x 3 4", HallSide::Columns,
+         {3}, {1, 2}, 1, {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}}, {1, 2}},
+        {"two jobs short", "1 x x / 2 x x / 3 x x", HallSide::Columns, {}, {1}, 2, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,10 +179,138 @@ TEST(TextbookMethod, InfeasibleProblemsNameRowsWithTooFewColumns)
             const TextbookRun run = SolveTextbook(ProblemFromText(mode, c.problem));
             ASSERT_EQ(run.outcome, TextbookOutcome::Infeasible);
             EXPECT_EQ(TextbookRunFault(run), "");
+            EXPECT_EQ(run.violator->side, c.side);
             EXPECT_EQ(run.violator->rows, c.rows);
             EXPECT_EQ(run.violator->columns, c.columns);
+            EXPECT_EQ(run.violator->shortfall, c.shortfall);
+            EXPECT_EQ(run.violator->openings, c.openings);
+            EXPECT_EQ(run.violator->removals, c.removals);
         }
     }
+}
+
+// Everything an unsolvable run claims, checked against a search of its own on
+// small problems full of forbidden cells: the named lines break Hall's
+// condition and no fewer do, every offered change makes the problem solvable
+// and no other single change of that kind does, and the shortfall is the
+// fewest changes that can.
+TEST(TextbookMethod, WhatAnInfeasibleRunClaimsHoldsOnRandomProblems)
+{
+    // Can the smaller side (either side of a square) be served in full?
+    const auto solvable = [](const Problem& problem) {
+        const bool onRows = problem.rows <= problem.columns;
+        const std::size_t members = onRows ? problem.rows : problem.columns;
+        const std::size_t others = onRows ? problem.columns : problem.rows;
+        std::vector<bool> used(others, false);
+        const auto serve = [&](const auto& self, std::size_t member) -> bool {
+            if (member == members) return true;
+            for (std::size_t other = 0; other < others; ++other) {
+                if (used[other] || !(onRows ? problem.At(member, other) : problem.At(other, member))) continue;
+                used[other] = true;
+                const bool done = self(self, member + 1);
+                used[other] = false;
+                if (done) return true;
+            }
+            return false;
+        };
+        return serve(serve, 0);
+    };
+    const auto without = [](const Problem& problem, HallSide side, std::size_t line) {
+        Problem rest = problem;
+        rest.cells.clear();
+        (side == HallSide::Rows ? rest.rows : rest.columns) -= 1;
+        for (std::size_t r = 0; r < problem.rows; ++r) {
+            for (std::size_t c = 0; c < problem.columns; ++c) {
+                if ((side == HallSide::Rows ? r : c) != line) rest.cells.push_back(problem.At(r, c));
+            }
+        }
+        return rest;
+    };
+    // The fewest changes that make the problem solvable, up to the limit.
+    const auto fewestChanges = [&](const Problem& problem, std::size_t limit) {
+        std::vector<Problem> level{problem};
+        for (std::size_t changes = 0; changes <= limit; ++changes) {
+            std::vector<Problem> next;
+            for (const Problem& p : level) {
+                if (solvable(p)) return changes;
+                for (std::size_t i = 0; i < p.cells.size(); ++i) {
+                    if (p.cells[i]) continue;
+                    Problem opened = p;
+                    opened.cells[i] = Decimal();
+                    next.push_back(opened);
+                }
+                for (std::size_t r = 0; p.rows > 1 && r < p.rows; ++r) next.push_back(without(p, HallSide::Rows, r));
+                for (std::size_t c = 0; p.columns > 1 && c < p.columns; ++c) next.push_back(without(p, HallSide::Columns, c));
+            }
+            level = std::move(next);
+        }
+        return limit + 1;
+    };
+
+    std::mt19937 random(20270103);
+    std::size_t infeasible = 0;
+    std::size_t bySide[2] = {0, 0};
+    for (int draw = 0; draw < 1500; ++draw) {
+        Problem problem;
+        problem.rows = 1 + random() % 4;
+        problem.columns = 1 + random() % 4;
+        const auto blockedInTen = 4 + random() % 5;
+        for (std::size_t i = 0; i < problem.rows * problem.columns; ++i) {
+            problem.cells.push_back(random() % 10 < blockedInTen ? ProblemCell() : ProblemCell(Decimal::FromInteger(random() % 9)));
+        }
+        const TextbookRun run = SolveTextbook(problem);
+        ASSERT_EQ(run.outcome == TextbookOutcome::Infeasible, !solvable(problem)) << MatrixText(BalanceProblem(problem).matrix);
+        if (run.outcome != TextbookOutcome::Infeasible) continue;
+        ++infeasible;
+        const HallViolator& violator = *run.violator;
+        SCOPED_TRACE(MatrixText(BalanceProblem(problem).matrix));
+        ASSERT_EQ(TextbookRunFault(run), "");
+        ++bySide[violator.side == HallSide::Rows ? 0 : 1];
+
+        // No set of fewer lines on a side that must be served breaks Hall's condition.
+        for (const HallSide side : {HallSide::Rows, HallSide::Columns}) {
+            const bool onRows = side == HallSide::Rows;
+            if (onRows ? problem.rows > problem.columns : problem.columns > problem.rows) continue;
+            const std::size_t members = onRows ? problem.rows : problem.columns;
+            const std::size_t others = onRows ? problem.columns : problem.rows;
+            for (std::uint32_t set = 1; set < (1u << members); ++set) {
+                std::size_t partners = 0;
+                for (std::size_t other = 0; other < others; ++other) {
+                    bool reached = false;
+                    for (std::size_t member = 0; member < members; ++member) {
+                        if ((set >> member & 1u) && (onRows ? problem.At(member, other) : problem.At(other, member))) reached = true;
+                    }
+                    partners += reached ? 1 : 0;
+                }
+                const auto size = static_cast<std::size_t>(std::popcount(set));
+                if (partners < size) {
+                    EXPECT_GE(size, violator.Members().size());
+                }
+            }
+        }
+
+        for (std::size_t r = 0; r < problem.rows; ++r) {
+            for (std::size_t c = 0; c < problem.columns; ++c) {
+                if (problem.At(r, c)) continue;
+                Problem opened = problem;
+                opened.At(r, c) = Decimal();
+                const bool offered = std::find(violator.openings.begin(), violator.openings.end(), CellPosition{r, c}) !=
+                                     violator.openings.end();
+                EXPECT_EQ(offered, solvable(opened)) << r << "," << c;
+            }
+        }
+        const std::vector<std::size_t>& members = violator.Members();
+        const std::size_t sideLines = violator.side == HallSide::Rows ? problem.rows : problem.columns;
+        for (const std::size_t member : members) {
+            const bool offered = std::find(violator.removals.begin(), violator.removals.end(), member) != violator.removals.end();
+            EXPECT_EQ(offered, sideLines > 1 && solvable(without(problem, violator.side, member))) << member;
+        }
+        EXPECT_EQ(std::min<std::size_t>(violator.shortfall, 3), fewestChanges(problem, 2));
+    }
+    // The draws reach both sides and plenty of infeasible problems.
+    EXPECT_GT(infeasible, 300u);
+    EXPECT_GT(bySide[0], 50u);
+    EXPECT_GT(bySide[1], 50u);
 }
 
 TEST(TextbookMethod, ProblemsOutsideTheLimitsAreRefused)

@@ -209,11 +209,18 @@ std::string TextbookJson(const TextbookRun& run)
     if (run.outcome == TextbookOutcome::Infeasible) {
         json.Key("violator");
         if (run.violator) {
+            const HallViolator& violator = *run.violator;
             json.Open('{');
+            json.Key("side").String(violator.side == HallSide::Rows ? "rows" : "columns");
             json.Key("rows");
-            Indices(json, run.violator->rows);
+            Indices(json, violator.rows);
             json.Key("columns");
-            Indices(json, run.violator->columns);
+            Indices(json, violator.columns);
+            json.Key("shortfall").Number(violator.shortfall);
+            json.Key("openings");
+            Positions(json, violator.openings);
+            json.Key("removals");
+            Indices(json, violator.removals);
             json.Close('}');
         } else {
             json.Null();

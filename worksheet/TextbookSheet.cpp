@@ -127,12 +127,39 @@ void AddInfeasible(SheetDocument& document, const TextbookRun& run, const Names&
     document.Add(HeadingBlock{level, std::string(texts.infeasibleHeading)});
     document.Add(ParagraphBlock{std::string(texts.infeasibleText)});
     if (!run.violator) return;
-    std::vector<std::string> rows;
-    std::vector<std::string> columns;
-    for (std::size_t row : run.violator->rows) rows.push_back(names.Row(row));
-    for (std::size_t column : run.violator->columns) columns.push_back(names.Column(column));
-    document.Add(ParagraphBlock{Fill(texts.infeasibleWhy, {names.Joined(rows), NumberText(rows.size()), NumberText(columns.size()), names.Joined(columns)})});
-    document.Add(ParagraphBlock{std::string(texts.infeasibleFix)});
+    const HallViolator& violator = *run.violator;
+    const bool onRows = violator.side == HallSide::Rows;
+    const auto named = [&](const std::vector<std::size_t>& lines, bool rows) {
+        std::vector<std::string> list;
+        for (const std::size_t line : lines) list.push_back(rows ? names.Row(line) : names.Column(line));
+        return list;
+    };
+    const std::vector<std::string> members = named(violator.Members(), onRows);
+    const std::vector<std::string> partners = named(violator.Partners(), !onRows);
+    const std::string count = NumberText(members.size());
+    // A smallest violating set of several members always has allowed cells,
+    // one line fewer than its members.
+    std::string why;
+    if (members.size() == 1) {
+        why = Fill(onRows ? texts.infeasibleRowAlone : texts.infeasibleColumnAlone, {members.front()});
+    } else if (partners.size() == 1) {
+        why = Fill(onRows ? texts.infeasibleWhyOneColumn : texts.infeasibleWhyOneRow, {names.Joined(members), count, partners.front()});
+    } else {
+        why = Fill(onRows ? texts.infeasibleWhy : texts.infeasibleWhyColumns,
+                   {names.Joined(members), count, NumberText(partners.size()), names.Joined(partners)});
+    }
+    document.Add(ParagraphBlock{why});
+
+    if (violator.openings.empty()) {
+        document.Add(ParagraphBlock{Fill(texts.infeasibleFarOff, {NumberText(violator.shortfall)})});
+        return;
+    }
+    std::string fix = violator.openings.size() == 1 ? Fill(texts.infeasibleOpenOne, {names.Cell(violator.openings.front())})
+                                                    : Fill(texts.infeasibleOpenAny, {names.Cells(violator.openings)});
+    const std::vector<std::string> removals = named(violator.removals, onRows);
+    if (removals.size() == 1) fix += " " + Fill(texts.infeasibleLeaveOne, {removals.front()});
+    if (removals.size() > 1) fix += " " + Fill(texts.infeasibleLeaveAny, {names.Joined(removals)});
+    document.Add(ParagraphBlock{fix});
 }
 
 void AddReductions(SheetDocument& document, const TextbookRun& run, const Names& names, int level)

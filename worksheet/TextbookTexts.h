@@ -41,7 +41,16 @@ struct TextbookTexts {
     SheetText infeasibleHeading;
     SheetText infeasibleText;
     SheetText infeasibleWhy; // {1} the machines, {2} their count, {3} the columns' count, {4} the columns
-    SheetText infeasibleFix;
+    SheetText infeasibleWhyOneColumn; // {1} the machines, {2} their count, {3} the column
+    SheetText infeasibleWhyColumns; // {1} the jobs, {2} their count, {3} the rows' count, {4} the rows
+    SheetText infeasibleWhyOneRow; // {1} the jobs, {2} their count, {3} the row
+    SheetText infeasibleRowAlone; // {1} the machine
+    SheetText infeasibleColumnAlone; // {1} the job
+    SheetText infeasibleOpenOne; // {1} the cell
+    SheetText infeasibleOpenAny; // {1} the cells
+    SheetText infeasibleLeaveOne; // {1} the machine or job
+    SheetText infeasibleLeaveAny; // {1} the machines or jobs
+    SheetText infeasibleFarOff; // {1} the fewest changes, 2 or more
 
     SheetText conversionHeading;
     SheetText conversionText; // {1} the largest value

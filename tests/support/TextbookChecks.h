@@ -270,22 +270,42 @@ inline std::string TextbookRunFault(const TextbookRun& run)
             return "an infeasible run records its violator and nothing more";
         }
         const HallViolator& violator = *run.violator;
-        std::vector<std::size_t> columns;
-        for (std::size_t column = 0; column < n; ++column) {
-            for (const std::size_t row : violator.rows) {
-                if (row < n && balancing.matrix.At(row, column)) {
-                    columns.push_back(column);
+        const bool onRows = violator.side == HallSide::Rows;
+        if (onRows ? problem.rows > problem.columns : problem.columns > problem.rows) {
+            return "the violator lies on a side that must be served in full";
+        }
+        const std::vector<std::size_t>& members = violator.Members();
+        const std::size_t memberCount = onRows ? problem.rows : problem.columns;
+        const std::size_t otherCount = onRows ? problem.columns : problem.rows;
+        if (!std::is_sorted(members.begin(), members.end()) ||
+            std::adjacent_find(members.begin(), members.end()) != members.end() || members.empty() ||
+            members.back() >= memberCount) {
+            return "the violator's members are real lines of its side, ascending";
+        }
+        std::vector<std::size_t> partners;
+        for (std::size_t other = 0; other < otherCount; ++other) {
+            for (const std::size_t member : members) {
+                if (onRows ? problem.At(member, other) : problem.At(other, member)) {
+                    partners.push_back(other);
                     break;
                 }
             }
         }
-        if (!std::is_sorted(violator.rows.begin(), violator.rows.end()) ||
-            std::adjacent_find(violator.rows.begin(), violator.rows.end()) != violator.rows.end() ||
-            violator.rows.empty() || violator.rows.back() >= n) {
-            return "the violator's rows are rows of the matrix, ascending";
+        if (partners != violator.Partners()) return "the violator's partners are those of its members' non-blocked cells";
+        if (partners.size() >= members.size()) return "the violator's members have fewer partners than members";
+        if (violator.shortfall == 0) return "an infeasible run falls short of at least one pair";
+        if (violator.openings.empty() != (violator.shortfall > 1)) {
+            return "a single cell can be a fix exactly when the run falls one pair short";
         }
-        if (columns != violator.columns) return "the violator's columns are those of its rows' non-blocked cells";
-        if (columns.size() >= violator.rows.size()) return "the violator's rows have fewer columns than rows";
+        for (const CellPosition& cell : violator.openings) {
+            if (cell.row >= problem.rows || cell.column >= problem.columns || problem.At(cell.row, cell.column)) {
+                return "an opening is a forbidden cell of the problem";
+            }
+        }
+        if (!std::is_sorted(violator.openings.begin(), violator.openings.end())) return "the openings are row-major";
+        for (const std::size_t removal : violator.removals) {
+            if (!std::binary_search(members.begin(), members.end(), removal)) return "a removal is a member of the violator";
+        }
         return {};
     }
 

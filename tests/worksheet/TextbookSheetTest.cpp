@@ -170,8 +170,8 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
          {"L = 9", "Jobs without a machine: Job ", "= 18. This is the largest total", "θ = ", "ticked: it has no boxed zero",
           "Optimal after 2 adjustment rounds"}},
         {"infeasible", SheetLanguage::Turkish,
-         {"Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücreleri yalnız 1 sütunda: İş 1."}},
-        {"infeasible", SheetLanguage::English, {"The allowed cells of the rows Machine 1 and Machine 2 (2 rows) lie in only 1 columns: Job 1."}},
+         {"Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücrelerinin hepsi tek bir sütunda: İş 1."}},
+        {"infeasible", SheetLanguage::English, {"The allowed cells of the rows Machine 1 and Machine 2 (2 rows) all lie in one column: Job 1."}},
         {"path5", SheetLanguage::English,
          {"Path: (Job 4, Machine 4) → (Job 4, Machine 2) → (Job 5, Machine 2). Zeros that gain the box: (Job 4, Machine 4) and "
           "(Job 5, Machine 2); zeros that lose it: (Job 4, Machine 2).",
@@ -189,6 +189,84 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
         for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
             const std::string text = RenderText(TextbookSheetOf(SolveTextbook(named.problem), language));
             for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane"}) EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
+        }
+    }
+}
+
+// An unsolvable problem is blamed on what really stands in the way, on the side
+// that must be served in full, and only changes that do make it solvable are
+// offered.
+TEST(TextbookSheet, SaysWhyAProblemHasNoSolution)
+{
+    const struct {
+        std::string name;
+        std::string problem;
+        std::string english;
+        std::string turkish;
+    } cases[] = {
+        {"more machines than jobs, a job no machine can take", "x 1 / x 2 / x 4",
+         "Job 1 can be given to no machine: every cell of its column is forbidden. Allowing any one of the forbidden cells "
+         "(Job 1, Machine 1), (Job 1, Machine 2) and (Job 1, Machine 3) makes the problem solvable. Leaving out Job 1 also "
+         "makes it solvable.",
+         "İş 1 hiçbir makinaya verilemez: sütunundaki bütün hücreler yasak. Şu yasak hücrelerden herhangi birini açmak "
+         "problemi çözülebilir kılar: (İş 1, Makina 1), (İş 1, Makina 2) ve (İş 1, Makina 3). İş 1 çıkarılırsa da problem "
+         "çözülebilir olur."},
+        {"square, a machine with no allowed cell", "1 2 / x x",
+         "Machine 2 can be given no job: every cell of its row is forbidden. Allowing any one of the forbidden cells "
+         "(Job 1, Machine 2) and (Job 2, Machine 2) makes the problem solvable. Leaving out Machine 2 also makes it solvable.",
+         "Makina 2 hiçbir iş alamaz: satırındaki bütün hücreler yasak. Şu yasak hücrelerden herhangi birini açmak problemi "
+         "çözülebilir kılar: (İş 1, Makina 2) ve (İş 2, Makina 2). Makina 2 çıkarılırsa da problem çözülebilir olur."},
+        {"square, two machines for one job", "1 x x / 2 x x / 3 4 5",
+         "The allowed cells of the rows Machine 1 and Machine 2 (2 rows) all lie in one column: Job 1. One column is too few "
+         "for 2 rows, so these rows cannot each have a column of their own. Allowing any one of the forbidden cells "
+         "(Job 2, Machine 1), (Job 3, Machine 1), (Job 2, Machine 2) and (Job 3, Machine 2) makes the problem solvable. "
+         "Leaving out any one of Machine 1 and Machine 2 also makes it solvable.",
+         "Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücrelerinin hepsi tek bir sütunda: İş 1. 2 satıra bir "
+         "sütun yetmez, bu satırların her birine ayrı bir sütun verilemez. Şu yasak hücrelerden herhangi birini açmak "
+         "problemi çözülebilir kılar: (İş 2, Makina 1), (İş 3, Makina 1), (İş 2, Makina 2) ve (İş 3, Makina 2). Şunlardan "
+         "herhangi biri çıkarılırsa da problem çözülebilir olur: Makina 1 ve Makina 2."},
+        {"more jobs than machines, two machines for one job", "1 x x / 2 x x",
+         "The allowed cells of the rows Machine 1 and Machine 2 (2 rows) all lie in one column: Job 1.",
+         "Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücrelerinin hepsi tek bir sütunda: İş 1."},
+        {"more machines than jobs, three jobs for two machines", "1 2 3 / 4 5 6 / x x x / x x x",
+         "The allowed cells of the columns Job 1, Job 2 and Job 3 (3 columns) lie in only 2 rows: Machine 1 and Machine 2. "
+         "2 rows are too few for 3 columns, so these columns cannot each have a row of their own. Allowing any one of the "
+         "forbidden cells (Job 1, Machine 3), (Job 2, Machine 3), (Job 3, Machine 3), (Job 1, Machine 4), (Job 2, Machine 4) "
+         "and (Job 3, Machine 4) makes the problem solvable. Leaving out any one of Job 1, Job 2 and Job 3 also makes it "
+         "solvable.",
+         "İş 1, İş 2 ve İş 3 sütunlarının (3 sütun) yasak olmayan hücreleri yalnız 2 satırda: Makina 1 ve Makina 2. 3 "
+         "sütuna 2 satır yetmez, bu sütunların her birine ayrı bir satır verilemez. Şu yasak hücrelerden herhangi birini "
+         "açmak problemi çözülebilir kılar: (İş 1, Makina 3), (İş 2, Makina 3), (İş 3, Makina 3), (İş 1, Makina 4), "
+         "(İş 2, Makina 4) ve (İş 3, Makina 4). Şunlardan herhangi biri çıkarılırsa da problem çözülebilir olur: İş 1, "
+         "İş 2 ve İş 3."},
+        {"square, two pairs short: no single change helps", "1 x x / 2 x x / 3 x x",
+         "Job 2 can be given to no machine: every cell of its column is forbidden. No single change, allowing one forbidden "
+         "cell or leaving out one machine or job, makes the problem solvable: it takes at least 2 such changes.",
+         "İş 2 hiçbir makinaya verilemez: sütunundaki bütün hücreler yasak. Tek bir değişiklik, yani bir yasak hücreyi açmak "
+         "ya da bir makinayı veya işi çıkarmak, problemi çözülebilir kılmaz: en az 2 böyle değişiklik gerekir."},
+        {"the only machine, with no allowed cell, is not left out", "x x x",
+         "Machine 1 can be given no job: every cell of its row is forbidden. Allowing any one of the forbidden cells "
+         "(Job 1, Machine 1), (Job 2, Machine 1) and (Job 3, Machine 1) makes the problem solvable.",
+         "Makina 1 hiçbir iş alamaz: satırındaki bütün hücreler yasak. Şu yasak hücrelerden herhangi birini açmak problemi "
+         "çözülebilir kılar: (İş 1, Makina 1), (İş 2, Makina 1) ve (İş 3, Makina 1)."},
+        {"one forbidden cell", "x",
+         "Machine 1 can be given no job: every cell of its row is forbidden. Allowing the forbidden cell (Job 1, Machine 1) "
+         "makes the problem solvable.",
+         "Makina 1 hiçbir iş alamaz: satırındaki bütün hücreler yasak. Yasak (İş 1, Makina 1) hücresini açmak problemi "
+         "çözülebilir kılar."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextbookRun run = SolveTextbook(ProblemFromText(ObjectiveMode::Minimum, c.problem));
+        for (const SheetLanguage language : {SheetLanguage::English, SheetLanguage::Turkish}) {
+            std::string words = Words(TextbookSheetOf(run, language));
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            const std::string& says = language == SheetLanguage::English ? c.english : c.turkish;
+            EXPECT_NE(words.find(says), std::string::npos) << "missing: " << says << "\n" << words;
+            for (const char* never : {"can make", "kılabilir", "1 columns", "1 rows", "Dummy", "Kukla makina 4", "Kukla iş"}) {
+                const std::size_t at = words.find(language == SheetLanguage::English ? "No solution" : "Çözüm yok");
+                EXPECT_EQ(words.find(never, at), std::string::npos) << never << "\n" << words;
+            }
         }
     }
 }
@@ -306,7 +384,11 @@ TEST(TextbookJson, HoldsTheWholeRecord)
         {"5 8 3 / 7 4 6", ObjectiveMode::Maximum,
          {"\"mode\": \"maximum\"", "\"largest\": \"8\"", "{\"job\": 2, \"machine\": 1, \"cost\": \"8\"}", "\"rowOfColumn\": [2, 1, null]"}},
         {"1 x x / 2 x x / 3 4 5", ObjectiveMode::Minimum,
-         {"\"outcome\": \"infeasible\"", "\"violator\": {\n    \"rows\": [1, 2],\n    \"columns\": [1]"}},
+         {"\"outcome\": \"infeasible\"", "\"violator\": {\n    \"side\": \"rows\",\n    \"rows\": [1, 2],\n    \"columns\": [1],\n    \"shortfall\": 1",
+          "\"openings\": [{\"row\": 1, \"column\": 2}, {\"row\": 1, \"column\": 3}, {\"row\": 2, \"column\": 2}, {\"row\": 2, \"column\": 3}]",
+          "\"removals\": [1, 2]"}},
+        {"x 1 / x 2 / x 4", ObjectiveMode::Minimum,
+         {"\"violator\": {\n    \"side\": \"columns\",\n    \"rows\": [],\n    \"columns\": [1],\n    \"shortfall\": 1", "\"removals\": [1]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
