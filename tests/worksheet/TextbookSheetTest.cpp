@@ -243,7 +243,7 @@ TEST(TextbookSheet, SaysWhyAProblemHasNoSolution)
          "Job 2 can be given to no machine: every cell of its column is forbidden. No single change, allowing one forbidden "
          "cell or leaving out one machine or job, makes the problem solvable: it takes at least 2 such changes.",
          "İş 2 hiçbir makinaya verilemez: sütunundaki bütün hücreler yasak. Tek bir değişiklik, yani bir yasak hücreyi açmak "
-         "ya da bir makinayı veya işi çıkarmak, problemi çözülebilir kılmaz: en az 2 böyle değişiklik gerekir."},
+         "ya da bir makinayı veya işi çıkarmak, problemi çözülebilir kılmaz; bunun için en az 2 değişiklik gerekir."},
         {"the only machine, with no allowed cell, is not left out", "x x x",
          "Machine 1 can be given no job: every cell of its row is forbidden. Allowing any one of the forbidden cells "
          "(Job 1, Machine 1), (Job 2, Machine 1) and (Job 3, Machine 1) makes the problem solvable.",
