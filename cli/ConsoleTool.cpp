@@ -98,7 +98,7 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, TextOutput& ou
             if (const int error = input.TryReadWhole(MaxProblemTextBytes); error != 0) {
                 return {ToolEnding::Failed, ReadErrorMessage(fromStandardInput ? "" : job.input.path, error, language), true};
             }
-            if (input.WholeTooLong()) return {ToolEnding::Refused, ProblemTooLongMessage(MaxProblemTextBytes, language), true};
+            if (input.WholeTooLong()) return RefuseAtLimit(job, {InputLimitKind::WholeInput, MaxProblemTextBytes}, out);
             if constexpr (std::is_same_v<Job, WorksheetCommand>) {
                 return RunTextbookWorksheet(job, input.Whole(), out);
             } else if constexpr (std::is_same_v<Job, CheckCommand>) {
@@ -120,6 +120,9 @@ ToolResult RunOnInput(const Job& job, InputSource& standardInput, TextOutput& ou
         }
     }
     if (const std::optional<CellTooLong>& tooLong = input.TooLong()) {
+        if constexpr (std::is_same_v<Job, WorksheetCommand> || std::is_same_v<Job, CheckCommand>) {
+            return RefuseAtLimit(job, {InputLimitKind::Cell, MaxCellBytes, tooLong->line, tooLong->cell}, out);
+        }
         return {ToolEnding::Refused, CellTooLongMessage(tooLong->line, tooLong->cell, MaxCellBytes, language), true};
     }
     ToolResult result = RunOn(job, input, out);

@@ -242,3 +242,34 @@ ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, 
     out << RenderSheet(check.document, command.output.format);
     return {EndingOf(check.verdict), {}, false};
 }
+
+namespace {
+
+// The tool's own message of the limit, as the other modes write it.
+std::string LimitMessage(const InputLimit& limit, SheetLanguage sheetLanguage)
+{
+    const Language language = sheetLanguage == SheetLanguage::English ? Language::English : Language::Turkish;
+    if (limit.kind == InputLimitKind::WholeInput) return ProblemTooLongMessage(limit.maxBytes, language);
+    return CellTooLongMessage(limit.line, limit.cell, limit.maxBytes, language);
+}
+
+} // namespace
+
+ToolResult RefuseAtLimit(const WorksheetCommand& command, const InputLimit& limit, TextOutput& out)
+{
+    out << RenderSheet(InputLimitRefusalOf(limit, command.output.language), command.output.format);
+    return {ToolEnding::Refused, LimitMessage(limit, command.output.language), true};
+}
+
+ToolResult RefuseAtLimit(const CheckCommand& command, const InputLimit& limit, TextOutput& out)
+{
+    const AnswerCheckResult check = AnswerCheckOfLimit(limit, command.output.language);
+    out << RenderSheet(check.document, command.output.format);
+    return {EndingOf(check.verdict), {}, false};
+}
+
+ToolResult RefuseAtLimit(const RunCommand& command, const InputLimit& limit, TextOutput& out)
+{
+    out << InputTooLongJson(limit.maxBytes, command.mode);
+    return {ToolEnding::Refused, {}, false};
+}

@@ -4,6 +4,7 @@
 #include "ConsoleIo.h"
 #include "ConsoleTexts.h"
 #include "ExitStatus.h"
+#include "InputRefusal.h"
 #include "RunInput.h"
 
 #include <cstddef>
@@ -30,3 +31,11 @@ inline constexpr std::size_t MaxProblemTextBytes = 1 << 20;
 ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_view text, TextOutput& out);
 ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, TextOutput& out);
 ToolResult RunTextbookCheck(const CheckCommand& command, std::string_view text, TextOutput& out);
+
+// --worksheet, --check and --json --method=textbook on input refused for one
+// of the tool's limits before it was read: the mode's document that says so,
+// as a refused problem gets it (the worksheet's sentence also on standard
+// error, in the sheet's language).
+ToolResult RefuseAtLimit(const WorksheetCommand& command, const InputLimit& limit, TextOutput& out);
+ToolResult RefuseAtLimit(const CheckCommand& command, const InputLimit& limit, TextOutput& out);
+ToolResult RefuseAtLimit(const RunCommand& command, const InputLimit& limit, TextOutput& out);

@@ -325,3 +325,11 @@ AnswerCheckResult AnswerCheckOfText(std::string_view problemText, ObjectiveMode 
     }
     return AnswerCheckSheet(SolveTextbook(*reading.problem), answer, language);
 }
+
+AnswerCheckResult AnswerCheckOfLimit(const InputLimit& limit, SheetLanguage language)
+{
+    const SheetTexts& sheet = TextsFor(language);
+    AnswerCheckResult result{CheckDocument(sheet), CheckVerdict::ProblemRefused};
+    AddInputLimitRefusal(result.document, limit, sheet, 2);
+    return result;
+}

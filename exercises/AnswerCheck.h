@@ -2,6 +2,7 @@
 
 #include "AnswerText.h"
 #include "Decimal.h"
+#include "InputRefusal.h"
 #include "Document.h"
 #include "ObjectiveMode.h"
 #include "Optima.h"
@@ -85,3 +86,7 @@ AnswerCheckResult AnswerCheckSheet(const TextbookRun& run, std::string_view answ
 // reader refuses gets its diagnosis instead, and the verdict ProblemRefused.
 AnswerCheckResult AnswerCheckOfText(std::string_view problemText, ObjectiveMode mode, std::string_view answer,
                                     SheetLanguage language);
+
+// An input refused for one of the tool's limits before it was read: the
+// check says which, and the verdict is ProblemRefused.
+AnswerCheckResult AnswerCheckOfLimit(const InputLimit& limit, SheetLanguage language);

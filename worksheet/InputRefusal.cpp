@@ -135,3 +135,28 @@ SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage 
     AddProblemRefusal(document, diagnosis, texts, 1);
     return document;
 }
+
+std::string InputLimitText(const InputLimit& limit, const SheetTexts& texts)
+{
+    const auto number = [](std::size_t n) { return IntToStr(static_cast<std::int64_t>(n)); };
+    const std::string maxBytes = number(limit.maxBytes);
+    if (limit.kind == InputLimitKind::WholeInput) return Fill(texts.problemTooLong, {maxBytes});
+    return Fill(texts.cellTooLong, {number(limit.line + 1), number(limit.cell + 1), maxBytes});
+}
+
+void AddInputLimitRefusal(SheetDocument& document, const InputLimit& limit, const SheetTexts& texts, int level)
+{
+    document.Add(HeadingBlock{level, std::string(texts.refusedHeading)});
+    document.Add(ParagraphBlock{InputLimitText(limit, texts)});
+    document.Add(ParagraphBlock{std::string(texts.refusedFix)});
+}
+
+SheetDocument InputLimitRefusalOf(const InputLimit& limit, SheetLanguage language)
+{
+    const SheetTexts& texts = TextsFor(language);
+    SheetDocument document;
+    document.title = std::string(texts.refusedHeading);
+    document.languageCode = std::string(texts.languageCode);
+    AddInputLimitRefusal(document, limit, texts, 1);
+    return document;
+}

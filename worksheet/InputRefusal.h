@@ -5,6 +5,7 @@
 #include "RunRecord.h"
 #include "SheetTexts.h"
 
+#include <cstddef>
 #include <string>
 
 // Why an input was refused, told to a learner: the fault in the learner's
@@ -21,3 +22,21 @@ SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage 
 void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosis, const SheetTexts& texts, int level);
 // The refusal's first sentence alone: what is wrong, and where.
 std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts);
+
+// Input refused for one of the tool's limits, before any of it is read as a
+// matrix or a problem: the whole of it longer than the textbook method reads,
+// or a cell longer than the run reads. Nothing past the limit was read, so
+// there is no line to show, only the limit.
+enum class InputLimitKind { WholeInput, Cell };
+struct InputLimit {
+    InputLimitKind kind = InputLimitKind::WholeInput;
+    std::size_t maxBytes = 0;
+    std::size_t line = 0; // Cell: where, from 0
+    std::size_t cell = 0;
+};
+
+// The limit's sentence alone; the document that says it, titled as a refused
+// problem's; and its section, at the given heading level.
+std::string InputLimitText(const InputLimit& limit, const SheetTexts& texts);
+SheetDocument InputLimitRefusalOf(const InputLimit& limit, SheetLanguage language);
+void AddInputLimitRefusal(SheetDocument& document, const InputLimit& limit, const SheetTexts& texts, int level);

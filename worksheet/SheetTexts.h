@@ -181,6 +181,8 @@ struct SheetTexts {
     SheetText problemMixedSeparators;
     SheetText problemInvisible;
     SheetText problemByteOrderMark;
+    SheetText problemTooLong; // {1} the most bytes
+    SheetText cellTooLong;    // {1} the line, {2} the value in it (both from 1), {3} the most bytes
 
     // Exercises and answer keys.
     SheetText exercisesTitle;

@@ -315,3 +315,19 @@ std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode 
     json.Close('}');
     return json.Finish();
 }
+
+std::string InputTooLongJson(std::size_t maxBytes, ObjectiveMode mode)
+{
+    Json json;
+    json.Open('{');
+    json.Key("schema").Number(static_cast<std::size_t>(TextbookJsonSchema));
+    json.Key("method").String("textbook");
+    json.Key("mode").String(mode == ObjectiveMode::Minimum ? "minimum" : "maximum");
+    json.Key("outcome").String("refused");
+    json.Key("diagnosis").Open('{');
+    json.Key("fault").String("inputTooLong");
+    json.Key("maxBytes").Number(maxBytes);
+    json.Close('}');
+    json.Close('}');
+    return json.Finish();
+}

@@ -22,3 +22,8 @@ std::string TextbookJson(const TextbookRun& run);
 // "outcome": "refused" and the diagnosis (its fault, and where: line, value
 // and character, counted from 1).
 std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode mode);
+
+// An input longer than the textbook method reads, as JSON of the same schema:
+// "outcome": "refused", and the diagnosis "inputTooLong" with the limit,
+// "maxBytes" (there is no line to point at: the input was not read to its end).
+std::string InputTooLongJson(std::size_t maxBytes, ObjectiveMode mode);

@@ -335,11 +335,79 @@ TEST(ConsoleTool, WorksAProblemOfAnyShapeByTheTextbookMethod)
         EXPECT_EQ(outcome.status, c.status) << outcome.err;
         EXPECT_NE(outcome.out.find(c.expected), std::string::npos) << outcome.out;
     }
-    // More than a problem could ever need is refused unread.
-    const Outcome tooLong = RunTool({"--worksheet", "--method=textbook"}, std::string(MaxProblemTextBytes + 1, ' '));
-    EXPECT_EQ(tooLong.status, ExitStatus::Refused);
-    EXPECT_EQ(tooLong.out, "");
-    EXPECT_NE(tooLong.err.find("ders kitabı yöntemi en fazla 1048576 bayt okur"), std::string::npos) << tooLong.err;
+}
+
+// Input refused for a length limit before it is read still gets the
+// document its mode writes for a refused input, in the chosen language, and
+// the status of every refusal: more than a problem could ever need (the
+// textbook method), or one cell longer than a run reads (the window's run).
+TEST(ConsoleTool, InputOverALimitGetsItsDocument)
+{
+    const std::string wholeTooLong(MaxProblemTextBytes + 1, ' ');
+    const std::string cellTooLong = "1;2;\n3;" + Repeat("0", MaxCellBytes + 1);
+    const std::string wholeTr = "Girdi 1048576 bayttan uzun; hiçbir problem bu kadar yer tutmaz";
+    const std::string wholeEn = "The input is longer than 1048576 bytes, more than any problem needs";
+    const std::string cellTr = "2. satırın 2. değeri, baştaki boşluklar ve sıfırlar dahil, 65536 bayttan uzun";
+    const std::string cellEn = "Value 2 of line 2 is longer than 65536 bytes, leading blanks and zeros";
+    struct Case {
+        std::vector<std::string_view> args;
+        Language toolLanguage;
+        const std::string& input;
+        std::string documentStart; // what the document begins with: its kind
+        std::string sentence;      // why, in the document
+        std::string err;           // the line on standard error; empty: none
+    };
+    const std::string textTitleTr = "Girdi okunamadı\n===============\n\n";
+    const std::string textTitleEn = "The input could not be read\n===========================\n\n";
+    const std::string checkTr = "Cevap denetimi\n==============\n\nGirdi okunamadı\n";
+    const std::string checkEn = "Answer check\n============\n\nThe input could not be read\n";
+    const std::string wholeErrTr = "atama-cli: girdi bir problem için çok uzun: ders kitabı yöntemi en fazla 1048576 bayt okur\n";
+    const std::string wholeErrEn =
+        "atama-cli: the input is too long for a problem: the textbook method reads at most 1048576 bytes\n";
+    const std::string cellErrTr =
+        "atama-cli: 2. satırın 2. değeri çok uzun: bir değer, baştaki boşluklar ve sıfırlar dahil, en fazla 65536 bayt olabilir\n";
+    const std::string cellErrEn =
+        "atama-cli: value 2 of line 2 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included\n";
+    const std::string textbookJson = "{\n  \"schema\": 1,\n  \"method\": \"textbook\",\n  \"mode\": \"maximum\",\n"
+                                     "  \"outcome\": \"refused\",\n  \"diagnosis\": {\n    \"fault\": \"inputTooLong\",\n"
+                                     "    \"maxBytes\": 1048576\n  }\n}\n";
+    const Case cases[] = {
+        // The textbook method, over the whole input's limit.
+        {{"--worksheet"}, Language::Turkish, wholeTooLong, textTitleTr, wholeTr, wholeErrTr},
+        {{"--worksheet", "--lang=en"}, Language::Turkish, wholeTooLong, textTitleEn, wholeEn, wholeErrEn},
+        {{"--worksheet"}, Language::English, wholeTooLong, textTitleEn, wholeEn, wholeErrEn},
+        {{"--worksheet", "--lang=tr"}, Language::English, wholeTooLong, textTitleTr, wholeTr, wholeErrTr},
+        {{"--worksheet", "--format=markdown", "--lang=en"}, Language::Turkish, wholeTooLong,
+         "# The input could not be read\n", wholeEn, wholeErrEn},
+        {{"--worksheet", "--format=latex"}, Language::Turkish, wholeTooLong, "\\documentclass", wholeTr, wholeErrTr},
+        {{"--worksheet", "--format=html", "--lang=en"}, Language::Turkish, wholeTooLong, "<!DOCTYPE html>", wholeEn,
+         wholeErrEn},
+        {{"--check=1-1"}, Language::Turkish, wholeTooLong, checkTr, wholeTr, ""},
+        {{"--check=1-1", "--lang=en", "--format=markdown"}, Language::Turkish, wholeTooLong,
+         "# Answer check\n", wholeEn, ""},
+        {{"--json", "--method=textbook", "--max"}, Language::Turkish, wholeTooLong, textbookJson, "", ""},
+        {{"--json", "--method=textbook", "--max"}, Language::English, wholeTooLong, textbookJson, "", ""},
+        // The window's run, over a cell's limit.
+        {{"--worksheet", "--method=program"}, Language::Turkish, cellTooLong, textTitleTr, cellTr, cellErrTr},
+        {{"--worksheet", "--method=program", "--lang=en"}, Language::Turkish, cellTooLong, textTitleEn, cellEn,
+         cellErrEn},
+        {{"--worksheet", "--method=program", "--format=html"}, Language::English, cellTooLong, "<!DOCTYPE html>",
+         cellEn, cellErrEn},
+        {{"--check=1-1", "--method=program"}, Language::Turkish, cellTooLong, checkTr, cellTr, ""},
+        {{"--check=1-1", "--method=program", "--lang=en"}, Language::Turkish, cellTooLong, checkEn, cellEn, ""},
+        {{"--json"}, Language::Turkish, cellTooLong, "{\n  \"schema\": 1,\n  \"mode\": \"minimum\",\n  \"outcome\": \"cellTooLong\"",
+         "2. satırın 2. değeri çok uzun", ""},
+        {{"--json"}, Language::English, cellTooLong, "{\n  \"schema\": 1,\n  \"mode\": \"minimum\",\n  \"outcome\": \"cellTooLong\"",
+         "value 2 of line 2 is too long", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + (c.toolLanguage == Language::English ? " en" : " tr"));
+        const Outcome outcome = RunTool(c.args, c.input, c.toolLanguage);
+        EXPECT_EQ(outcome.status, ExitStatus::Refused);
+        EXPECT_TRUE(outcome.out.starts_with(c.documentStart)) << outcome.out;
+        EXPECT_NE(outcome.out.find(c.sentence), std::string::npos) << outcome.out;
+        EXPECT_EQ(outcome.err, c.err);
+    }
 }
 
 // The exercises' options reach the generator's kind as they were given, and
@@ -493,7 +561,7 @@ TEST(ConsoleTool, ReportsToThePageWithoutTheConsolesWords)
         {{"--exercises=1", "--range=1..2", "--rounds=20"}, "", ToolEnding::TooFewExercises,
          "not enough exercises of this kind were found; widen the range or relax the conditions", false},
         {{"--worksheet", "--method=program"}, Repeat("7", MaxCellBytes + 1) + ";\n", ToolEnding::Refused,
-         "value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included", false},
+         "value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included", true},
         {{"--worksheet", "--method=program"}, "1x;\n", ToolEnding::Refused, "'1x' is not a valid integer value.", true},
         // The textbook method says what it refuses in the document, and its
         // first sentence as the message.

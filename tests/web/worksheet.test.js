@@ -47,6 +47,11 @@ const solutionCases = [
     method: 'program' },
   { name: 'a text the textbook method cannot read, Turkish', input: '10;14;15;13;\n12;1x;16;12;\n', mode: 'Minimum',
     language: 'tr', method: 'textbook' },
+  // Refused for the tool's limits before any reading: the sheet still says why.
+  { name: 'a cell longer than the run reads, English', input: `${'7'.repeat(70000)};\n`, mode: 'Minimum',
+    language: 'en', method: 'program', says: 'Value 1 of line 1 is longer than 65536 bytes' },
+  { name: 'more than the textbook method reads, Turkish', input: `${'1;'.repeat(600000)}\n`, mode: 'Maximum',
+    language: 'tr', method: 'textbook', says: 'Girdi 1048576 bayttan uzun' },
 ];
 
 for (const c of solutionCases) {
@@ -68,6 +73,7 @@ for (const c of solutionCases) {
       assert.equal(file.text, expected(format), `${format} download`);
     }
     assert.equal(await printedDocument(page, '#solutionPreview', '#solutionPrint'), expected('html'), 'printed');
+    if (c.says) assert.ok(expected('html').includes(c.says), 'the sheet says why');
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -274,8 +280,9 @@ test('answer check: a problem the tool refuses, said in the sheet\'s language', 
   await page.click('#checkRun');
   await page.waitForFunction(() => document.getElementById('checkVerdict').textContent !== '');
   assert.equal(await page.textContent('#checkVerdict'), 'The problem\'s matrix cannot be read.');
-  assert.equal(await page.textContent('#checkText'),
-    'value 1 of line 1 is too long: a value may hold at most 65536 bytes, leading blanks and zeros included');
+  assert.equal(await page.textContent('#checkText'), runCli(['--min', '--check', '1-1 2-2 3-3 4-4', '--method',
+    'program', '--format', 'text', '--lang', 'en'], `${'7'.repeat(70000)};\n`).out);
+  assert.match(await page.textContent('#checkText'), /Value 1 of line 1 is longer than 65536 bytes/);
   assert.deepEqual(problems, []);
   await page.close();
 });
