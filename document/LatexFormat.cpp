@@ -1,6 +1,8 @@
 #include "Formats.h"
 #include "MatrixLayout.h"
 #include "Utf8Text.h"
+#include <algorithm>
+#include <array>
 
 
 namespace {
@@ -218,15 +220,113 @@ void Matrix(std::string& out, const MatrixBlock& block)
     out += "\\end{tabular}}\\fitwidth}\\par\\medskip\n";
 }
 
+// The widths of the printable ASCII characters, from the blank to "~", in
+// thousandths of an em: the wider of the text font's regular and bold letter,
+// and an em at least for a character written as a symbol of math or a
+// command.
+constexpr std::array<int, 95> AsciiWidths = {
+    384, 350, 1000, 1000, 1000, 1000, 1000, 320, 448, 448, 575, 895, 320, 384, 320, 575,
+    575, 575, 575, 575, 575, 575, 575, 575, 575, 575, 320, 320, 1000, 895, 1000, 544,
+    895, 870, 819, 831, 882, 756, 724, 905, 900, 437, 595, 902, 692, 1092, 900, 864,
+    787, 864, 863, 639, 800, 885, 870, 1189, 870, 870, 703, 320, 1000, 320, 1000, 1000,
+    320, 560, 639, 512, 639, 528, 352, 575, 639, 320, 352, 607, 320, 959, 639, 575,
+    639, 607, 474, 454, 448, 639, 607, 831, 607, 607, 512, 1000, 1150, 1000, 1000,
+};
+
+// An upper bound of the width a cell's text takes in a table, in points (the
+// 11 pt font has a 10.95 pt em): a letter beyond ASCII as wide as the widest
+// letter, a symbol as an ellipsis, a character written by its code as ten
+// letters of the typewriter font; and a little more for what kerning might add.
+double WidthAtMost(std::string_view text)
+{
+    long thousandths = 0;
+    ForEachCodePoint(text, [&](long codePoint, std::string_view) {
+        if (codePoint >= 0x20 && codePoint < 0x7F) {
+            thousandths += AsciiWidths[static_cast<std::size_t>(codePoint - 0x20)];
+            return;
+        }
+        const std::string symbol = Symbol(codePoint);
+        thousandths += symbol.empty() ? 1189 : symbol.starts_with("\\texttt") ? 5250 : 1500;
+    });
+    return static_cast<double>(thousandths) * 10.95 / 1000 * 1.03;
+}
+
+// The text of an A4 page with 2 cm margins is 483 pt wide, and a column is
+// set off from the next by twice \tabcolsep (6 pt).
+bool MayBeWiderThanText(const TableBlock& block)
+{
+    std::vector<double> widths(block.header.size(), 0.0);
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = WidthAtMost(block.header[i]);
+    for (const auto& row : block.rows) {
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i) widths[i] = std::max(widths[i], WidthAtMost(row[i]));
+    }
+    double total = 0;
+    for (const double width : widths) total += width + 12;
+    return total - 6 > 483;
+}
+
+std::string TableCell(const TableBlock& block, std::size_t row, std::size_t column)
+{
+    const std::string cell = Escape(block.rows[row][column]);
+    return row < block.highlighted.size() && block.highlighted[row] ? "\\textbf{" + cell + "}" : cell;
+}
+
+// A table that may be wider than the text has its columns measured first.
+// When they fit together, the table is set as any other; when they do not,
+// the widest columns share what the narrower ones leave, each wrapping its
+// cells within its share (a sum breaks after a sign, never before it). A
+// column's name is the letter of its place, A for the first.
+std::string ColumnName(std::size_t column)
+{
+    return "\\tablecolumn" + std::string(1, static_cast<char>('A' + column));
+}
+
+std::string WrappingColumns(const TableBlock& block, const std::string& columns, const std::string& wrapping)
+{
+    const std::size_t count = block.header.size();
+    std::string out = "{%\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += "\\setlength{\\cellwidth}{0pt}\\widest{\\textbf{" + Escape(block.header[i]) + "}}%\n";
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+            if (i < block.rows[r].size()) out += "\\widest{" + TableCell(block, r, i) + "}%\n";
+        }
+        out += "\\edef" + ColumnName(i) + "{\\the\\cellwidth}%\n";
+    }
+    // The share: what the columns no wider than it leave, divided among the
+    // wider ones, until it settles (each round settles a column at least).
+    // No column wider than the share at the end: they fit as they are.
+    out += "\\edef\\tablespace{\\the\\dimexpr\\linewidth-" + std::to_string(2 * count - 1) + "\\tabcolsep\\relax}%\n";
+    out += "\\edef\\tableshare{\\the\\dimexpr\\tablespace/" + std::to_string(count) + "\\relax}%\n";
+    for (std::size_t round = 0; round <= count; ++round) {
+        out += "\\setlength{\\candidatewidth}{0pt}\\def\\tablewide{0}%\n";
+        for (std::size_t i = 0; i < count; ++i) {
+            out += "\\ifdim" + ColumnName(i) + ">\\tableshare\\edef\\tablewide{\\the\\numexpr\\tablewide+1}\\else\\addtolength{\\candidatewidth}{" +
+                   ColumnName(i) + "}\\fi%\n";
+        }
+        out += "\\ifnum\\tablewide>0 \\edef\\tableshare{\\the\\dimexpr(\\tablespace-\\candidatewidth)/\\tablewide\\relax}\\fi%\n";
+    }
+    out += "\\def\\tablecolumns{" + columns + "}%\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += "\\ifdim" + ColumnName(i) + ">\\tableshare\\let" + ColumnName(i) + "\\tableshare\\def\\tablecolumns{" + wrapping + "}\\fi%\n";
+    }
+    out += "\\def\\tablestart#1{\\begin{longtable}[l]{#1}}\\expandafter\\tablestart\\expandafter{\\tablecolumns}\n";
+    return out;
+}
+
 // A longtable, so that a long table (the key of a hundred exercises) goes on
 // over as many pages as it needs, its header repeated on each.
 void Table(std::string& out, const TableBlock& block)
 {
-    std::string columns;
+    const bool wraps = MayBeWiderThanText(block) && block.header.size() <= 26;
+    std::string columns = "@{}";
+    std::string wrapping = "@{}";
     for (std::size_t i = 0; i < block.header.size(); ++i) {
-        columns += i < block.numeric.size() && block.numeric[i] ? 'r' : 'l';
+        const bool numeric = i < block.numeric.size() && block.numeric[i];
+        columns += numeric ? 'r' : 'l';
+        wrapping += std::string(">{") + (numeric ? "\\raggedleft" : "\\raggedright") +
+                    "\\exhyphenpenalty=10000\\hyphenpenalty=10000\\arraybackslash}p{" + ColumnName(i) + "}";
     }
-    out += "\\begin{longtable}[l]{@{}" + columns + "}\n";
+    out += wraps ? WrappingColumns(block, columns, wrapping) : "\\begin{longtable}[l]{" + columns + "}\n";
     for (std::size_t i = 0; i < block.header.size(); ++i) {
         out += (i == 0 ? "" : " & ") + std::string("\\textbf{") + Escape(block.header[i]) + "}";
     }
@@ -235,12 +335,21 @@ void Table(std::string& out, const TableBlock& block)
         const bool best = r < block.highlighted.size() && block.highlighted[r];
         if (best) out += "\\rowcolor{best}";
         for (std::size_t i = 0; i < block.rows[r].size(); ++i) {
-            const std::string cell = Escape(block.rows[r][i]);
-            out += (i == 0 ? "" : " & ") + (best ? "\\textbf{" + cell + "}" : cell);
+            std::string cell = TableCell(block, r, i);
+            if (wraps) {
+                // A sign stays on the line of the term before it.
+                for (const std::string_view sign : {" + ", " = "}) {
+                    for (std::size_t at = cell.find(sign); at != std::string::npos; at = cell.find(sign, at + 1)) {
+                        cell[at] = '~';
+                    }
+                }
+            }
+            out += (i == 0 ? "" : " & ") + cell;
         }
         out += " \\\\\n";
     }
     out += "\\hline\n\\end{longtable}\n";
+    if (wraps) out += "}%\n";
 }
 
 // The code as black rules in a picture, one per run of dark modules in a
@@ -259,6 +368,21 @@ std::string QrPicture(const QrCode& code)
     return out + "\\end{picture}}";
 }
 
+// A sum with a term of eight digits or more.
+bool IsLongSum(std::string_view text)
+{
+    if (text.find(" + ") == std::string_view::npos) return false;
+    int digits = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++digits >= 8) return true;
+        } else {
+            digits = 0;
+        }
+    }
+    return false;
+}
+
 struct LatexWriter {
     std::string& out;
 
@@ -275,7 +399,17 @@ struct LatexWriter {
             out += "\\subsubsection*{" + text + "}\n";
         }
     }
-    void operator()(const ParagraphBlock& paragraph) const { out += Escape(paragraph.text) + "\\par\n"; }
+    // A sum of long numbers (values near a billion) may find no way to break
+    // its lines within TeX's usual spacing and run a line into the margin;
+    // there, and only where TeX finds no other way, its lines may space out.
+    void operator()(const ParagraphBlock& paragraph) const
+    {
+        if (IsLongSum(paragraph.text)) {
+            out += "{\\emergencystretch=3em " + Escape(paragraph.text) + "\\par}\n";
+        } else {
+            out += Escape(paragraph.text) + "\\par\n";
+        }
+    }
     void operator()(const ListBlock& list) const
     {
         out += "\\begin{itemize}\n";

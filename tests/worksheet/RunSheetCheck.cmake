@@ -5,7 +5,8 @@
 #             with "|"), and nothing as a link (a sheet has none of its own)
 #   latex     pdflatex must compile it without a missing character or a
 #             page that overflows nor a line a point or more wider than the
-#             text, and pdftoppm must turn its first page into a PNG
+#             text nor a table any wider, and pdftoppm must turn its first
+#             page into a PNG
 #   html      tidy must find neither an error nor a warning; with -DCHROMIUM
 #             the page, in a frame as wide as an A4 page's text, must not be
 #             wider than the frame, its style must apply, and a picture and a
@@ -138,13 +139,19 @@ elseif(FORMAT STREQUAL "latex")
   if(texlog MATCHES "Overfull \\\\vbox")
     fail("a page overflows, so what runs off it is lost:\n${texlog}")
   endif()
-  # A line or a table wider than the text runs into the margin or off the
-  # paper; a fraction of a point is TeX's rounding.
+  # A table's row wider than the text loses what runs off the paper (the
+  # totals at its right end), by however little: no table of any sheet is.
+  string(REGEX MATCH "Overfull \\\\hbox \\([^\n]*in alignment[^\n]*" table "${texlog}")
+  if(table)
+    fail("a table wider than the text: ${table}")
+  endif()
+  # A line wider than the text runs into the margin or off the paper; a
+  # fraction of a point is TeX's rounding.
   string(REGEX MATCHALL "Overfull \\\\hbox \\(([0-9]+)\\.[0-9]+pt too wide\\)[^\n]*" wide "${texlog}")
   foreach(line IN LISTS wide)
     string(REGEX REPLACE "^Overfull \\\\hbox \\(([0-9]+)\\..*" "\\1" points "${line}")
     if(points GREATER_EQUAL 1)
-      fail("a line or table wider than the text: ${line}")
+      fail("a line wider than the text: ${line}")
     endif()
   endforeach()
   execute_process(COMMAND "${PDFTOPPM}" -png -r 60 -f 1 -l 1 -singlefile "${name}.pdf" "${name}"
