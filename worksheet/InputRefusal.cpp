@@ -70,6 +70,15 @@ void AddPlace(SheetDocument& document, std::size_t line, std::string_view lineTe
     document.Add(VerbatimBlock{{shown, std::string(column, ' ') + "^"}});
 }
 
+// A refusal as a document of its own, its section the first heading.
+SheetDocument RefusalDocument(const SheetTexts& texts)
+{
+    SheetDocument document;
+    document.title = std::string(texts.refusedHeading);
+    document.languageCode = std::string(texts.languageCode);
+    return document;
+}
+
 } // namespace
 
 std::string ProblemFaultText(const ProblemDiagnosis& diagnosis, const SheetTexts& texts)
@@ -129,9 +138,7 @@ void AddProblemRefusal(SheetDocument& document, const ProblemDiagnosis& diagnosi
 SheetDocument ProblemRefusalOf(const ProblemDiagnosis& diagnosis, SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
-    SheetDocument document;
-    document.title = std::string(texts.refusedHeading);
-    document.languageCode = std::string(texts.languageCode);
+    SheetDocument document = RefusalDocument(texts);
     AddProblemRefusal(document, diagnosis, texts, 1);
     return document;
 }
@@ -154,9 +161,7 @@ void AddInputLimitRefusal(SheetDocument& document, const InputLimit& limit, cons
 SheetDocument InputLimitRefusalOf(const InputLimit& limit, SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
-    SheetDocument document;
-    document.title = std::string(texts.refusedHeading);
-    document.languageCode = std::string(texts.languageCode);
+    SheetDocument document = RefusalDocument(texts);
     AddInputLimitRefusal(document, limit, texts, 1);
     return document;
 }

@@ -291,17 +291,23 @@ std::string_view FaultName(ProblemFault fault)
     return "none";
 }
 
-} // namespace
-
-std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode mode)
+// A refused text's document, up to its open "diagnosis".
+void OpenRefusal(Json& json, ObjectiveMode mode)
 {
-    Json json;
     json.Open('{');
     json.Key("schema").Number(static_cast<std::size_t>(TextbookJsonSchema));
     json.Key("method").String("textbook");
     json.Key("mode").String(mode == ObjectiveMode::Minimum ? "minimum" : "maximum");
     json.Key("outcome").String("refused");
     json.Key("diagnosis").Open('{');
+}
+
+} // namespace
+
+std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode mode)
+{
+    Json json;
+    OpenRefusal(json, mode);
     json.Key("fault").String(FaultName(diagnosis.fault));
     json.Key("line").Index(diagnosis.line);
     json.Key("value").Index(diagnosis.cell);
@@ -319,12 +325,7 @@ std::string ProblemRefusalJson(const ProblemDiagnosis& diagnosis, ObjectiveMode 
 std::string InputTooLongJson(std::size_t maxBytes, ObjectiveMode mode)
 {
     Json json;
-    json.Open('{');
-    json.Key("schema").Number(static_cast<std::size_t>(TextbookJsonSchema));
-    json.Key("method").String("textbook");
-    json.Key("mode").String(mode == ObjectiveMode::Minimum ? "minimum" : "maximum");
-    json.Key("outcome").String("refused");
-    json.Key("diagnosis").Open('{');
+    OpenRefusal(json, mode);
     json.Key("fault").String("inputTooLong");
     json.Key("maxBytes").Number(maxBytes);
     json.Close('}');
