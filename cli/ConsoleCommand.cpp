@@ -111,6 +111,17 @@ std::string ReadVersions(GivenOptions& given, std::string_view value, Language l
     return {};
 }
 
+// Whether what follows "//" starts with a host: "http://#" or "https://:80/"
+// would print a link that no phone can open. The host is what the
+// authority holds between its user ("user@") and its port (":80").
+bool NamesAHost(std::string_view rest)
+{
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) return authority.size() > 2 && authority.find(']') > 1;
+    return !authority.empty() && authority.front() != ':';
+}
+
 // The page's address as a link and a QR code carry it: http or https, and
 // only the characters an address may hold unescaped, so that what is
 // printed is what a phone opens.
@@ -123,6 +134,7 @@ std::string ReadPracticeUrl(GivenOptions& given, std::string_view value, Languag
         value.find_first_not_of(Allowed) != std::string_view::npos) {
         return ValueError(&ConsoleTexts::practiceUrlInvalid, value, language);
     }
+    if (!NamesAHost(value.substr(host))) return ValueError(&ConsoleTexts::practiceUrlNoHost, value, language);
     given.practiceUrl = std::string(value);
     return {};
 }

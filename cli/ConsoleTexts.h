@@ -116,6 +116,7 @@ struct ConsoleTexts {
     SheetText formatUnknown;
     SheetText versionsOutOfRange;
     SheetText practiceUrlInvalid;
+    SheetText practiceUrlNoHost;
     SheetText moodleStepUnknown;
     SheetText methodUnknown;
     SheetText langUnknown;
@@ -158,6 +159,7 @@ struct ConsoleTexts {
     SheetText studentsTooMany;    // {1} the list's name, {2} the most students, {3} the line of the first one too many
     SheetText studentNameTooLong; // {1} the list's name, {2} the line, {3} the most characters
     SheetText studentNameNotText; // {1} the list's name, {2} the line
+    SheetText studentNameInvisible; // {1} the list's name, {2} the line, {3} the character, as U+ and its number
 };
 
 const ConsoleTexts& ConsoleTextsFor(Language language);

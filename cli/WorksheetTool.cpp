@@ -9,6 +9,7 @@
 #include "RunRecord.h"
 #include "TextbookExercises.h"
 #include "TextbookJson.h"
+#include "Utf8Text.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 #include "Texts.h"
@@ -67,6 +68,8 @@ std::string StudentListMessage(const StudentList& list, const std::string& name,
     case StudentListFault::NameTooLong:
         return Fill(texts.studentNameTooLong, {name, line, std::to_string(MaxNameCharacters)});
     case StudentListFault::NotText: return Fill(texts.studentNameNotText, {name, line});
+    case StudentListFault::Invisible:
+        return Fill(texts.studentNameInvisible, {name, line, "U+" + HexDigits(list.character, 4)});
     }
     return {};
 }

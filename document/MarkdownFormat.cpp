@@ -38,7 +38,8 @@ std::string CodeSpan(std::string_view word)
 }
 
 // Escapes every character that Markdown could read as markup, so that a text
-// (a cell text the user typed included) stands exactly as it is. At the start
+// (a cell text the user typed included) stands exactly as it is; a "$"
+// too, which viewers that set "$…$" as mathematics would take. At the start
 // of a block "#", "+", "-", "=" and a number followed by "." or ")" would
 // start a heading or a list. A word that an autolink could take (a cell text
 // such as "www.example.com" or "a@b.c") goes in a code span instead, whole:
@@ -68,7 +69,7 @@ std::string Escape(std::string_view text)
         const char c = text[i];
         const bool leading = i == at && std::string_view("#+-=").find(c) != std::string_view::npos;
         const bool listNumber = digits > at && i == digits && (c == '.' || c == ')');
-        if (leading || listNumber || std::string_view("\\`*_[]<>|~&").find(c) != std::string_view::npos) out += '\\';
+        if (leading || listNumber || std::string_view("\\`*_[]<>|~&$").find(c) != std::string_view::npos) out += '\\';
         out += c;
     }
     return out;

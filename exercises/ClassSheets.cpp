@@ -54,6 +54,64 @@ bool PrintableName(std::string_view name, std::size_t& characters)
     return printable;
 }
 
+// A character that shows as nothing (a zero-width space, a soft hyphen, a
+// word joiner, a variation selector and the like): two names apart only by
+// one look the same on every sheet, and a teacher could not tell whose is
+// whose. The first such character, or 0.
+char32_t InvisibleCharacter(std::string_view name)
+{
+    static constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    char32_t found = 0;
+    ForEachCodePoint(name, [&](long codePoint, std::string_view) {
+        for (const auto& [first, last] : Ranges) {
+            if (found == 0 && codePoint >= static_cast<long>(first) && codePoint <= static_cast<long>(last)) {
+                found = static_cast<char32_t>(codePoint);
+            }
+        }
+    });
+    return found;
+}
+
+// A list a spreadsheet saved as "Unicode text" is UTF-16, little- or
+// big-endian after its byte-order mark; it is read as the UTF-8 it stands
+// for. A lone surrogate or an odd last byte becomes a byte that is not
+// UTF-8, so that its line is refused as any broken byte is.
+std::string InUtf8(std::string_view text)
+{
+    const bool little = text.starts_with("\xFF\xFE");
+    if (!little && !text.starts_with("\xFE\xFF")) return std::string(text);
+    const auto unit = [&](std::size_t at) {
+        const auto low = static_cast<unsigned char>(text[little ? at : at + 1]);
+        const auto high = static_cast<unsigned char>(text[little ? at + 1 : at]);
+        return static_cast<char32_t>(high << 8 | low);
+    };
+    std::string out;
+    std::size_t at = 2;
+    for (; at + 1 < text.size(); at += 2) {
+        const char32_t first = unit(at);
+        if (first >= 0xD800 && first <= 0xDBFF && at + 3 < text.size()) {
+            const char32_t second = unit(at + 2);
+            if (second >= 0xDC00 && second <= 0xDFFF) {
+                out += EncodeCodePoint(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+                at += 2;
+                continue;
+            }
+        }
+        if (first >= 0xD800 && first <= 0xDFFF) {
+            out += '\xFF';
+        } else {
+            out += EncodeCodePoint(first);
+        }
+    }
+    if (at < text.size()) out += '\xFF';
+    return out;
+}
+
 std::uint64_t Mix(std::uint64_t x)
 {
     x += 0x9E3779B97F4A7C15ULL;
@@ -64,19 +122,29 @@ std::uint64_t Mix(std::uint64_t x)
 
 } // namespace
 
-StudentList ReadStudentList(std::string_view text)
+StudentList ReadStudentList(std::string_view whole)
 {
     StudentList list;
+    const std::string utf8 = InUtf8(whole);
+    std::string_view text = utf8;
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::size_t line = 0;
     while (!text.empty()) {
         ++line;
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find_first_of("\r\n");
         const std::string_view name = Trimmed(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const bool pair = end != std::string_view::npos && text.substr(end, 2) == "\r\n";
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + (pair ? 2 : 1));
         if (name.empty()) continue;
         std::size_t characters = 0;
         if (!PrintableName(name, characters)) return {{}, StudentListFault::NotText, line};
+        if (const char32_t invisible = InvisibleCharacter(name); invisible != 0) {
+            StudentList refused;
+            refused.fault = StudentListFault::Invisible;
+            refused.line = line;
+            refused.character = invisible;
+            return refused;
+        }
         if (characters > MaxNameCharacters) return {{}, StudentListFault::NameTooLong, line};
         if (list.names.size() == MaxStudents) return {{}, StudentListFault::TooMany, line};
         list.names.emplace_back(name);

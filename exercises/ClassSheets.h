@@ -33,17 +33,20 @@ enum class StudentListFault {
     TooMany,      // more than MaxStudents names
     NameTooLong,  // line: a name of more than MaxNameCharacters characters
     NotText,      // line: a byte that is not UTF-8, or a control character, in a name
+    Invisible,    // line: a character that shows as nothing (character), in a name
 };
 
 struct StudentList {
     std::vector<std::string> names;
     StudentListFault fault = StudentListFault::None;
     std::size_t line = 0; // from 1, where the fault is
+    char32_t character = 0; // Invisible: the first such character
 };
 
-// One name a line, UTF-8; blank lines and the blanks around a name are
-// ignored, "\r\n" reads as "\n", and a byte-order mark at the start is
-// dropped. The same name twice is two students.
+// One name a line, UTF-8, or UTF-16 after its byte-order mark; blank lines
+// and the blanks around a name are ignored, "\r\n" and a lone "\r" read as
+// "\n", and a byte-order mark at the start is dropped. The same name twice
+// is two students.
 StudentList ReadStudentList(std::string_view text);
 
 // The names of anonymous versions: "Sürüm 1" .. "Sürüm count".

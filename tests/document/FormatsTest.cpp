@@ -141,6 +141,8 @@ TEST(MarkdownFormat, EscapesWhatMarkdownWouldReadAsMarkup)
               "\\-5 a\\|b \\*c\\* \\_d\\_ \\<e\\> \\[f\\] \\`g\\` \\~h\\~ \\& 1. x\n");
     EXPECT_EQ(RenderMarkdown(Document(ParagraphBlock{"12. not a list"})), "12\\. not a list\n");
     EXPECT_EQ(RenderMarkdown(Document(HeadingBlock{2, "# x"})), "## \\# x\n");
+    // "$…$" would be mathematics to a viewer that sets it.
+    EXPECT_EQ(RenderMarkdown(Document(HeadingBlock{1, "Öğrenci: $x^2$"})), "# Öğrenci: \\$x^2\\$\n");
 }
 
 TEST(MarkdownFormat, WritesAMatrixAsATableWithItsMarks)

@@ -43,6 +43,60 @@ TEST(StudentList, ReadsNamesAsTeachersWriteThem)
     EXPECT_EQ(list.names, (std::vector<std::string>{"Ayşe Yılmaz", "Çağrı Öztürk", "İlkay Şen", "Ayşe Yılmaz"}));
 }
 
+// A list as other programs save it: old Macs end a line with "\r" alone,
+// and a spreadsheet's "Unicode text" is UTF-16 after its byte-order mark.
+TEST(StudentList, ReadsLineEndsAndEncodingsOfOtherPrograms)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"Ali\rVeli\r\rAyşe\r", {"Ali", "Veli", "Ayşe"}},
+        {"Ali\r\nVeli\rAyşe\n\rCan", {"Ali", "Veli", "Ayşe", "Can"}},
+        // UTF-16LE: "Ali\r\nŞahin\r\n😀"
+        {"\xFF\xFE" "A\0l\0i\0\r\0\n\0" "\x5E\x01" "a\0h\0i\0n\0\r\0\n\0" "\x3D\xD8\x00\xDE"s,
+         {"Ali", "Şahin", "😀"}},
+        // UTF-16BE: "Ali\rŞahin"
+        {"\xFE\xFF" "\0A\0l\0i\0\r" "\x01\x5E" "\0a\0h\0i\0n"s, {"Ali", "Şahin"}},
+        // UTF-16LE with a byte-order mark of its own after the first.
+        {"\xFF\xFE\xFF\xFE" "A\0l\0i\0"s, {"Ali"}},
+    };
+    for (const auto& c : cases) {
+        const StudentList list = ReadStudentList(c.text);
+        EXPECT_EQ(list.fault, StudentListFault::None) << c.text;
+        EXPECT_EQ(list.names, c.names) << c.text;
+    }
+}
+
+// Names apart only by a character that shows as nothing look the same on
+// every sheet: refused, with the line and the character.
+TEST(StudentList, RefusesCharactersThatShowAsNothing)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::size_t line;
+        char32_t character;
+    } cases[] = {
+        {"Ali\nA\xE2\x80\x8Bli\n", 2, 0x200B},           // zero-width space
+        {"Ali\r\nA\xE2\x81\xA0li\r\n", 2, 0x2060},      // word joiner
+        {"Al\xC2\xADi\n", 1, 0x00AD},                       // soft hyphen
+        {"Ali\rVeli\rA\xE2\x80\x8Cli\xE2\x80\x8B", 3, 0x200C}, // the first of two
+        {"Ali\xEF\xB8\x8F\n", 1, 0xFE0F},                  // a variation selector
+        {"Ali\xF3\xA0\x80\x81\n", 1, 0xE0001},            // a tag
+        {"Ali\n\xE3\x85\xA4\n", 2, 0x3164},               // a Hangul filler
+        {"\xFF\xFE" "A\0\x0B\x20l\0i\0"s, 1, 0x200B},    // in UTF-16
+    };
+    for (const auto& c : cases) {
+        const StudentList list = ReadStudentList(c.text);
+        EXPECT_EQ(list.fault, StudentListFault::Invisible) << c.text;
+        EXPECT_EQ(list.line, c.line) << c.text;
+        EXPECT_EQ(list.character, c.character) << c.text;
+        EXPECT_TRUE(list.names.empty());
+    }
+}
+
 TEST(StudentList, RefusesWhatCannotHeadASheet)
 {
     std::string many;
@@ -64,6 +118,9 @@ TEST(StudentList, RefusesWhatCannotHeadASheet)
         {"Ali\n\xE2\x80\xAEilev\n", StudentListFault::NotText, 2}, // a right-to-left override
         {"Ali\nVe\xEF\xBB\xBFli\n", StudentListFault::NotText, 2},
         {"Ali\nDİLARA\n", StudentListFault::None, 0},
+        // UTF-16 cut short: a lone surrogate, an odd last byte.
+        {std::string("\xFF\xFE" "A\0\n\0" "\x3D\xD8" "b\0", 10), StudentListFault::NotText, 2},
+        {std::string("\xFE\xFF" "\0A\0\n\0b\0", 9), StudentListFault::NotText, 2},
         {many, StudentListFault::TooMany, 2 * MaxStudents + 1},
     };
     for (const auto& c : cases) {
