@@ -158,6 +158,7 @@ struct ConsoleTexts {
     SheetText studentsTooMany;    // {1} the list's name, {2} the most students, {3} the line of the first one too many
     SheetText studentNameTooLong; // {1} the list's name, {2} the line, {3} the most characters
     SheetText studentNameNotText; // {1} the list's name, {2} the line
+    SheetText studentNameNotInLatex; // {1} the list's name, {2} the line, {3} the character and its code
 };
 
 const ConsoleTexts& ConsoleTextsFor(Language language);
