@@ -22,8 +22,8 @@ std::string RenderMarkdown(const SheetDocument& document);
 std::string RenderLatex(const SheetDocument& document);
 
 // The first character of the text that a LaTeX document could show only by
-// its code (a letter for which its fonts have no glyph); nothing when
-// pdflatex sets every one.
+// its code (a letter for which its fonts have no glyph), a byte that is not
+// UTF-8 as U+FFFD; nothing when pdflatex sets every one.
 std::optional<long> CharacterLatexCannotSet(std::string_view text);
 std::string RenderHtml(const SheetDocument& document);
 

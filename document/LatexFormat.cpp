@@ -491,7 +491,9 @@ std::optional<long> CharacterLatexCannotSet(std::string_view text)
 {
     std::optional<long> found;
     ForEachCodePoint(text, [&](long codePoint, std::string_view) {
-        if (!found && (codePoint >= 0x80 || codePoint < 0) && WrittenByCode(Symbol(codePoint))) found = codePoint;
+        if (!found && (codePoint >= 0x80 || codePoint < 0) && WrittenByCode(Symbol(codePoint))) {
+            found = codePoint < 0 ? 0xFFFD : codePoint;
+        }
     });
     return found;
 }
