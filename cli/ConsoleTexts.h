@@ -160,6 +160,7 @@ struct ConsoleTexts {
     SheetText studentNameTooLong; // {1} the list's name, {2} the line, {3} the most characters
     SheetText studentNameNotText; // {1} the list's name, {2} the line
     SheetText studentNameInvisible; // {1} the list's name, {2} the line, {3} the character, as U+ and its number
+    SheetText studentNameNotInLatex; // {1} the list's name, {2} the line, {3} the character and its code
 };
 
 const ConsoleTexts& ConsoleTextsFor(Language language);

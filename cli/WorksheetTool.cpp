@@ -12,9 +12,11 @@
 #include "Utf8Text.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
+#include "Utf8Text.h"
 #include "Texts.h"
 #include "ProgramSheet.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -74,6 +76,28 @@ std::string StudentListMessage(const StudentList& list, const std::string& name,
     return {};
 }
 
+// A LaTeX sheet could show a letter its fonts lack only by its code, which is
+// no name; the list is refused before any sheet is made. The first name with
+// such a letter is found at its first place in the list: an earlier line that
+// held it would hold the letter too and have been found first.
+std::optional<std::string> NameLatexCannotSet(const std::vector<std::string>& names, std::string_view whole,
+                                              const std::string& listName, Language language)
+{
+    for (const std::string& student : names) {
+        const std::optional<long> character = CharacterLatexCannotSet(student);
+        if (!character) continue;
+        const std::string_view before = whole.substr(0, whole.find(student));
+        const std::string line = std::to_string(std::count(before.begin(), before.end(), '\n') + 1);
+        std::string shown;
+        ForEachCodePoint(student, [&](long codePoint, std::string_view bytes) {
+            if (codePoint == *character && shown.empty()) shown = std::string(bytes);
+        });
+        shown += " (U+" + HexDigits(static_cast<unsigned long>(*character), 4) + ")";
+        return Fill(ConsoleTextsFor(language).studentNameNotInLatex, {listName, line, shown});
+    }
+    return std::nullopt;
+}
+
 // The names of the class, from the file (or standard input) or numbered;
 // a refusal as the tool's usage error otherwise.
 std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCommand& command, InputSource& standardInput,
@@ -101,6 +125,11 @@ std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCom
     StudentList list = ReadStudentList(input.Whole());
     if (list.fault != StudentListFault::None) {
         return ToolResult{ToolEnding::Failed, StudentListMessage(list, name, language), true};
+    }
+    if (command.output.format == SheetFormat::Latex) {
+        if (std::optional<std::string> refusal = NameLatexCannotSet(list.names, input.Whole(), name, language)) {
+            return ToolResult{ToolEnding::Failed, std::move(*refusal), true};
+        }
     }
     if (list.names.size() * command.count > MaxClassProblems) {
         return ToolResult{ToolEnding::Failed, ClassTooLargeMessage(list.names.size(), command.count, language), true};

@@ -20,6 +20,11 @@ std::string RenderSheet(const SheetDocument& document, SheetFormat format);
 std::string RenderText(const SheetDocument& document);
 std::string RenderMarkdown(const SheetDocument& document);
 std::string RenderLatex(const SheetDocument& document);
+
+// The first character of the text that a LaTeX document could show only by
+// its code (a letter for which its fonts have no glyph), a byte that is not
+// UTF-8 as U+FFFD; nothing when pdflatex sets every one.
+std::optional<long> CharacterLatexCannotSet(std::string_view text);
 std::string RenderHtml(const SheetDocument& document);
 
 // The body of the HTML document in an element of the class scope, with the

@@ -13,8 +13,8 @@ namespace {
 // texlive-lang-european for Turkish) for the hyphenation of the document's
 // language, with its shorthands off so that no character of a text becomes a
 // command. Fonts are LaTeX's defaults, so no font has to be made on the fly;
-// every symbol outside Latin-1 and Turkish letters is written in math mode or
-// by its code.
+// a letter of Latin Extended-A is written with its accent's command, every
+// other symbol outside Latin-1 in math mode or by its code.
 //
 // A matrix's value columns are all as wide as its widest value (\cellwidth),
 // so that a covering line can be drawn through the whole row (\rowline) or
@@ -51,6 +51,20 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \definecolor{coveredtwice}{gray}{0.64}
 \definecolor{best}{gray}{0.92}
 )";
+// The letters of Latin Extended-A that are a letter of the OT1 fonts with one
+// of their accents, as the accent's command and the letter, two characters a
+// code point from U+0100 on; blanks where the fonts have no such accent (the
+// ogonek, a stroke through a letter) or where the letter is one of its own
+// (Ł, Œ and the Turkish letters, below).
+constexpr std::string_view AccentedLetters = "=A=auAua    'C'c^C^c.C.cvCvcvDvd" // U+0100
+                                             "    =E=euEue.E.e    vEve^G^guGug" // U+0110
+                                             ".G.gcGcg^H^h    ~I~i=I=iuIui    " // U+0120
+                                             ".I      ^J^jcKck  'L'lcLclvLvl  " // U+0130
+                                             "      'N'ncNcnvNvn      =O=ouOuo" // U+0140
+                                             "HOHo    'R'rcRcrvRvr'S's^S^scScs" // U+0150
+                                             "vSvscTctvTvt    ~U~u=U=uuUuurUru" // U+0160
+                                             "HUHu    ^W^w^Y^y\"Y'Z'z.Z.zvZvz  "; // U+0170
+
 std::string Symbol(long codePoint)
 {
     switch (codePoint) {
@@ -75,6 +89,11 @@ std::string Symbol(long codePoint)
     case 0x201D: return "''";
     case 0x2018: return "`";
     case 0x2019: return "'";
+    case 0x221E: return "$\\infty$";
+    case 0x0141: return "\\L{}";
+    case 0x0142: return "\\l{}";
+    case 0x0152: return "\\OE{}";
+    case 0x0153: return "\\oe{}";
     default: break;
     }
     // The letters of Latin-1 that the default OT1 fonts can make (as a letter
@@ -84,7 +103,19 @@ std::string Symbol(long codePoint)
     const bool turkish = codePoint == 0x11E || codePoint == 0x11F || codePoint == 0x130 || codePoint == 0x131 ||
                          codePoint == 0x15E || codePoint == 0x15F;
     if (latin1Letter || turkish) return {}; // inputenc knows it: keep the bytes
+    if (codePoint >= 0x100 && codePoint < 0x180) {
+        const std::size_t at = 2 * static_cast<std::size_t>(codePoint - 0x100);
+        const char accent = AccentedLetters[at];
+        const char letter = AccentedLetters[at + 1];
+        // An accent goes on a dotless i or j.
+        if (accent != ' ') return std::string("\\") + accent + "{" + (letter == 'i' ? "\\i" : letter == 'j' ? "\\j" : std::string(1, letter)) + "}";
+    }
     return "\\texttt{U+" + HexDigits(codePoint < 0 ? 0xFFFDUL : static_cast<unsigned long>(codePoint), 4) + "}";
+}
+
+bool WrittenByCode(const std::string& symbol)
+{
+    return symbol.starts_with("\\texttt{U+");
 }
 
 // pdflatex reads a line of at most 200,000 bytes, and a box wider than about
@@ -114,7 +145,7 @@ std::string Escape(std::string_view text, bool keepBlanks = false)
             run = 0; // a blank is a place to break already
         } else {
             const bool math = symbol.starts_with('$') || codePoint == '\\' || codePoint == '<' || codePoint == '>' || codePoint == '|';
-            const int width = symbol.starts_with("\\texttt") ? 8 : math ? 2 : 1;
+            const int width = WrittenByCode(symbol) ? 8 : math ? 2 : 1;
             if (run + width > longestRun) {
                 out += RunBreak;
                 run = 0;
@@ -455,6 +486,17 @@ bool KeepsWithNext(const SheetBlock& block, const SheetBlock& next)
 }
 
 } // namespace
+
+std::optional<long> CharacterLatexCannotSet(std::string_view text)
+{
+    std::optional<long> found;
+    ForEachCodePoint(text, [&](long codePoint, std::string_view) {
+        if (!found && (codePoint >= 0x80 || codePoint < 0) && WrittenByCode(Symbol(codePoint))) {
+            found = codePoint < 0 ? 0xFFFD : codePoint;
+        }
+    });
+    return found;
+}
 
 std::string RenderLatex(const SheetDocument& document)
 {

@@ -189,6 +189,31 @@ TEST(LatexFormat, NamesCharactersTheDefaultFontsLack)
         << out;
 }
 
+// Letters of Latin Extended-A are the fonts' letters with an accent (on a
+// dotless i), Ł and Œ letters of their own; a name is refused at its first
+// character that could only be written by its code.
+TEST(LatexFormat, WritesAccentedLettersAndFindsWhatItCannotSet)
+{
+    const std::string out = RenderLatex(Document(ParagraphBlock{"Łukasz Żółć Őrs Čapek ĭ Œuvre ∞ Ağaoğlu"}));
+    EXPECT_NE(out.find("\\L{}ukasz \\.{Z}ó\\l{}\\'{c} \\H{O}rs \\v{C}apek \\u{\\i} \\OE{}uvre $\\infty$ Ağaoğlu\\par"),
+              std::string::npos)
+        << out;
+    const struct {
+        std::string_view text;
+        std::optional<long> character;
+    } cases[] = {
+        {"Łukasz Żółć Ağaoğlu ∞", std::nullopt},
+        {"Əli Məmmədov", 0x18F},
+        {"Ewa Wąsowska", 0x105},
+        {"Guðrún", 0xF0},
+        {"Ali Иван", 0x418},
+        {"Nguyễn", 0x1EC5},
+        {"王芳", 0x738B},
+        {"Ali\xFF", 0xFFFD},
+    };
+    for (const auto& one : cases) EXPECT_EQ(CharacterLatexCannotSet(one.text), one.character) << one.text;
+}
+
 // pdflatex stops at a source line of 200,000 bytes; a text without blanks
 // would run off the page. Echoed cells of any length come out in short
 // lines, with a place to break at least every line's width.

@@ -6,7 +6,8 @@
 #   latex     pdflatex must compile it without a missing character or a
 #             page that overflows nor a line a point or more wider than the
 #             text nor a table any wider, and pdftoppm must turn its first
-#             page into a PNG
+#             page into a PNG; with -DPDF_TEXT=regex the PDF's text
+#             (pdftotext, -DPDFTOTEXT=...) must match it
 #   html      tidy must find neither an error nor a warning; with -DCHROMIUM
 #             the page, in a frame as wide as an A4 page's text, must not be
 #             wider than the frame, its style must apply, and a picture and a
@@ -163,6 +164,16 @@ elseif(FORMAT STREQUAL "latex")
     WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc ERROR_VARIABLE problem)
   if(NOT rc EQUAL 0 OR NOT EXISTS "${folder}/${name}.png")
     fail("pdftoppm failed: ${problem}")
+  endif()
+  if(DEFINED PDF_TEXT)
+    execute_process(COMMAND "${PDFTOTEXT}" -enc UTF-8 "${name}.pdf" -
+      WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE pdf_text RESULT_VARIABLE rc ERROR_VARIABLE problem)
+    if(NOT rc EQUAL 0)
+      fail("pdftotext failed: ${problem}")
+    endif()
+    if(NOT pdf_text MATCHES "${PDF_TEXT}")
+      fail("the PDF's text does not match ${PDF_TEXT}:\n${pdf_text}")
+    endif()
   endif()
 elseif(FORMAT STREQUAL "html")
   execute_process(COMMAND "${TIDY}" -q -e -utf8 "${file}" ERROR_VARIABLE problems RESULT_VARIABLE rc)
