@@ -109,6 +109,23 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     document.Add(block);
     const bool anyBlocked = std::any_of(problem.cells.begin(), problem.cells.end(), [](const ProblemCell& cell) { return !cell; });
     if (anyBlocked) document.Add(ParagraphBlock{std::string(texts.blockedNote)});
+    if (!run.thousandsLike.empty()) {
+        // The decimal rule stands; the note only says what it made of a
+        // value that reads as a thousand to most eyes.
+        const ThousandsLikeValue& first = run.thousandsLike.front();
+        std::string note = Fill(texts.thousandsNote, {first.text, names.Cell({first.row, first.column}),
+                                                      names.Value(problem.At(first.row, first.column)),
+                                                      WithoutThousandsSeparator(first.text)});
+        if (run.thousandsLike.size() > 1) {
+            std::vector<std::string> others;
+            for (std::size_t i = 1; i < run.thousandsLike.size(); ++i) {
+                const ThousandsLikeValue& value = run.thousandsLike[i];
+                others.push_back(value.text + " " + names.Cell({value.row, value.column}));
+            }
+            note += " " + Fill(texts.thousandsMore, {names.Joined(others)});
+        }
+        document.Add(ParagraphBlock{note});
+    }
     document.Add(ParagraphBlock{std::string(texts.pairConvention)});
 
     const BalancingStep& balancing = run.balancing;
