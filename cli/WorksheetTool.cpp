@@ -241,7 +241,8 @@ ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_vie
         out << RenderSheet(refusal, command.output.format);
         return {ToolEnding::Refused, FirstParagraph(refusal), true};
     }
-    const TextbookRun run = SolveTextbook(*reading.problem);
+    TextbookRun run = SolveTextbook(*reading.problem);
+    run.thousandsLike = reading.thousandsLike;
     out << RenderSheet(TextbookSheetOf(run, command.output.language), command.output.format);
     // A problem no assignment can solve is said on the sheet; the status says
     // it to scripts.
@@ -255,7 +256,8 @@ ToolResult RunTextbookJson(const RunCommand& command, std::string_view text, Tex
         out << ProblemRefusalJson(reading.diagnosis, command.mode);
         return {ToolEnding::Refused, {}, false};
     }
-    const TextbookRun run = SolveTextbook(*reading.problem);
+    TextbookRun run = SolveTextbook(*reading.problem);
+    run.thousandsLike = reading.thousandsLike;
     out << TextbookJson(run);
     return {run.outcome == TextbookOutcome::Solved ? ToolEnding::Done : ToolEnding::Refused, {}, false};
 }

@@ -263,6 +263,12 @@ AnswerCheckResult CheckSheet(const Problem& problem, std::string_view answer, co
             const std::string stated = names.Text(*verdict.answer.statedTotal);
             findings.push_back(verdict.totalRight ? Fill(sheet.statedTotalRight, {stated})
                                                   : Fill(sheet.statedTotalWrong, {stated, names.Text(verdict.total)}));
+            std::string_view written = verdict.answer.statedTotalText;
+            if (written.starts_with('+')) written.remove_prefix(1);
+            if (LooksLikeThousands(written)) {
+                findings.push_back(Fill(sheet.statedTotalThousands, {verdict.answer.statedTotalText, stated,
+                                                                     WithoutThousandsSeparator(verdict.answer.statedTotalText)}));
+            }
         }
         if (verdict.optimal) {
             findings.push_back(Fill(sheet.answerOptimal, {names.Text(verdict.best)}));
@@ -323,7 +329,9 @@ AnswerCheckResult AnswerCheckOfText(std::string_view problemText, ObjectiveMode 
         AddProblemRefusal(result.document, reading.diagnosis, sheet, 2);
         return result;
     }
-    return AnswerCheckSheet(SolveTextbook(*reading.problem), answer, language);
+    TextbookRun run = SolveTextbook(*reading.problem);
+    run.thousandsLike = reading.thousandsLike;
+    return AnswerCheckSheet(run, answer, language);
 }
 
 AnswerCheckResult AnswerCheckOfLimit(const InputLimit& limit, SheetLanguage language)

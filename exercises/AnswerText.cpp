@@ -127,5 +127,6 @@ ParsedAnswer ParseAnswer(std::string_view answer, std::size_t side)
         return Fault(answer, AnswerFault::TextAfterTotal, at, answer.substr(at, stop - at));
     }
     parsed.statedTotal = total;
+    parsed.statedTotalText = std::string(text);
     return parsed;
 }

@@ -50,6 +50,7 @@ struct ParsedAnswer {
     std::string found;             // the offending text
     std::vector<AnswerPair> pairs; // numbers from 1, dummies included
     std::optional<Decimal> statedTotal;
+    std::string statedTotalText; // the total as written, with its sign
 };
 
 // side: the largest number a job or a machine may have, the balanced

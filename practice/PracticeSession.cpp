@@ -5,6 +5,9 @@
 #include "ProblemText.h"
 #include "StepJson.h"
 #include "TextbookExercises.h"
+#include "TextbookMethod.h"
+#include "TextbookSheet.h"
+#include "TextbookTexts.h"
 #include "ProgramSheet.h"
 
 #include <charconv>
@@ -384,6 +387,8 @@ struct Source {
     // When there is no problem: why, and for a text that cannot be read, where.
     std::string refusal;
     std::optional<ProblemDiagnosis> diagnosis;
+    // With a problem typed: how values that look like thousands were read.
+    std::string notice;
 };
 
 Source ProblemFromText(Fields& fields, const JsonValue& request, const JsonValue& text, SheetLanguage language)
@@ -397,6 +402,11 @@ Source ProblemFromText(Fields& fields, const JsonValue& request, const JsonValue
     }
     ProblemReading reading = ReadProblem(problemText, maximum ? ObjectiveMode::Maximum : ObjectiveMode::Minimum);
     if (reading.problem) {
+        if (!reading.thousandsLike.empty()) {
+            TextbookRun run = SolveTextbook(*reading.problem);
+            run.thousandsLike = std::move(reading.thousandsLike);
+            source.notice = ThousandsLikeNote(run, TextbookTextsFor(language));
+        }
         source.problem = std::move(reading.problem);
     } else {
         source.refusal = ProblemFaultText(reading.diagnosis, TextsFor(language));
@@ -748,6 +758,13 @@ std::string AnswerPracticeRequest(std::string_view request)
         return out;
     }
     Member(out, "problem", ProblemJson(*source.problem, source.studentSteps));
+    if (!source.notice.empty()) {
+        JsonWriter notice;
+        notice.BeginObject();
+        notice.Key("message").String(source.notice);
+        notice.EndObject();
+        Member(out, "notice", notice.Finish());
+    }
 
     PracticeState state = StartPractice(*source.problem);
     std::string replayFailed;

@@ -43,7 +43,9 @@
 //   "position" (from 1) and "lineText"}, when the problem cannot be read, the
 //   link is bad or no exercise of the kind can be made;
 // or "problem": {"text" (FormatProblem), "maximum", "rows", "columns",
-//   "studentSteps" (the link's, else null)}, "state" (PracticeStateJson after
+//   "studentSteps" (the link's, else null)}, for a typed problem with values
+//   that look like thousands (ThousandsLikeValue) "notice": {"message"}, how
+//   they were read, "state" (PracticeStateJson after
 //   the replayed steps), "replayFailed": {"index" (from 0), "verdict"} when a
 //   replayed step is not right (the state is then the one before it, and no
 //   "check" is made: it was meant for a later state), "verdict" of "check",

@@ -132,6 +132,28 @@ std::optional<ValueFault> ReadValue(std::string_view text, ProblemCell& cell)
 
 } // namespace
 
+bool LooksLikeThousands(std::string_view value)
+{
+    if (value.starts_with('-')) value.remove_prefix(1);
+    else if (value.starts_with(TypographicMinus)) value.remove_prefix(TypographicMinus.size());
+    const std::size_t point = value.find_first_of(".,");
+    if (point == std::string_view::npos || point < 1 || point > 3 || value.size() != point + 4) return false;
+    if (value[0] == '0') return false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i != point && !IsDigit(value[i])) return false;
+    }
+    return true;
+}
+
+std::string WithoutThousandsSeparator(std::string_view value)
+{
+    std::string text;
+    for (char c : value) {
+        if (c != '.' && c != ',') text += c;
+    }
+    return text;
+}
+
 ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
 {
     ProblemReading reading;
@@ -149,6 +171,7 @@ ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
 
     Problem problem;
     problem.mode = mode;
+    std::vector<ThousandsLikeValue> thousandsLike;
     for (std::size_t index = first; index < last; ++index) {
         const std::string_view line = lines[index];
         diagnosis.line = index;
@@ -175,6 +198,12 @@ ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
             } else {
                 ProblemCell value;
                 fault = ReadValue(cell.TextIn(line), value);
+                const std::string_view typed = cell.TextIn(line);
+                const std::size_t start = typed.find_first_not_of(' ');
+                if (!fault && start != std::string_view::npos) {
+                    const std::string_view body = typed.substr(start, typed.find_last_not_of(' ') + 1 - start);
+                    if (LooksLikeThousands(body)) thousandsLike.push_back({problem.rows, row.size(), std::string(body)});
+                }
                 row.push_back(value);
                 starts.push_back(cell.beginCharacter);
             }
@@ -210,6 +239,7 @@ ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
     }
     reading.problem = std::move(problem);
     reading.diagnosis = ProblemDiagnosis{};
+    reading.thousandsLike = std::move(thousandsLike);
     return reading;
 }
 

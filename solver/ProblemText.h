@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text of a textbook problem, as a teacher types it or a spreadsheet
 // pastes it:
@@ -56,9 +57,28 @@ struct ProblemDiagnosis {
     std::string cellText;     // the value as it stands, blanks included
 };
 
+// A value the decimal rule reads as a decimal while it looks like a whole
+// number written with a thousands separator: 1 to 3 digits, the first not 0,
+// then one "." or "," and exactly three digits ("1.200", "12,500", "-1.000").
+// It is read as the rule says; the sheets only say so. "0,500" is no such
+// value: nobody groups the thousands of a number below one thousand.
+struct ThousandsLikeValue {
+    std::size_t row = 0;    // from 0
+    std::size_t column = 0; // from 0
+    std::string text;       // the value as typed, without the blanks around it
+};
+
+// Whether a value's text, without blanks around it, is written as above.
+bool LooksLikeThousands(std::string_view value);
+
+// The value as it would have been written without the separator ("1200").
+std::string WithoutThousandsSeparator(std::string_view value);
+
 struct ProblemReading {
     std::optional<Problem> problem; // the problem, when the text is one
     ProblemDiagnosis diagnosis;     // otherwise why not
+    // With a problem: its values written as above, row by row.
+    std::vector<ThousandsLikeValue> thousandsLike;
 };
 
 ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode = ObjectiveMode::Minimum);

@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 #include "Problem.h"
+#include "ProblemText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -200,6 +201,11 @@ struct TextbookRun {
     // Per real column: its real row, or none (the job stays without a machine).
     std::vector<std::optional<std::size_t>> rowOfColumn;
     Decimal total; // on the problem's own values
+
+    // The values of the problem's text a reader may have meant as thousands
+    // (ReadProblem), for the sheets to say how they were read; none for a
+    // problem that came from no text.
+    std::vector<ThousandsLikeValue> thousandsLike;
 
     std::size_t AdjustmentRounds() const { return rounds.empty() ? 0 : rounds.size() - 1; }
 };

@@ -119,3 +119,48 @@ TEST(ReadProblem, SaysWhereAndWhyItRefuses)
 }
 
 } // namespace
+
+namespace {
+
+struct ThousandsCase {
+    std::string name;
+    std::string text;
+    std::vector<ThousandsLikeValue> found;
+};
+
+} // namespace
+
+// The decimal rule reads "1.200" as 1.2 whatever was meant; the reading only
+// points at the values a reader may have written as thousands, and reads them
+// as the rule says.
+TEST(ReadProblem, PointsAtValuesWrittenLikeThousands)
+{
+    const ThousandsCase cases[] = {
+        {"a point and three digits", "1.200;2", {{0, 0, "1.200"}}},
+        {"a comma and three digits, blanks around it", "1; 12,500 ", {{0, 1, "12,500"}}},
+        {"three digits before the separator", "999.999", {{0, 0, "999.999"}}},
+        {"two or four digits after it are decimals", "1.20;1,2000;1.2", {}},
+        {"four digits before it are no thousands grouping", "1234.567", {}},
+        {"a negative value, either minus", "-1.000;\xE2\x88\x92" "2,500", {{0, 0, "-1.000"}, {0, 1, "\xE2\x88\x92" "2,500"}}},
+        {"several cells, row by row", "1;2.000\n3,000;4\n5;6.500", {{0, 1, "2.000"}, {1, 0, "3,000"}, {2, 1, "6.500"}}},
+        // Nobody groups the thousands of a number below a thousand.
+        {"a whole part of zero", "0,500;0.250;00.500;-0,500", {}},
+        {"tabs and blocked cells", "M\t1.500\nx\t2", {{0, 1, "1.500"}}},
+    };
+    for (const ThousandsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProblemReading reading = ReadProblem(c.text);
+        ASSERT_TRUE(reading.problem);
+        ASSERT_EQ(reading.thousandsLike.size(), c.found.size());
+        for (std::size_t i = 0; i < c.found.size(); ++i) {
+            EXPECT_EQ(reading.thousandsLike[i].row, c.found[i].row);
+            EXPECT_EQ(reading.thousandsLike[i].column, c.found[i].column);
+            EXPECT_EQ(reading.thousandsLike[i].text, c.found[i].text);
+        }
+    }
+    // Still read as the decimal rule says.
+    EXPECT_EQ(ReadProblem("1.200;1,200").problem->cells, (std::vector<ProblemCell>{Decimal::FromUnits(12000), Decimal::FromUnits(12000)}));
+    EXPECT_EQ(WithoutThousandsSeparator("-12,500"), "-12500");
+    // A refused text reports none.
+    EXPECT_TRUE(ReadProblem("1.200;2\nx y").thousandsLike.empty());
+}

@@ -852,6 +852,10 @@
     }
     save();
     showProblem();
+    // How the module read a typed value that looks like a thousand; only the
+    // answer to the typed text carries it.
+    byId('practiceNotice').textContent = answer.notice?.message ?? '';
+    byId('practiceNotice').hidden = !answer.notice;
     openHistory();
     feedback.replaceChildren();
     byId('practiceSetup').open = false;

@@ -224,6 +224,7 @@ struct SheetTexts {
     SheetText answerTotal;
     SheetText statedTotalRight;
     SheetText statedTotalWrong;
+    SheetText statedTotalThousands; // {1} the total as written, {2} how it was read, {3} it without its separator
     SheetText answerOptimal;
     SheetText answerOptimalOther;
     SheetText answerAboveMinimum;

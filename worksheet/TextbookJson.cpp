@@ -199,6 +199,18 @@ std::string TextbookJson(const TextbookRun& run)
     json.Key("columns").Number(problem.columns);
     json.Key("cells");
     Matrix(json, problem.rows, problem.columns, problem.cells);
+    // Only when there are some, so that every other record stays as it was.
+    if (!run.thousandsLike.empty()) {
+        json.Key("thousandsLike").Open('[');
+        for (const ThousandsLikeValue& value : run.thousandsLike) {
+            json.Open('{', true);
+            json.Key("row").Index(value.row);
+            json.Key("column").Index(value.column);
+            json.Key("text").String(value.text);
+            json.Close('}');
+        }
+        json.Close(']');
+    }
     json.Close('}');
     json.Key("balancing").Open('{');
     json.Key("realRows").Number(run.balancing.realRows);

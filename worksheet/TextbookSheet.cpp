@@ -109,6 +109,7 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     document.Add(block);
     const bool anyBlocked = std::any_of(problem.cells.begin(), problem.cells.end(), [](const ProblemCell& cell) { return !cell; });
     if (anyBlocked) document.Add(ParagraphBlock{std::string(texts.blockedNote)});
+    if (!run.thousandsLike.empty()) document.Add(ParagraphBlock{ThousandsLikeNote(run, texts)});
     document.Add(ParagraphBlock{std::string(texts.pairConvention)});
 
     const BalancingStep& balancing = run.balancing;
@@ -405,6 +406,27 @@ void AddLegend(SheetDocument& document, const TextbookTexts& texts, int level)
 }
 
 } // namespace
+
+std::string ThousandsLikeNote(const TextbookRun& run, const TextbookTexts& texts)
+{
+    if (run.thousandsLike.empty()) return {};
+    // The decimal rule stands; the note only says what it made of a value
+    // that reads as a thousand to most eyes.
+    const Names names(run, texts);
+    const ThousandsLikeValue& first = run.thousandsLike.front();
+    std::string note = Fill(texts.thousandsNote, {first.text, names.Cell({first.row, first.column}),
+                                                  names.Value(run.problem.At(first.row, first.column)),
+                                                  WithoutThousandsSeparator(first.text)});
+    if (run.thousandsLike.size() > 1) {
+        std::vector<std::string> others;
+        for (std::size_t i = 1; i < run.thousandsLike.size(); ++i) {
+            const ThousandsLikeValue& value = run.thousandsLike[i];
+            others.push_back(value.text + " " + names.Cell({value.row, value.column}));
+        }
+        note += " " + Fill(texts.thousandsMore, {names.Joined(others)});
+    }
+    return note;
+}
 
 void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const TextbookTexts& texts, int level)
 {

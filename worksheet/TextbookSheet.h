@@ -6,6 +6,7 @@
 #include "TextbookTexts.h"
 
 #include <cstddef>
+#include <string>
 
 // The worked solution of a textbook run: the problem, its balancing, the
 // conversion of a maximum, the row and column steps, each round's boxing,
@@ -16,6 +17,10 @@
 SheetDocument TextbookSheetOf(const TextbookRun& run, SheetLanguage language);
 
 // The same blocks appended to a document, sections at the given heading level.
+// What the sheet says, after the problem, of the values of its text that
+// look like thousands (TextbookRun::thousandsLike); empty when there are none.
+std::string ThousandsLikeNote(const TextbookRun& run, const TextbookTexts& texts);
+
 void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const TextbookTexts& texts, int level);
 
 // How many optimal assignments the sheet lists before it says how many more there are.

@@ -32,6 +32,8 @@ struct TextbookTexts {
     SheetText goalMinimum;
     SheetText goalMaximum;
     SheetText blockedNote;
+    SheetText thousandsNote; // {1} a value as typed, {2} its cell, {3} how it was read, {4} it without its separator
+    SheetText thousandsMore; // {1} the other such values, each with its cell
     SheetText pairConvention;
 
     SheetText balancingHeading;

@@ -465,3 +465,34 @@ TEST(AnswerCheckSheet, ShowsTheProblemOrWhyItsInputIsRefused)
 }
 
 } // namespace
+
+// The decimal rule reads "= 1.000" as 1; the check judges that and says so
+// when the total looks like a thousand written with a separator.
+TEST(AnswerCheckSheet, SaysHowATotalLikeAThousandWasRead)
+{
+    struct Case {
+        std::string answer;
+        SheetLanguage language;
+        std::string says; // empty: no note
+    };
+    const Case cases[] = {
+        {"1-1 2-2 = 5.000", SheetLanguage::English, "The total 5.000 is read as 5, a decimal; if a thousands separator was meant, write 5000."},
+        {"1-1 2-2 = +5,000", SheetLanguage::Turkish,
+         "Yazılan toplam +5,000, ondalık sayı olarak 5 diye okundu; binlik ayırıcı kastedildiyse +5000 yazın."},
+        {"1-2 2-1 = 1.000", SheetLanguage::English, "The total 1.000 is read as 1, a decimal;"},
+        {"1-1 2-2 = 5", SheetLanguage::English, ""},
+        {"1-1 2-2 = 5,00", SheetLanguage::English, ""},
+        {"1-1 2-2 = 0,500", SheetLanguage::English, ""},
+        {"1-1 2-2", SheetLanguage::English, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const AnswerCheckResult check = AnswerCheckOfText("1;2\n3;4\n", ObjectiveMode::Minimum, c.answer, c.language);
+        const std::string words = Words(check.document);
+        if (c.says.empty()) {
+            EXPECT_EQ(words.find("thousands"), std::string::npos) << words;
+        } else {
+            EXPECT_NE(words.find(c.says), std::string::npos) << words;
+        }
+    }
+}

@@ -350,3 +350,27 @@ TEST(PracticeSession, RefusesMalformedRequests)
 }
 
 } // namespace
+
+// A typed problem with a value that looks like a thousand starts as the
+// decimal rule reads it, and the answer says so in the language asked for; a
+// problem without one, or a problem made by the module, says nothing.
+TEST(PracticeSession, SaysHowAValueLikeAThousandWasRead)
+{
+    const struct {
+        std::string request;
+        std::string says; // empty: no notice
+    } cases[] = {
+        {R"({"language": "en", "problem": "1.200;2\n3;4"})",
+         "1.200 in (Job 1, Machine 1) is read as 1.2, a decimal; if a thousands separator was meant, write 1200."},
+        {R"({"problem": "1;2\n3;12,500"})",
+         "(İş 2, Makina 2) hücresindeki 12,500, ondalık sayı olarak 12,5 diye okundu; binlik ayırıcı kastedildiyse 12500 yazın."},
+        {R"({"problem": "1.2;2\n3;0,500"})", ""},
+        {R"({"generate": {"rows": 3, "columns": 3, "seed": 7}})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const JsonValue answer = Answer(c.request);
+        EXPECT_NE(answer.Find("problem"), nullptr);
+        EXPECT_EQ(Text(answer, {"notice", "message"}), c.says);
+    }
+}

@@ -334,6 +334,22 @@ test('a link opens its 4 × 5 problem in this view, the steps before the last tw
   await page.close();
 });
 
+test('a typed value that looks like a thousand is read as a decimal, and the view says so in the module\'s words', async () => {
+  const { page, problems } = await openPage(browser.context, pageUrl);
+  await startTyped(page, '1.200;2;\n3;4;\n');
+  const { notice } = await ask(page, { problem: '1.200;2;\n3;4;\n', steps: [] });
+  assert.match(notice.message, /^\(İş 1, Makina 1\) hücresindeki 1\.200, ondalık sayı olarak 1,2 diye okundu/);
+  assert.equal(await page.isVisible('#practiceNotice'), true);
+  assert.equal(await page.textContent('#practiceNotice'), notice.message);
+  assert.deepEqual(await axeViolations(page), [], 'with the notice');
+  // A problem without one says nothing.
+  await page.click('#practiceSetup summary');
+  await startTyped(page, oneRound);
+  assert.equal(await page.isVisible('#practiceNotice'), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the worked example plays every step, forward and back', async () => {
   const { page, problems } = await openPage(browser.context);
   await startTyped(page, oneRound);

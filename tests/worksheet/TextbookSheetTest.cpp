@@ -399,3 +399,39 @@ TEST(TextbookJson, HoldsTheWholeRecord)
 }
 
 } // namespace
+
+// A value the decimal rule reads as a decimal though it looks like a thousand
+// is named after the problem, with how it was read; the record carries it as
+// data; a problem without one says nothing of it.
+TEST(TextbookSheet, SaysHowAValueLikeAThousandWasRead)
+{
+    struct Case {
+        std::string text;
+        SheetLanguage language;
+        std::vector<std::string> says; // empty: no note at all
+    };
+    const Case cases[] = {
+        {"1.200;2\n3;4\n", SheetLanguage::English,
+         {"1.200 in (Job 1, Machine 1) is read as 1.2, a decimal; if a thousands separator was meant, write 1200."}},
+        {"1;2;3\n4;1,200;6\n7;8;-12,500\n", SheetLanguage::Turkish,
+         {"(İş 2, Makina 2) hücresindeki 1,200, ondalık sayı olarak 1,2 diye okundu; binlik ayırıcı kastedildiyse 1200 yazın.",
+          "Aynı biçimde yazılmış diğer değerler: -12,500 (İş 3, Makina 3)."}},
+        {"1.20;2\n0,500;1.2000\n", SheetLanguage::English, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ProblemReading reading = ReadProblem(c.text);
+        ASSERT_TRUE(reading.problem);
+        TextbookRun run = SolveTextbook(*reading.problem);
+        run.thousandsLike = reading.thousandsLike;
+        const std::string words = Words(TextbookSheetOf(run, c.language));
+        for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
+        const bool noted = words.find("thousands") != std::string::npos || words.find("binlik") != std::string::npos;
+        EXPECT_EQ(noted, !c.says.empty()) << words;
+        const std::string json = TextbookJson(run);
+        EXPECT_EQ(json.find("\"thousandsLike\"") != std::string::npos, !c.says.empty()) << json;
+    }
+    TextbookRun run = SolveTextbook(*ReadProblem("1;2\n3;4,000\n").problem);
+    run.thousandsLike = ReadProblem("1;2\n3;4,000\n").thousandsLike;
+    EXPECT_NE(TextbookJson(run).find(R"({"row": 2, "column": 2, "text": "4,000"})"), std::string::npos) << TextbookJson(run);
+}
