@@ -77,23 +77,20 @@ std::string StudentListMessage(const StudentList& list, const std::string& name,
 }
 
 // A LaTeX sheet could show a letter its fonts lack only by its code, which is
-// no name; the list is refused before any sheet is made. The first name with
-// such a letter is found at its first place in the list: an earlier line that
-// held it would hold the letter too and have been found first.
-std::optional<std::string> NameLatexCannotSet(const std::vector<std::string>& names, std::string_view whole,
-                                              const std::string& listName, Language language)
+// no name; the list is refused before any sheet is made, at the line the
+// reader found the name on.
+std::optional<std::string> NameLatexCannotSet(const StudentList& list, const std::string& listName, Language language)
 {
-    for (const std::string& student : names) {
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        const std::string& student = list.names[i];
         const std::optional<long> character = CharacterLatexCannotSet(student);
         if (!character) continue;
-        const std::string_view before = whole.substr(0, whole.find(student));
-        const std::string line = std::to_string(std::count(before.begin(), before.end(), '\n') + 1);
         std::string shown;
         ForEachCodePoint(student, [&](long codePoint, std::string_view bytes) {
             if (codePoint == *character && shown.empty()) shown = std::string(bytes);
         });
         shown += " (U+" + HexDigits(static_cast<unsigned long>(*character), 4) + ")";
-        return Fill(ConsoleTextsFor(language).studentNameNotInLatex, {listName, line, shown});
+        return Fill(ConsoleTextsFor(language).studentNameNotInLatex, {listName, std::to_string(list.nameLines[i]), shown});
     }
     return std::nullopt;
 }
@@ -127,7 +124,7 @@ std::variant<std::vector<std::string>, ToolResult> ClassNames(const ExercisesCom
         return ToolResult{ToolEnding::Failed, StudentListMessage(list, name, language), true};
     }
     if (command.output.format == SheetFormat::Latex) {
-        if (std::optional<std::string> refusal = NameLatexCannotSet(list.names, input.Whole(), name, language)) {
+        if (std::optional<std::string> refusal = NameLatexCannotSet(list, name, language)) {
             return ToolResult{ToolEnding::Failed, std::move(*refusal), true};
         }
     }

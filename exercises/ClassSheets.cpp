@@ -120,6 +120,15 @@ std::uint64_t Mix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
+// A list refused at a line: no names.
+StudentList Refused(StudentListFault fault, std::size_t line)
+{
+    StudentList refused;
+    refused.fault = fault;
+    refused.line = line;
+    return refused;
+}
+
 } // namespace
 
 StudentList ReadStudentList(std::string_view whole)
@@ -137,17 +146,16 @@ StudentList ReadStudentList(std::string_view whole)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + (pair ? 2 : 1));
         if (name.empty()) continue;
         std::size_t characters = 0;
-        if (!PrintableName(name, characters)) return {{}, StudentListFault::NotText, line};
+        if (!PrintableName(name, characters)) return Refused(StudentListFault::NotText, line);
         if (const char32_t invisible = InvisibleCharacter(name); invisible != 0) {
-            StudentList refused;
-            refused.fault = StudentListFault::Invisible;
-            refused.line = line;
+            StudentList refused = Refused(StudentListFault::Invisible, line);
             refused.character = invisible;
             return refused;
         }
-        if (characters > MaxNameCharacters) return {{}, StudentListFault::NameTooLong, line};
-        if (list.names.size() == MaxStudents) return {{}, StudentListFault::TooMany, line};
+        if (characters > MaxNameCharacters) return Refused(StudentListFault::NameTooLong, line);
+        if (list.names.size() == MaxStudents) return Refused(StudentListFault::TooMany, line);
         list.names.emplace_back(name);
+        list.nameLines.push_back(line);
     }
     if (list.names.empty()) list.fault = StudentListFault::Empty;
     return list;

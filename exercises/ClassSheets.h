@@ -41,6 +41,7 @@ struct StudentList {
     StudentListFault fault = StudentListFault::None;
     std::size_t line = 0; // from 1, where the fault is
     char32_t character = 0; // Invisible: the first such character
+    std::vector<std::size_t> nameLines; // from 1, the line of each name
 };
 
 // One name a line, UTF-8, or UTF-16 after its byte-order mark; blank lines
