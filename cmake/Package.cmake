@@ -5,15 +5,17 @@ set(ATAMA_PACKAGE_MAINTAINER "atama developers <atama@users.noreply.github.com>"
 set(CPACK_PACKAGE_NAME atama)
 set(CPACK_PACKAGE_CONTACT "${ATAMA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION [=[atama solves the four-by-four assignment problem (four jobs to four
-machines, smallest or largest total) by the Hungarian method, the way it
-is worked on paper, and shows every intermediate matrix: the row step,
-the column step, the search for one zero in every row and column, and
-each cover and adjustment. It is meant for students learning the method
-and for their teachers. Its texts are Turkish.
+set(CPACK_PACKAGE_DESCRIPTION [=[atama solves the assignment problem (jobs to machines, smallest or
+largest total) by the Hungarian method, the way it is worked on paper, and
+shows every intermediate matrix: the row step, the column step, the search
+for one zero in every row and column, and each cover and adjustment. It is
+meant for students learning the method and for their teachers. Its texts
+are Turkish; its worked solutions and sheets also English.
 .
-The package holds the window (atama) and the console tool atama-cli,
-which reads the matrix from a file or from standard input.]=])
+The package holds the window (atama), which works the four-by-four case,
+and the console tool atama-cli, which works any problem up to 12 by 12
+(rectangular, forbidden cells, decimals) and writes worked solutions,
+exercise sheets with their keys, class sheets and a question bank.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/atama/atama)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
