@@ -1,10 +1,12 @@
 #include "QuestionBank.h"
+#include "ClassSheets.h"
 #include "Optima.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -404,6 +406,122 @@ TEST(Moodle, StepQuestionsAskEveryCellOfTheReducedMatrix)
                     if (cell) wanted.push_back({std::to_string(*cell / Decimal::FromInteger(1).Units())});
                 }
                 EXPECT_EQ(Blanks(questions[i]), wanted) << questions[i];
+            }
+        }
+    }
+}
+
+// Each question's name, as the quiz holds it.
+std::vector<std::string> QuestionNames(const std::string& quiz)
+{
+    std::vector<std::string> names;
+    const std::string open = "<name><text>";
+    for (std::size_t at = quiz.find(open); at != std::string::npos; at = quiz.find(open, at)) {
+        const std::size_t end = quiz.find("</text></name>", at);
+        names.push_back(quiz.substr(at + open.size(), end - at - open.size()));
+        at = end;
+    }
+    return names;
+}
+
+// A random question drawn from a category must be the same task on the
+// same kind: any two settings that make problems differ give two categories.
+TEST(Moodle, ACategoryHoldsOneTaskOfOneKind)
+{
+    const auto min = ObjectiveMode::Minimum;
+    const auto max = ObjectiveMode::Maximum;
+    const auto withRounds = [](TextbookExerciseKind kind, int low, int high) {
+        kind.minRounds = low;
+        kind.maxRounds = high;
+        return kind;
+    };
+    const auto withRange = [](TextbookExerciseKind kind, std::int64_t low, std::int64_t high) {
+        kind.low = low;
+        kind.high = high;
+        return kind;
+    };
+    const struct {
+        TextbookExerciseKind kind;
+        MoodleAsk ask;
+        SheetLanguage language;
+        std::string category;
+    } named[] = {
+        {withRounds(Kind(5, 3, 2, min), 1, 1), MoodleAsk::RowStep, SheetLanguage::Turkish,
+         "$course$/atama/Satır işlemi/5x3, 2 yasak hücre, en küçük toplam, değerler 1..20, 1 tur"},
+        {withRounds(Kind(4, 4, 0, max, OptimumCount::Several), 2, -1), MoodleAsk::Assignment, SheetLanguage::English,
+         "$course$/atama/Assignment/4x4, largest total, values 1..20, rounds: at least 2, several optimal assignments"},
+        {withRange(Kind(3, 4, 0, min, OptimumCount::Unique), -5, 5), MoodleAsk::ColumnStep, SheetLanguage::Turkish,
+         "$course$/atama/Sütun işlemi/3x4, en küçük toplam, değerler -5..5, tek en iyi atama"},
+        {withRounds(Kind(6, 6, 1, max), 0, 3), MoodleAsk::ColumnStep, SheetLanguage::English,
+         "$course$/atama/Column step/6x6, forbidden cells: 1, largest total, values 1..20, rounds: 0 to 3"},
+    };
+    for (const auto& n : named) EXPECT_EQ(MoodleCategory(n.kind, n.ask, n.language), n.category);
+
+    const TextbookExerciseKind base = Kind(4, 4, 0, min);
+    const TextbookExerciseKind kinds[] = {
+        base, Kind(4, 5, 0, min), Kind(5, 4, 0, min), Kind(4, 4, 2, min), Kind(4, 4, 0, max),
+        withRange(base, 1, 30), withRange(base, 0, 20), withRounds(base, 2, 2), withRounds(base, 3, 3),
+        withRounds(base, 2, -1), withRounds(base, 0, 2), Kind(4, 4, 0, min, OptimumCount::Unique),
+        Kind(4, 4, 0, min, OptimumCount::Several),
+    };
+    for (const SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
+        std::set<std::string> categories;
+        std::size_t made = 0;
+        for (const TextbookExerciseKind& kind : kinds) {
+            for (const MoodleAsk ask : {MoodleAsk::Assignment, MoodleAsk::RowStep, MoodleAsk::ColumnStep}) {
+                const std::string category = MoodleCategory(kind, ask, language);
+                // "/" parts the path: the task and the kind are one part each.
+                EXPECT_EQ(std::count(category.begin(), category.end(), '/'), 3) << category;
+                categories.insert(category);
+                ++made;
+            }
+        }
+        EXPECT_EQ(categories.size(), made);
+    }
+
+    // Each question's name: the task and the kind, then the seed or the
+    // student, and its number.
+    const TextbookExerciseKind kind = withRounds(Kind(3, 5, 1, max, OptimumCount::Several), 1, -1);
+    const std::string kindTr = "3x5, 1 yasak hücre, en büyük toplam, değerler 1..20, en az 1 tur, birden çok en iyi atama";
+    const std::vector<TextbookExercise> exercises = SearchTextbookExercises(kind, 2, 8).exercises;
+    ASSERT_EQ(exercises.size(), 2u);
+    EXPECT_EQ(QuestionNames(MoodleQuiz(exercises, kind, 8, SheetLanguage::Turkish, MoodleAsk::RowStep)),
+              (std::vector<std::string>{"Satır işlemi · " + kindTr + " · tohum 8 · 1", "Satır işlemi · " + kindTr + " · tohum 8 · 2"}));
+    const ClassExercises group = SearchClassExercises(kind, 1, {"Ayşe", "Ali"}, 8);
+    ASSERT_EQ(group.versions.size(), 2u);
+    const std::vector<std::string> names = QuestionNames(MoodleQuiz(group, kind, 8, SheetLanguage::English, MoodleAsk::Assignment));
+    ASSERT_EQ(names.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(names[i], group.versions[i].name + " (" + group.versions[i].code + ") · Assignment · 3x5, forbidden cells: 1, "
+                            "largest total, values 1..20, rounds: at least 1, several optimal assignments · 1");
+    }
+}
+
+// A Maximum is converted before the row step; the dummy cells that balance
+// it are not, and its step questions say so.
+TEST(Moodle, MaximumStepQuestionsSayWhatBecomesOfDummyCells)
+{
+    const struct {
+        TextbookExerciseKind kind;
+        bool says;
+    } cases[] = {
+        {Kind(3, 5, 0, ObjectiveMode::Maximum), true},
+        {Kind(4, 2, 1, ObjectiveMode::Maximum), true},
+        {Kind(3, 3, 0, ObjectiveMode::Maximum), false}, // no dummies
+        {Kind(3, 5, 0, ObjectiveMode::Minimum), false}, // nothing converted
+    };
+    const std::pair<SheetLanguage, std::string> sentences[] = {
+        {SheetLanguage::Turkish, "Kukla hücreler çevrilmez: 0 olarak kalır."},
+        {SheetLanguage::English, "Dummy cells are not converted: they stay 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MoodleKind(c.kind, SheetLanguage::English));
+        const std::vector<TextbookExercise> exercises = SearchTextbookExercises(c.kind, 1, 5).exercises;
+        ASSERT_EQ(exercises.size(), 1u);
+        for (const auto& [language, sentence] : sentences) {
+            for (const MoodleAsk ask : {MoodleAsk::RowStep, MoodleAsk::ColumnStep, MoodleAsk::Assignment}) {
+                const std::string question = QuestionTexts(MoodleQuiz(exercises, c.kind, 5, language, ask))[0];
+                EXPECT_EQ(question.find("<p>" + sentence + "</p>") != std::string::npos, c.says && ask != MoodleAsk::Assignment);
             }
         }
     }
