@@ -486,6 +486,34 @@ std::string ClassTooLargeMessage(std::size_t students, std::size_t perStudent, L
                                                           std::to_string(perStudent), std::to_string(students * perStudent)});
 }
 
+Language ToolLanguage(std::span<const std::string_view> args, Language language)
+{
+    // The arguments walked as ReadArguments walks them, so that a value that
+    // looks like the option ("--check --lang=en") is still a value; an
+    // unknown option is passed over, since its refusal is to be in the
+    // language asked for.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") break;
+        if (arg.size() < 2 || arg[0] != '-') continue;
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const OptionSpec* option = FindOption(arg.substr(0, equals));
+        if (option == nullptr || option->valueName == nullptr) continue;
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        }
+        if (option->setting != Setting::Language) continue;
+        if (const std::optional<SheetLanguage> sheet = SheetLanguageFromCode(value)) {
+            return *sheet == SheetLanguage::English ? Language::English : Language::Turkish;
+        }
+        return language;
+    }
+    return language;
+}
+
 std::variant<ConsoleCommand, UsageError> ParseCommand(std::span<const std::string_view> args, Language language)
 {
     auto read = ReadArguments(args, language);

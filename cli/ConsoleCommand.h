@@ -104,6 +104,12 @@ struct UsageError {
     std::string message;
 };
 
+// The language of the tool's own words (--help, usage errors, refusals,
+// notices): the one --lang names, wherever it stands among the options,
+// else the given one (the environment's). A --lang the tool cannot read
+// leaves the given one, in which its refusal is said.
+Language ToolLanguage(std::span<const std::string_view> args, Language language);
+
 // Reads the arguments (without the program's name). Each option may be given
 // once, and of --min and --max, or of --unique and --multiple, only one.
 // --help and --version go before the rules on combinations, not before a

@@ -158,8 +158,9 @@ ToolResult Execute(const ConsoleCommand& command, InputSource& standardInput, Te
 } // namespace
 
 ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& standardInput, TextOutput& out,
-                          TextOutput& err, Language language)
+                          TextOutput& err, Language environment)
 {
+    const Language language = ToolLanguage(args, environment);
     const auto parsed = ParseCommand(args, language);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
         err << ProgramName << ": " << usage->message << '\n' << ConsoleTextsFor(language).usageHint;
@@ -183,8 +184,9 @@ ExitStatus RunConsoleTool(std::span<const std::string_view> args, InputSource& s
     return ExitStatusOf(result.ending);
 }
 
-ToolReport RunConsoleToolOnText(std::span<const std::string_view> args, std::string_view input, Language language)
+ToolReport RunConsoleToolOnText(std::span<const std::string_view> args, std::string_view input, Language environment)
 {
+    const Language language = ToolLanguage(args, environment);
     const auto parsed = ParseCommand(args, language);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) return {ToolEnding::Usage, {}, usage->message};
     StringInput standardInput(input);

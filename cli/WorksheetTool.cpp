@@ -37,6 +37,8 @@ ToolEnding EndingOf(CheckVerdict verdict)
     switch (verdict) {
     case CheckVerdict::Right: return ToolEnding::RightAnswer;
     case CheckVerdict::Wrong: return ToolEnding::WrongAnswer;
+    // Not right all the same: scripts see a wrong answer, the student reads why.
+    case CheckVerdict::TotalWrong: return ToolEnding::WrongAnswer;
     case CheckVerdict::Unreadable: return ToolEnding::UnreadableAnswer;
     case CheckVerdict::ProblemRefused: return ToolEnding::Refused;
     }

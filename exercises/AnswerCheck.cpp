@@ -84,7 +84,10 @@ CheckVerdict VerdictOf(const AnswerVerdict& verdict)
 {
     if (!verdict.feasible) return CheckVerdict::ProblemRefused;
     if (verdict.answer.fault != AnswerFault::None) return CheckVerdict::Unreadable;
-    return AnswerIsRight(verdict) ? CheckVerdict::Right : CheckVerdict::Wrong;
+    if (AnswerIsRight(verdict)) return CheckVerdict::Right;
+    // Found the optimum and added it up wrong: a slip in the sum, not in the method.
+    const bool optimalAssignment = verdict.fullAssignment && verdict.blockedPairs.empty() && verdict.optimal;
+    return optimalAssignment && !verdict.totalRight ? CheckVerdict::TotalWrong : CheckVerdict::Wrong;
 }
 
 namespace {
@@ -177,6 +180,7 @@ std::string VerdictText(CheckVerdict verdict, const SheetTexts& sheet, const Tex
     switch (verdict) {
     case CheckVerdict::Right: return std::string(sheet.verdictRight);
     case CheckVerdict::Wrong: return std::string(sheet.verdictWrong);
+    case CheckVerdict::TotalWrong: return std::string(sheet.verdictTotalWrong);
     case CheckVerdict::Unreadable: return std::string(sheet.verdictUnreadable);
     case CheckVerdict::ProblemRefused: return std::string(texts.checkInfeasible);
     }

@@ -59,7 +59,8 @@ bool AnswerIsRight(const AnswerVerdict& verdict);
 // What the check of an answer comes to.
 enum class CheckVerdict {
     Right,          // a full assignment, optimal, and its stated total (if any) right
-    Wrong,          // readable, but not right
+    Wrong,          // readable, but not right (and not TotalWrong)
+    TotalWrong,     // a full assignment, optimal, but its stated total wrong
     Unreadable,     // the answer cannot be read
     ProblemRefused, // the problem's input was refused, or no assignment solves it: there is nothing to check against
 };

@@ -95,74 +95,113 @@ std::string ProblemTable(const Problem& problem, const TextbookTexts& texts)
     });
 }
 
-// Whether some optimal assignment gives the job (a real column) to the row
-// (a real row, or none: the job left without a machine): the problem with
-// that choice forced, every other cell of its row and column forbidden, has
-// the same optimum.
-bool InSomeOptimum(const TextbookRun& run, std::size_t column, std::optional<std::size_t> row)
+// The problem with the job (a real column) given to the row (a real row, or
+// none: the job left without a machine): every other cell of its row and
+// column forbidden.
+void Force(Problem& problem, std::size_t column, std::optional<std::size_t> row)
 {
-    Problem forced = run.problem;
-    for (std::size_t r = 0; r < forced.rows; ++r) {
-        if (r != row) forced.At(r, column).reset();
+    for (std::size_t r = 0; r < problem.rows; ++r) {
+        if (r != row) problem.At(r, column).reset();
     }
     if (row) {
-        for (std::size_t c = 0; c < forced.columns; ++c) {
-            if (c != column) forced.At(*row, c).reset();
+        for (std::size_t c = 0; c < problem.columns; ++c) {
+            if (c != column) problem.At(*row, c).reset();
         }
     }
-    const TextbookRun again = SolveTextbook(forced);
-    return again.outcome == TextbookOutcome::Solved && again.total == run.total;
 }
 
-// Per job, the machines (from 1; 0 for none) it has in an optimal assignment.
-std::vector<std::set<std::size_t>> MachinesOfJobs(const TextbookExercise& exercise)
+bool KeepsOptimum(const Problem& problem, const Decimal& best)
+{
+    const TextbookRun again = SolveTextbook(problem);
+    return again.outcome == TextbookOutcome::Solved && again.total == best;
+}
+
+// The optimal assignment that gives job 1 the smallest machine it can have,
+// then job 2 the smallest it can have with that, and so on, a machine before
+// none: a single answer that every student can reach, for a problem whose
+// optima are too many to accept each.
+RealAssignment FirstOptimumByJobs(const TextbookRun& run)
+{
+    Problem forced = run.problem;
+    RealAssignment assignment(forced.rows);
+    for (std::size_t c = 0; c < forced.columns; ++c) {
+        bool placed = false;
+        for (std::size_t r = 0; r < forced.rows && !placed; ++r) {
+            if (!forced.At(r, c)) continue;
+            Problem trial = forced;
+            Force(trial, c, r);
+            if (KeepsOptimum(trial, run.total)) {
+                forced = std::move(trial);
+                assignment[r] = c;
+                placed = true;
+            }
+        }
+        // No machine keeps the optimum: in every optimum left the job has none.
+        if (!placed) Force(forced, c, std::nullopt);
+    }
+    return assignment;
+}
+
+// The most optimal assignments one blank accepts, each written out: more
+// would make a question of hundreds of kilobytes.
+constexpr std::uint64_t MaxAcceptedAssignments = 200;
+
+// What the assignment's blank accepts: every optimal assignment as its pairs,
+// or, when they are too many, the first by jobs alone.
+struct AcceptedAssignments {
+    std::vector<std::string> answers;
+    bool everyOptimum = true;
+};
+
+AcceptedAssignments AcceptedOf(const TextbookExercise& exercise)
 {
     const Problem& problem = exercise.problem;
-    std::vector<std::set<std::size_t>> machines(problem.columns);
-    if (exercise.optima.count <= exercise.optima.listed.size()) {
-        std::vector<RealAssignment> all = exercise.optima.listed;
-        if (all.empty()) all.push_back(exercise.run.columnOfRow);
-        for (const RealAssignment& assignment : all) {
-            std::vector<bool> served(problem.columns, false);
-            for (std::size_t r = 0; r < assignment.size(); ++r) {
-                if (assignment[r]) {
-                    machines[*assignment[r]].insert(r + 1);
-                    served[*assignment[r]] = true;
-                }
-            }
-            for (std::size_t c = 0; c < problem.columns; ++c) {
-                if (!served[c]) machines[c].insert(0);
-            }
-        }
-        return machines;
+    AcceptedAssignments accepted;
+    if (exercise.optima.count > MaxAcceptedAssignments) {
+        accepted.everyOptimum = false;
+        accepted.answers.push_back(AssignmentPairsText(FirstOptimumByJobs(exercise.run), problem.columns));
+        return accepted;
     }
-    // Too many optima to list: each pairing tried on its own.
-    for (std::size_t c = 0; c < problem.columns; ++c) {
-        for (std::size_t r = 0; r < problem.rows; ++r) {
-            if (problem.At(r, c) && InSomeOptimum(exercise.run, c, r)) machines[c].insert(r + 1);
-        }
-        if (problem.columns > problem.rows && InSomeOptimum(exercise.run, c, std::nullopt)) machines[c].insert(0);
-    }
-    return machines;
+    std::vector<RealAssignment> all = exercise.optima.listed;
+    if (all.size() < exercise.optima.count) all = FindOptima(problem, MaxAcceptedAssignments).listed;
+    if (all.empty()) all.push_back(exercise.run.columnOfRow);
+    for (const RealAssignment& assignment : all) accepted.answers.push_back(AssignmentPairsText(assignment, problem.columns));
+    return accepted;
+}
+
+// A blank that takes any of the texts, as the platform compares them: the
+// student's text with blanks at its ends removed, letters in any case, and
+// the rest exactly. Our texts hold only digits, "-" and spaces, none of the
+// characters its answers must escape.
+std::string TextBlank(const std::vector<std::string>& answers)
+{
+    std::string blank = "{1:SHORTANSWER:";
+    for (std::size_t i = 0; i < answers.size(); ++i) blank += (i == 0 ? "=" : "~=") + answers[i];
+    return blank + "}";
 }
 
 std::string Paragraph(std::string_view text) { return "<p>" + HtmlText(text) + "</p>\n"; }
 
+// The whole assignment in one blank rather than a blank per job: the
+// platform grades each blank on its own, so blanks per job would give full
+// marks to a machine taken from one optimum for one job and from another
+// for the next, or to one machine given twice.
 std::string AssignmentQuestion(const TextbookExercise& exercise, const TextbookTexts& texts, const ClassTexts& words)
 {
     const Problem& problem = exercise.problem;
     std::string html = Paragraph(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum);
     html += ProblemTable(problem, texts);
     html += Paragraph(words.askAssignment);
+    html += Paragraph(words.askPairs);
     if (problem.columns > problem.rows) html += Paragraph(words.askNoMachine);
-    if (exercise.optima.count >= 2) html += Paragraph(words.askSeveral);
-    const std::vector<std::set<std::size_t>> machines = MachinesOfJobs(exercise);
-    html += "<p>";
-    for (std::size_t c = 0; c < problem.columns; ++c) {
-        std::vector<std::string> answers;
-        for (std::size_t machine : machines[c]) answers.push_back(NumberText(machine));
-        html += HtmlText(Fill(words.jobBlank, {ColumnLabel(c, problem.columns, texts)})) + NumericBlank(answers) + "<br>\n";
+    const AcceptedAssignments accepted = AcceptedOf(exercise);
+    if (!accepted.everyOptimum) {
+        html += Paragraph(Fill(words.askFirstOptimum, {std::to_string(exercise.optima.count)}));
+        if (problem.columns > problem.rows) html += Paragraph(words.askNoMachineLast);
+    } else if (exercise.optima.count >= 2) {
+        html += Paragraph(words.askSeveral);
     }
+    html += "<p>" + HtmlText(words.assignmentBlank) + TextBlank(accepted.answers) + "<br>\n";
     html += HtmlText(words.totalBlank) + NumericBlank({AnswerNumber(exercise.run.total)}) + "</p>\n";
     return html;
 }
@@ -176,6 +215,7 @@ std::string StepQuestion(const TextbookExercise& exercise, MoodleAsk ask, const 
     html += Paragraph(ask == MoodleAsk::RowStep ? words.askRowStep : words.askColumnStep);
     if (problem.rows != problem.columns) html += Paragraph(words.askBalanced);
     if (problem.mode == ObjectiveMode::Maximum) html += Paragraph(words.askConverted);
+    if (problem.mode == ObjectiveMode::Maximum && problem.rows != problem.columns) html += Paragraph(words.askConvertedDummies);
     const TextbookMatrix& matrix = ask == MoodleAsk::RowStep ? run.rowReduction.matrix : run.columnReduction.matrix;
     html += HtmlMatrix(matrix.side, matrix.side, problem.rows, problem.columns, texts, [&](std::size_t r, std::size_t c) {
         const ProblemCell& cell = matrix.At(r, c);
@@ -195,7 +235,7 @@ std::string Quiz(const std::vector<NamedExercise>& exercises, const TextbookExer
     const TextbookTexts& texts = TextbookTextsFor(language);
     const ClassTexts& words = ClassTextsFor(language);
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-    xml += "  <question type=\"category\">\n    <category><text>" + XmlEscape(MoodleCategory(kind, language)) +
+    xml += "  <question type=\"category\">\n    <category><text>" + XmlEscape(MoodleCategory(kind, ask, language)) +
            "</text></category>\n    <info format=\"html\"><text></text></info>\n  </question>\n";
     for (const NamedExercise& named : exercises) {
         const TextbookExercise& exercise = *named.exercise;
@@ -221,28 +261,53 @@ std::optional<MoodleAsk> MoodleAskFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::string MoodleCategory(const TextbookExerciseKind& kind, SheetLanguage language)
+std::string MoodleTask(MoodleAsk ask, SheetLanguage language)
 {
     const ClassTexts& words = ClassTextsFor(language);
-    std::string name = NumberText(kind.rows) + "x" + NumberText(kind.columns);
-    if (kind.blocked > 0) name += "-" + Fill(words.categoryBlocked, {NumberText(kind.blocked)});
-    if (kind.minRounds == kind.maxRounds) {
-        name += "-" + Fill(words.categoryRounds, {NumberText(kind.minRounds)});
-    } else if (kind.maxRounds < 0 && kind.minRounds > 0) {
-        name += "-" + Fill(words.categoryAtLeast, {NumberText(kind.minRounds)});
+    switch (ask) {
+    case MoodleAsk::Assignment: return std::string(words.taskAssignment);
+    case MoodleAsk::RowStep: return std::string(words.taskRowStep);
+    case MoodleAsk::ColumnStep: return std::string(words.taskColumnStep);
     }
-    if (kind.mode == ObjectiveMode::Maximum) name += "-max";
-    return "$course$/atama/" + name;
+    return {};
+}
+
+std::string MoodleKind(const TextbookExerciseKind& kind, SheetLanguage language)
+{
+    const ClassTexts& words = ClassTextsFor(language);
+    std::vector<std::string> parts{NumberText(kind.rows) + "x" + NumberText(kind.columns)};
+    if (kind.blocked > 0) parts.push_back(Fill(words.categoryBlocked, {NumberText(kind.blocked)}));
+    parts.emplace_back(kind.mode == ObjectiveMode::Minimum ? words.categoryMinimum : words.categoryMaximum);
+    parts.push_back(Fill(words.categoryRange, {NumberText(kind.low), NumberText(kind.high)}));
+    if (kind.minRounds == kind.maxRounds) {
+        parts.push_back(Fill(words.categoryRounds, {NumberText(kind.minRounds)}));
+    } else if (kind.maxRounds < 0 && kind.minRounds > 0) {
+        parts.push_back(Fill(words.categoryAtLeast, {NumberText(kind.minRounds)}));
+    } else if (kind.maxRounds >= 0) {
+        parts.push_back(Fill(words.categoryBetween, {NumberText(kind.minRounds), NumberText(kind.maxRounds)}));
+    }
+    if (kind.optima == OptimumCount::Unique) parts.emplace_back(words.categoryUnique);
+    if (kind.optima == OptimumCount::Several) parts.emplace_back(words.categorySeveral);
+    // A comma in both languages; the path's own separator, "/", is never in it.
+    std::string name;
+    for (const std::string& part : parts) name += (name.empty() ? "" : ", ") + part;
+    return name;
+}
+
+std::string MoodleCategory(const TextbookExerciseKind& kind, MoodleAsk ask, SheetLanguage language)
+{
+    return "$course$/atama/" + MoodleTask(ask, language) + "/" + MoodleKind(kind, language);
 }
 
 std::string MoodleQuiz(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
                        std::uint64_t seed, SheetLanguage language, MoodleAsk ask)
 {
     const ClassTexts& words = ClassTextsFor(language);
-    const std::string shape = NumberText(kind.rows) + "x" + NumberText(kind.columns);
+    const std::string task = MoodleTask(ask, language);
+    const std::string kindName = MoodleKind(kind, language);
     std::vector<NamedExercise> named;
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        named.push_back({Fill(words.sheetQuestion, {shape, std::to_string(seed), NumberText(i + 1)}), &exercises[i]});
+        named.push_back({Fill(words.sheetQuestion, {task, kindName, std::to_string(seed), NumberText(i + 1)}), &exercises[i]});
     }
     return Quiz(named, kind, language, ask);
 }
@@ -251,10 +316,13 @@ std::string MoodleQuiz(const ClassExercises& exercises, const TextbookExerciseKi
                        SheetLanguage language, MoodleAsk ask)
 {
     const ClassTexts& words = ClassTextsFor(language);
+    const std::string task = MoodleTask(ask, language);
+    const std::string kindName = MoodleKind(kind, language);
     std::vector<NamedExercise> named;
     for (const ClassVersion& version : exercises.versions) {
         for (std::size_t i = 0; i < version.exercises.size(); ++i) {
-            named.push_back({Fill(words.studentQuestion, {version.name, version.code, NumberText(i + 1)}), &version.exercises[i]});
+            named.push_back({Fill(words.studentQuestion, {version.name, version.code, task, kindName, NumberText(i + 1)}),
+                             &version.exercises[i]});
         }
     }
     return Quiz(named, kind, language, ask);

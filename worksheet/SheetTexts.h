@@ -232,6 +232,7 @@ struct SheetTexts {
     SheetText anOptimum;
     SheetText verdictRight;
     SheetText verdictWrong;
+    SheetText verdictTotalWrong; // an optimal assignment whose stated total is wrong
     SheetText verdictUnreadable;
 };
 

@@ -252,7 +252,7 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
         {{"--check=1-1", "--worksheet"}, "--check ve --worksheet birlikte kullanılamaz"},
         {{"--exercises=1", "--worksheet"},
          "--exercises ile --worksheet yalnız --key ile birlikte kullanılır (cevap anahtarında çözümler)"},
-        {{"--lang=en"}, needsSheet},
+        {{"--lang=tr"}, needsSheet},
         {{"--json", "--format=text"}, needsSheet},
         {{"--method=textbook"}, methodNeedsAJob},
         {{"--trace", "--method=program"}, methodNeedsAJob},
@@ -487,7 +487,9 @@ TEST(ConsoleTool, CheckEndsWithTheVerdict)
     };
     const Case cases[] = {
         {"1-1 2-2 3-3 4-4 = 48", Sample, ExitStatus::Success, ToolEnding::RightAnswer, "Sonuç: doğru."},
-        {"1-1 2-2 3-3 4-4 = 47", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
+        {"1-1 2-2 3-3 4-4 = 47", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer,
+         "Sonuç: atama en iyi, ama toplam yanlış."},
+        {"1-2 2-1 3-4 4-3 = 48", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
         {"1-2 2-1 3-4 4-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
         {"1-1 2-2 3-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
         {"1-1 2-x", Sample, ExitStatus::UnreadableAnswer, ToolEnding::UnreadableAnswer, "Sonuç: cevap okunamadı."},
@@ -594,6 +596,63 @@ TEST(ConsoleTool, SpeaksEnglishWhenAsked)
     const Outcome refused = RunTool({}, "1x;\n", Language::English);
     EXPECT_EQ(refused.out, "» minimum\n");
     EXPECT_EQ(refused.err, "'1x' is not a valid integer value.\n");
+}
+
+// --lang is the language of everything the tool says, wherever it stands:
+// its help, its refusals (even of an option before it), its notices; a value
+// that only looks like it ("--check --lang=en", after "--") is not it, and
+// one the tool cannot read is refused in the environment's language.
+TEST(ConsoleTool, SpeaksTheLanguageOfLangWhereverItStands)
+{
+    const auto en = Language::English;
+    const auto tr = Language::Turkish;
+    const std::string hintEn = "\n'atama-cli --help' shows the help.\n";
+    const std::string hintTr = "\n'atama-cli --help' yardımı gösterir.\n";
+    const struct {
+        std::vector<std::string_view> args;
+        Language environment;
+        std::string outStart; // what the output starts with, or its last line when it ends with "."
+        std::string err;
+    } cases[] = {
+        {{"--lang=en", "--help"}, tr, "Usage: atama-cli [OPTION]... [FILE]\n", ""},
+        {{"--help", "--lang", "en"}, tr, "Usage: atama-cli [OPTION]... [FILE]\n", ""},
+        {{"--lang=tr", "-h"}, en, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
+        {{"--help"}, tr, "Kullanım: atama-cli [SEÇENEK]... [DOSYA]\n", ""},
+        {{"--maximum", "--lang=en"}, tr, "", "atama-cli: unknown option: --maximum" + hintEn},
+        {{"--maximum", "--lang", "tr"}, en, "", "atama-cli: bilinmeyen seçenek: --maximum" + hintTr},
+        {{"--lang=en"}, tr, "", "atama-cli: --format and --lang need --worksheet, --exercises or --check" + hintEn},
+        {{"--exercises=1", "--rounds=21", "--lang=en"}, tr, "",
+         "atama-cli: the rounds must be a number from 0 to 20 (exactly) or N+ (at least N), e.g. 2 or 3+: '21'" + hintEn},
+        {{"--unique", "--multiple", "--lang=en", "--exercises=2"}, tr, "",
+         "atama-cli: --unique and --multiple cannot be used together" + hintEn},
+        {{"--worksheet", "--lang=en", "/nonexistent/atama"}, tr, "",
+         "atama-cli: cannot read '/nonexistent/atama': no such file or folder\n"},
+        {{"--exercises=1", "--range=1..2", "--rounds=20", "--lang=en"}, tr, "",
+         "atama-cli: not enough exercises of this kind were found; widen the range or relax the conditions\n"},
+        {{"--lang=de", "--help"}, en, "", "atama-cli: unknown language (tr or en): 'de'" + hintEn},
+        {{"--lang=de", "--help"}, tr, "", "atama-cli: bilinmeyen dil (tr ya da en olmalı): 'de'" + hintTr},
+        // Values, not options: the answer "--lang=en", the file "--lang=en".
+        {{"--check", "--lang=en"}, tr, "Sonuç: cevap okunamadı.", ""},
+        {{"--worksheet", "--", "--lang=en"}, tr, "", "atama-cli: '--lang=en' okunamadı: böyle bir dosya ya da klasör yok\n"},
+        // The sheets are as --lang has always made them.
+        {{"--check=1-1 2-2 3-3 4-4 = 47", "--lang=en"}, tr, "Verdict: the assignment is optimal, but the total is wrong.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Outcome outcome = RunTool(c.args, Sample, c.environment);
+        EXPECT_EQ(outcome.err, c.err);
+        if (c.outStart.ends_with('.')) {
+            const std::string_view out = std::string_view(outcome.out).substr(0, outcome.out.size() - 1);
+            EXPECT_EQ(out.substr(out.rfind('\n') + 1), c.outStart);
+        } else {
+            EXPECT_TRUE(outcome.out.starts_with(c.outStart)) << outcome.out.substr(0, 200);
+        }
+        // The page's run of the tool, in the same words.
+        const ToolReport report = RunConsoleToolOnText(c.args, Sample, c.environment);
+        if (!c.err.empty() && report.ending == ToolEnding::Usage) {
+            EXPECT_TRUE(c.err.starts_with("atama-cli: " + report.message)) << report.message;
+        }
+    }
 }
 
 TEST(ConsoleTool, VersionNamesTheProgramAndTheProjectVersion)

@@ -171,9 +171,10 @@ TEST(CheckAnswer, JudgesAnswersOfEveryShape)
         {"right with every dummy pair", &FiveByThree, "4-1 1-5 5-3 2-4 3-2 = 3", V::Right, "3", "0", true, {}, {}, {}, {}, {}},
         {"right with one dummy pair", &FiveByThree, "1-5 2-4 3-2 5-1", V::Right, "3", "0", true, {}, {}, {}, {}, {}},
         {"not optimal", &FiveByThree, "1-3 2-4 3-2 = 4", V::Wrong, "4", "1", true, {}, {}, {}, {}, {}},
+        {"not optimal, wrong total", &FiveByThree, "1-3 2-4 3-2 = 5", V::Wrong, "4", "1", false, {}, {}, {}, {}, {}},
         {"decimal total, comma", &FiveByThree, "1-1 2-5 3-3 = 8,25", V::Wrong, "8.25", "5.25", true, {}, {}, {}, {}, {}},
         {"decimal total, point", &FiveByThree, "1-1 2-5 3-3 = 8.25", V::Wrong, "8.25", "5.25", true, {}, {}, {}, {}, {}},
-        {"wrong stated total", &FiveByThree, "1-5 2-4 3-2 = 3,5", V::Wrong, "3", "0", false, {}, {}, {}, {}, {}},
+        {"wrong stated total", &FiveByThree, "1-5 2-4 3-2 = 3,5", V::TotalWrong, "3", "0", false, {}, {}, {}, {}, {}},
         {"blocked pairs", &FiveByThree, "1-5 2-2 3-1", V::Wrong, "", "", true, {}, {}, {}, {}, {{2, 2}, {3, 1}}},
         {"a dummy job on a busy machine", &FiveByThree, "1-5 2-4 3-2 4-5", V::Wrong, "", "", true, {}, {}, {}, {5}, {}},
         {"a job twice, jobs missing", &FiveByThree, "1-5 1-4", V::Wrong, "", "", true, {2, 3}, {}, {1}, {}, {}},
@@ -191,7 +192,7 @@ TEST(CheckAnswer, JudgesAnswersOfEveryShape)
         // The window's 4 × 4 problem, as the report writes its pairs.
         {"optimal minimum", &SampleMinimum, "1-1 2-2 3-3 4-4", V::Right, "48", "0", true, {}, {}, {}, {}, {}},
         {"optimal with right total", &SampleMinimum, "1-1 2-2 3-3 4-4 = 48", V::Right, "48", "0", true, {}, {}, {}, {}, {}},
-        {"optimal with wrong total", &SampleMinimum, "1-1 2-2 3-3 4-4 = 47", V::Wrong, "48", "0", false, {}, {}, {}, {}, {}},
+        {"optimal with wrong total", &SampleMinimum, "1-1 2-2 3-3 4-4 = 47", V::TotalWrong, "48", "0", false, {}, {}, {}, {}, {}},
         {"any order, commas, no blanks around =", &SampleMinimum, "4-4,3-3, 2-2 ,1-1=48", V::Right, "48", "0", true, {}, {}, {}, {}, {}},
         // Job = column, machine = row: 1-2 is column 0, row 1, cost 12.
         {"report's convention", &SampleMaximum, "1-2 2-1 3-4 4-3 = 55", V::Right, "55", "0", true, {}, {}, {}, {}, {}},
@@ -200,7 +201,7 @@ TEST(CheckAnswer, JudgesAnswersOfEveryShape)
         {"any order of pairs", &SampleMaximum, "4-3 3-4 2-1 1-2", V::Right, "55", "0", true, {}, {}, {}, {}, {}},
         {"not optimal in maximum", &SampleMaximum, "1-1 2-2 3-3 4-4 = 48", V::Wrong, "48", "7", true, {}, {}, {}, {}, {}},
         {"not optimal in minimum", &SampleMinimum, "1-2 2-1 3-4 4-3", V::Wrong, "55", "7", true, {}, {}, {}, {}, {}},
-        {"negative stated total", &SampleMinimum, "1-1 2-2 3-3 4-4 = -48", V::Wrong, "48", "0", false, {}, {}, {}, {}, {}},
+        {"negative stated total", &SampleMinimum, "1-1 2-2 3-3 4-4 = -48", V::TotalWrong, "48", "0", false, {}, {}, {}, {}, {}},
         {"signed stated total", &SampleMinimum, "1-1 2-2 3-3 4-4 = +48", V::Right, "48", "0", true, {}, {}, {}, {}, {}},
         {"leading zeros", &SampleMinimum, "01-1 002-2 3-03 4-4 = 048", V::Right, "48", "0", true, {}, {}, {}, {}, {}},
         {"missing a job", &SampleMinimum, "1-1 2-2 3-3", V::Wrong, "", "", true, {4}, {4}, {}, {}, {}},
@@ -356,6 +357,16 @@ TEST(CheckAnswer, AgreesWithEveryAssignmentTried)
             EXPECT_EQ(VerdictOf(verdict), right ? CheckVerdict::Right : CheckVerdict::Wrong);
             if (attempt.allowed) {
                 EXPECT_EQ(verdict.total, attempt.total);
+                // With a total written: its own verdict for an optimum added up wrong.
+                std::string pairs = attempt.answer;
+                while (!pairs.empty() && (pairs.back() == ' ' || pairs.back() == ',')) pairs.pop_back();
+                const Decimal off = attempt.total + Decimal::FromInteger(1);
+                EXPECT_EQ(VerdictOf(CheckAnswer(problem, pairs + " = " + attempt.total.ToText('.'))),
+                          right ? CheckVerdict::Right : CheckVerdict::Wrong);
+                EXPECT_EQ(VerdictOf(CheckAnswer(problem, pairs + " = " + off.ToText('.'))),
+                          right ? CheckVerdict::TotalWrong : CheckVerdict::Wrong);
+            } else {
+                EXPECT_EQ(VerdictOf(CheckAnswer(problem, attempt.answer + "= 1")), CheckVerdict::Wrong);
             }
         }
     }
@@ -428,6 +439,38 @@ TEST(AnswerCheckSheet, SaysWhatWasFoundInBothLanguagesForBothMethods)
         const std::string words = Words(c.result.document);
         for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
         EXPECT_EQ(words.find('{'), std::string::npos) << words;
+    }
+}
+
+// An optimal assignment with a wrong total: the verdict says which of the
+// two is wrong, the total of the assignment is said as for any wrong total,
+// and no optimum is offered as if the student's were not one.
+TEST(AnswerCheckSheet, OptimalAssignmentWithAWrongTotalHasItsOwnVerdict)
+{
+    const auto en = SheetLanguage::English;
+    const auto tr = SheetLanguage::Turkish;
+    const auto max = ObjectiveMode::Maximum;
+    const SheetCase cases[] = {
+        {"textbook, the method's own optimum", OfTextbook(FiveByThree, "1-5 2-4 3-2 = 4", en),
+         {"The total written, 4, is wrong: this assignment totals 3.", "This assignment is optimal (best total 3).",
+          "Verdict: the assignment is optimal, but the total is wrong."}},
+        {"textbook, another optimum", OfTextbook(ThreeByFour, "3-3 4-1 2-2 = 17", tr),
+         {"Yazılan toplam 17 yanlış: bu atamanın toplamı 18.", "Sonuç: atama en iyi, ama toplam yanlış."}},
+        {"the program's", OfProgram(max, "1-2 2-1 3-4 4-3 = 54", tr),
+         {"Yazılan toplam 54 yanlış: bu atamanın toplamı 55.", "Bu atama en iyidir (en iyi toplam 55).",
+          "Sonuç: atama en iyi, ama toplam yanlış."}},
+        {"the program's, in English", OfProgram(max, "1-2 2-3 3-4 4-1 = 5", en),
+         {"The total written, 5, is wrong: this assignment totals 55.",
+          "Verdict: the assignment is optimal, but the total is wrong."}},
+    };
+    for (const SheetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result.verdict, CheckVerdict::TotalWrong);
+        const std::string words = Words(c.result.document);
+        for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
+        for (const std::string offered : {"An optimal assignment:", "Bir en iyi atama:", "Verdict: wrong.", "Sonuç: yanlış."}) {
+            EXPECT_EQ(words.find(offered), std::string::npos) << words;
+        }
     }
 }
 
