@@ -24,6 +24,9 @@ bool WithinLimits(const TextbookExerciseKind& kind)
            kind.low >= -MaxInputMagnitude && kind.high <= MaxInputMagnitude;
 }
 
+// The adjusted matrices the search for same rounds may spend on one problem.
+constexpr std::size_t SameRoundsWalkBudget = CoverWalkBudget / 10;
+
 bool RoundsMatch(std::size_t rounds, const TextbookExerciseKind& kind)
 {
     const auto r = static_cast<long long>(rounds);
@@ -215,7 +218,10 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
         if (!RoundsMatch(exercise.run.AdjustmentRounds(), kind)) continue;
         if (kind.sameRounds) {
             // An adjusted matrix of the walks costs about a tenth of a run.
-            const CoverRoundsRange range = WalkCoverRounds(exercise.run);
+            // A problem whose walks outgrow the smaller budget is passed
+            // over: half of all 12 × 12 ones agree within it, so waiting
+            // for the rest would only make a sheet slower.
+            const CoverRoundsRange range = WalkCoverRounds(exercise.run, SameRoundsWalkBudget);
             search.runWork += runWork * range.work / 10;
             if (!range.computed || range.fewest != range.most) continue;
         }

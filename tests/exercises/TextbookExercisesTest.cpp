@@ -142,6 +142,7 @@ TEST(TextbookExercises, SameRoundsKeepsOnlyProblemsEveryCoverAgreesOn)
         {"5x5, one or more, maximum", Kind(5, 5, 0, Maximum, 1, -1), 8},
         {"6x6, three rounds, forbidden cells", Kind(6, 6, 4, Minimum, 3, 3), 4},
         {"3x5, one round, values 0 to 9", Kind(3, 5, 2, Maximum, 1, 1, OptimumCount::Unique, 0, 9), 4},
+        {"12x12, two rounds or more", Kind(12, 12, 0, Minimum, 2, -1), 4},
     };
     for (const KindCase& c : cases) {
         bool plainDiffers = false;
