@@ -18,8 +18,8 @@ namespace {
 // Each option sets one of these; an option that sets one already set is
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
-enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, SameRounds, Exhaustive,
-                     Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
+enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
+                     SameRounds, Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.

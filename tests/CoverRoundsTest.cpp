@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -142,7 +144,8 @@ TEST_P(CoverRoundsRangeTest, AgreesWithEveryLineSetTriedInTurn)
 INSTANTIATE_TEST_SUITE_P(Fixtures, CoverRoundsRangeTest, testing::ValuesIn(RangeCases),
                          [](const testing::TestParamInfo<RangeCase>& param) {
                              std::string name = param.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 
