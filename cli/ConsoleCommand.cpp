@@ -19,7 +19,7 @@ namespace {
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
 enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
-                     Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
+                     SameRounds, Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.
@@ -36,6 +36,7 @@ struct GivenOptions {
     std::optional<std::pair<std::int64_t, std::int64_t>> range; // lowest, highest
     std::optional<std::pair<int, int>> rounds;                  // fewest, most (-1: no most)
     std::optional<OptimumCount> optima;
+    bool sameRounds = false;
     bool exhaustive = false;
     std::optional<std::pair<std::size_t, std::size_t>> size; // rows, columns
     std::optional<std::size_t> blocked;
@@ -276,6 +277,11 @@ const OptionSpec Options[] = {
          given.optima = OptimumCount::Several;
          return std::string();
      }},
+    {"--same-rounds", "", Setting::SameRounds, nullptr, &ConsoleTexts::sameRoundsOption,
+     [](GivenOptions& given, std::string_view, Language) {
+         given.sameRounds = true;
+         return std::string();
+     }},
     {"--exhaustive", "", Setting::Exhaustive, nullptr, &ConsoleTexts::exhaustiveOption,
      [](GivenOptions& given, std::string_view, Language) {
          given.exhaustive = true;
@@ -402,7 +408,7 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
     if (given.json && (given.trace || sheet)) return std::string(texts.jsonWithOthers);
     if (given.trace && sheet) return std::string(texts.traceWithSheets);
     if (given.exercises && (given.check || given.file)) return std::string(texts.exercisesReadNoInput);
-    const bool kindGiven = given.seed || given.range || given.rounds || given.optima || given.exhaustive;
+    const bool kindGiven = given.seed || given.range || given.rounds || given.optima || given.sameRounds || given.exhaustive;
     if (!given.exercises && (kindGiven || given.key)) return std::string(texts.exerciseKindNeedsExercises);
     if (!given.exercises && (given.students || given.versions || given.moodle)) {
         return std::string(texts.classNeedsExercises);
@@ -422,6 +428,7 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         const bool textbook = MethodOf(given) == SheetMethod::Textbook;
         const auto [rows, columns] = given.size.value_or(std::pair<std::size_t, std::size_t>{4, 4});
         if (textbook && given.exhaustive) return std::string(texts.exhaustiveNeedsProgram);
+        if (!textbook && given.sameRounds) return std::string(texts.sameRoundsNeedsTextbook);
         if (!textbook && (rows != 4 || columns != 4 || given.blocked.value_or(0) != 0)) {
             return std::string(texts.programIsFourByFour);
         }
@@ -455,6 +462,7 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         if (given.rounds) std::tie(command.kind.minRounds, command.kind.maxRounds) = *given.rounds;
         command.kind.optima = given.optima.value_or(OptimumCount::Any);
         command.kind.exhaustive = given.exhaustive;
+        command.sameRounds = given.sameRounds;
         command.count = *given.exercises;
         command.seed = given.seed.value_or(1);
         command.document = !given.key         ? ExerciseDocument::Sheet

@@ -80,6 +80,9 @@ struct ExercisesCommand {
     std::size_t rows = 4;
     std::size_t columns = 4;
     std::size_t blocked = 0;
+    // The textbook method's problems only where every cover of fewest lines
+    // gives the same rounds (--same-rounds).
+    bool sameRounds = false;
     // A version per student (--students, a file or "-" for standard input)
     // or anonymous versions (--versions); neither: one sheet.
     std::optional<std::string> studentsFile{};

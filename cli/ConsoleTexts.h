@@ -83,6 +83,7 @@ struct ConsoleTexts {
     SheetText roundsOption;
     SheetText uniqueOption;
     SheetText multipleOption;
+    SheetText sameRoundsOption;
     SheetText exhaustiveOption;
     SheetText sizeValue;
     SheetText sizeOption;
@@ -141,6 +142,7 @@ struct ConsoleTexts {
     SheetText worksheetNeedsKey;
     SheetText methodNeedsSheet;
     SheetText exhaustiveNeedsProgram;
+    SheetText sameRoundsNeedsTextbook;
     SheetText programIsFourByFour;
     SheetText classNeedsTextbook;
     SheetText moodleWithKey;

@@ -171,6 +171,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& st
     kind.minRounds = command.kind.minRounds;
     kind.maxRounds = command.kind.maxRounds;
     kind.optima = command.kind.optima;
+    kind.sameRounds = command.sameRounds;
     if (command.studentsFile || command.versions > 0) return RunClassExercises(command, kind, standardInput, out, language);
     const TextbookExerciseSearch search = SearchTextbookExercises(kind, command.count, command.seed);
     if (search.exercises.size() < command.count) return TooFewExercises(search.exercises.size(), command.count, language);

@@ -1,6 +1,7 @@
 #include "TextbookExercises.h"
 
 #include "ClassTexts.h"
+#include "CoverRounds.h"
 #include "ExerciseRandom.h"
 #include "PracticeLink.h"
 #include "QrCode.h"
@@ -22,6 +23,9 @@ bool WithinLimits(const TextbookExerciseKind& kind)
            kind.blocked <= MaxBlockedCells(kind.rows, kind.columns) && kind.low <= kind.high &&
            kind.low >= -MaxInputMagnitude && kind.high <= MaxInputMagnitude;
 }
+
+// The adjusted matrices the search for same rounds may spend on one problem.
+constexpr std::size_t SameRoundsWalkBudget = CoverWalkBudget / 10;
 
 bool RoundsMatch(std::size_t rounds, const TextbookExerciseKind& kind)
 {
@@ -212,6 +216,15 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
             }
         }
         if (!RoundsMatch(exercise.run.AdjustmentRounds(), kind)) continue;
+        if (kind.sameRounds) {
+            // An adjusted matrix of the walks costs about a tenth of a run.
+            // A problem whose walks outgrow the smaller budget is passed
+            // over: half of all 12 × 12 ones agree within it, so waiting
+            // for the rest would only make a sheet slower.
+            const CoverRoundsRange range = WalkCoverRounds(exercise.run, SameRoundsWalkBudget);
+            search.runWork += runWork * range.work / 10;
+            if (!range.computed || range.fewest != range.most) continue;
+        }
         exercise.optima = FindOptima(exercise.problem, ListedOptima);
         if (!OptimaMatch(exercise.optima.count, kind.optima)) continue;
         seen.insert(KeyOf(exercise.problem));
@@ -340,6 +353,7 @@ SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, 
 {
     SheetDocument document = TextbookKeyHeader(kind, seed, language);
     AddTextbookKeyTable(document, exercises, language, 2);
+    AddTextbookKeySteps(document, exercises, language, 2);
     if (withWorksheets) AddTextbookKeySolutions(document, exercises, language, {});
     return document;
 }
@@ -352,8 +366,10 @@ SheetDocument TextbookKeyHeader(const TextbookExerciseKind& kind, std::uint64_t 
     const std::string optima = kind.optima == OptimumCount::Unique    ? "; " + std::string(sheet.uniqueYes)
                                : kind.optima == OptimumCount::Several ? "; " + std::string(sheet.uniqueNo)
                                                                       : std::string();
+    const std::string rounds =
+        kind.sameRounds ? Fill(texts.keySameRounds, {RoundsText(kind, sheet)}) : RoundsText(kind, sheet);
     document.Add(ParagraphBlock{Fill(texts.keySettings, {NumberText(kind.rows), NumberText(kind.columns), NumberText(kind.blocked),
-                                                         NumberText(kind.low), NumberText(kind.high), RoundsText(kind, sheet),
+                                                         NumberText(kind.low), NumberText(kind.high), rounds,
                                                          GoalText(kind, sheet), optima, std::to_string(seed)})});
     document.Add(ParagraphBlock{std::string(texts.pairConvention)});
     return document;
@@ -394,6 +410,60 @@ void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExer
             document.Add(ParagraphBlock{Fill(texts.optimaMore, {std::to_string(found.count - found.listed.size())})});
         }
     }
+}
+
+namespace {
+
+// Values in a table's cell, apart by spaces: the Turkish decimal mark is a
+// comma.
+std::string ValuesText(const std::vector<Decimal>& values, const TextbookTexts& texts)
+{
+    std::string text;
+    for (const Decimal& value : values) text += (text.empty() ? "" : " ") + value.ToText(PointOf(texts));
+    return text;
+}
+
+std::string RoundLinesText(const TextbookRun& run, const TextbookTexts& texts)
+{
+    std::string text;
+    for (const TextbookRound& round : run.rounds) {
+        if (!round.cover || !round.adjustment) continue;
+        text += (text.empty() ? "" : "; ") + Fill(texts.keyRoundLines, {NumberText(round.cover->LineCount()),
+                                                                        round.adjustment->theta.ToText(PointOf(texts))});
+    }
+    return text.empty() ? std::string(texts.noneShort) : text;
+}
+
+} // namespace
+
+void AddTextbookKeySteps(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                         int headingLevel)
+{
+    const TextbookTexts& texts = TextbookTextsFor(language);
+    const SheetTexts& sheet = TextsFor(language);
+    document.Add(HeadingBlock{headingLevel, std::string(texts.keyStepsHeading)});
+    document.Add(ParagraphBlock{std::string(texts.keyStepsIntro)});
+    TableBlock table;
+    table.header = {std::string(sheet.keyExercise), std::string(texts.keyRowMinima), std::string(texts.keyColumnMinima),
+                    std::string(texts.keyRoundsLines), std::string(sheet.keyTotal)};
+    table.numeric = {true, false, false, false, true};
+    std::vector<std::string> ranges;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const TextbookRun& run = exercises[i].run;
+        table.rows.push_back({NumberText(i + 1), ValuesText(run.rowReduction.minima, texts),
+                              ValuesText(run.columnReduction.minima, texts), RoundLinesText(run, texts),
+                              run.total.ToText(PointOf(texts))});
+        const std::size_t ticking = run.AdjustmentRounds();
+        const CoverRoundsRange range = WalkCoverRounds(run);
+        if (!range.computed) {
+            ranges.push_back(Fill(texts.keyRoundsUnknown, {Heading(i, sheet), NumberText(ticking)}));
+        } else if (range.fewest != ticking || range.most != ticking) {
+            ranges.push_back(Fill(texts.keyRoundsRange, {Heading(i, sheet), NumberText(ticking), NumberText(range.fewest),
+                                                         NumberText(range.most)}));
+        }
+    }
+    document.Add(table);
+    for (std::string& range : ranges) document.Add(ParagraphBlock{std::move(range)});
 }
 
 void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,

@@ -27,6 +27,9 @@ struct TextbookExerciseKind {
     int minRounds = 0;  // adjustment rounds of the textbook run, from minRounds
     int maxRounds = -1; // to maxRounds; -1: no upper limit
     OptimumCount optima = OptimumCount::Any;
+    // Only problems whose rounds come out the same whichever cover of fewest
+    // lines a student draws in each round, worked out in full (for exams).
+    bool sameRounds = false;
 };
 
 // The most forbidden cells a problem of this shape can hold and still have an
@@ -103,6 +106,11 @@ SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, 
 // heading begun with namePrefix.
 SheetDocument TextbookKeyHeader(const TextbookExerciseKind& kind, std::uint64_t seed, SheetLanguage language);
 void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                         int headingLevel);
+// For partial credit: per problem the row and column minima, each round's
+// lines and θ as the ticking draws them, and the total; and where other
+// covers of fewest lines give other round counts, their fewest and most.
+void AddTextbookKeySteps(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
                          int headingLevel);
 void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,
                              SheetLanguage language, std::string_view namePrefix);

@@ -442,6 +442,7 @@
     if (textbook()) {
       args.push('--size', `${byId('exerciseRows').value}x${byId('exerciseColumns').value}`);
       if (byId('exerciseBlocked').value !== '0') args.push('--blocked', byId('exerciseBlocked').value);
+      if (byId('exerciseSameRounds').checked) args.push('--same-rounds');
     } else if (byId('exerciseExhaustive').checked) {
       args.push('--exhaustive');
     }
@@ -587,6 +588,7 @@
   function showMethod() {
     ['exerciseRows', 'exerciseColumns', 'exerciseBlocked'].forEach((id) => { byId(id).disabled = !textbook(); });
     byId('exerciseExhaustive').disabled = textbook();
+    byId('exerciseSameRounds').disabled = !textbook();
     classSelect.disabled = !textbook();
     showClass();
     showFieldErrors(fieldErrors(), markedFields());

@@ -151,6 +151,15 @@ struct TextbookTexts {
                            // {7} the goal, {8} "; " and the optima asked for, or nothing, {9} the seed
     SheetText keyOptimaIntro;
     SheetText keyOptimaOf; // {1} the exercise, {2} how many optima
+    SheetText keySameRounds; // {1} the rounds asked for, when every cover of fewest lines gives them alike
+    SheetText keyStepsHeading;
+    SheetText keyStepsIntro;
+    SheetText keyRowMinima;
+    SheetText keyColumnMinima;
+    SheetText keyRoundsLines;
+    SheetText keyRoundLines;    // {1} the round's lines, {2} its θ
+    SheetText keyRoundsRange;   // {1} the exercise, {2} rounds by ticking, {3} fewest, {4} most with other covers
+    SheetText keyRoundsUnknown; // {1} the exercise, {2} rounds by ticking
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);

@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ToolTest,
     testing::Values(
         ToolCase{"Found", {}, Sample, ExitStatus::Success, "48 toplam en kısa süre", ""},
+        ToolCase{"SameRoundsReachesTheKey", {"--exercises=2", "--size=4x5", "--rounds=2", "--same-rounds", "--key"}, "",
+                 ExitStatus::Success, "düzeltme turu: 2, en az çizgili her örtüyle aynı;", ""},
         ToolCase{"FoundMaximum", {"--max", "--trace"}, Sample, ExitStatus::Success, "55 toplam", ""},
         ToolCase{"ByteOrderMarkDropped", {"--trace"}, "\xef\xbb\xbf" + Sample, ExitStatus::Success, "48 toplam", ""},
         ToolCase{"ByteOrderMarkOnlyAtTheStart", {"--trace"}, "1;\xef\xbb\xbf" "2;\n", ExitStatus::Refused,
@@ -247,6 +249,11 @@ TEST(ConsoleTool, RefusesImpossibleCombinationsBeforeAnyWork)
         {{"--exercises=1", "-"}, noInput},
         {{"--key"}, needsExercises},
         {{"--unique"}, needsExercises},
+        {{"--same-rounds"}, needsExercises},
+        {{"--exercises=1", "--same-rounds", "--same-rounds"}, "'--same-rounds" + once},
+        {{"--exercises=1", "--method=program", "--same-rounds"},
+         "--same-rounds yalnız ders kitabı yöntemiyle (--method=textbook) kullanılır: programın yöntemi çizgilerini kendi "
+         "yoluyla çizer"},
         {{"--worksheet", "--exhaustive"}, needsExercises},
         {{"--check=1-1", "--seed=3"}, needsExercises},
         {{"--check=1-1", "--worksheet"}, "--check ve --worksheet birlikte kullanılamaz"},
@@ -443,6 +450,9 @@ TEST(ConsoleCommand, ReadsTheExercisesKind)
          {exactly, 1000, 18446744073709551615u, ExerciseDocument::Key, {SheetFormat::Text, SheetLanguage::English}}},
         {{"--exercises=2", "--method=textbook", "--size=12x1", "--blocked=11"}, Language::Turkish,
          {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Textbook, 12, 1, 11}},
+        {{"--exercises=2", "--same-rounds", "--size=4x5"}, Language::Turkish,
+         {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Textbook, 4, 5, 0,
+          true}},
         {{"--exercises=2", "--method=program", "--size=4x4", "--blocked=0"}, Language::Turkish,
          {ExerciseKind{}, 2, 1, ExerciseDocument::Sheet, {SheetFormat::Text, SheetLanguage::Turkish}, SheetMethod::Program}},
     };
@@ -468,6 +478,7 @@ TEST(ConsoleCommand, ReadsTheExercisesKind)
         EXPECT_EQ(exercises->output.format, c.expected.output.format);
         EXPECT_EQ(exercises->output.language, c.expected.output.language);
         EXPECT_EQ(exercises->method, c.expected.method);
+        EXPECT_EQ(exercises->sameRounds, c.expected.sameRounds);
         EXPECT_EQ(exercises->rows, c.expected.rows);
         EXPECT_EQ(exercises->columns, c.expected.columns);
         EXPECT_EQ(exercises->blocked, c.expected.blocked);

@@ -223,12 +223,13 @@ std::vector<std::vector<Problem>> SheetProblems(const SheetDocument& sheets, con
     return problems;
 }
 
-// The key's totals, student by student, as its tables give them.
+// The key's totals, student by student, as its tables of assignments give
+// them (not those of the steps for partial credit).
 std::vector<std::vector<std::string>> KeyTotals(const SheetDocument& key)
 {
     std::vector<std::vector<std::string>> totals;
     for (const SheetBlock& block : key.blocks) {
-        if (const auto* table = std::get_if<TableBlock>(&block)) {
+        if (const auto* table = std::get_if<TableBlock>(&block); table && table->header[1] == "Atama (iş-makina)") {
             totals.emplace_back();
             for (const auto& row : table->rows) totals.back().push_back(row[2]);
         }

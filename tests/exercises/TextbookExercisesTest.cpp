@@ -1,4 +1,5 @@
 #include "AssignmentOracle.h"
+#include "CoverRounds.h"
 #include "Formats.h"
 #include "SheetWords.h"
 #include "TextbookExercises.h"
@@ -130,6 +131,43 @@ TEST(TextbookExercises, TwoOrThreeRoundsAreCheapInSixBySix)
     }
 }
 
+// For exams: with sameRounds every problem takes its rounds whichever cover
+// of fewest lines is drawn, over seeds and kinds where, without it, some
+// problems of the same seeds do not.
+TEST(TextbookExercises, SameRoundsKeepsOnlyProblemsEveryCoverAgreesOn)
+{
+    using enum ObjectiveMode;
+    const KindCase cases[] = {
+        {"4x5, two rounds", Kind(4, 5, 0, Minimum, 2, 2), 8},
+        {"5x5, one or more, maximum", Kind(5, 5, 0, Maximum, 1, -1), 8},
+        {"6x6, three rounds, forbidden cells", Kind(6, 6, 4, Minimum, 3, 3), 4},
+        {"3x5, one round, values 0 to 9", Kind(3, 5, 2, Maximum, 1, 1, OptimumCount::Unique, 0, 9), 4},
+        {"12x12, two rounds or more", Kind(12, 12, 0, Minimum, 2, -1), 4},
+    };
+    for (const KindCase& c : cases) {
+        bool plainDiffers = false;
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(c.name + ", seed " + std::to_string(seed));
+            TextbookExerciseKind same = c.kind;
+            same.sameRounds = true;
+            const TextbookExerciseSearch search = SearchTextbookExercises(same, c.count, seed);
+            ASSERT_EQ(search.exercises.size(), c.count) << search.draws << " draws, " << search.runs << " runs";
+            ExpectAllOfTheKind(search.exercises, same);
+            for (const TextbookExercise& exercise : search.exercises) {
+                const CoverRoundsRange range = WalkCoverRounds(SolveTextbook(exercise.problem));
+                EXPECT_TRUE(range.computed);
+                EXPECT_EQ(range.fewest, exercise.run.AdjustmentRounds());
+                EXPECT_EQ(range.most, exercise.run.AdjustmentRounds());
+            }
+            for (const TextbookExercise& exercise : SearchTextbookExercises(c.kind, c.count, seed).exercises) {
+                const CoverRoundsRange range = WalkCoverRounds(exercise.run);
+                plainDiffers = plainDiffers || !range.computed || range.fewest != range.most;
+            }
+        }
+        EXPECT_TRUE(plainDiffers) << c.name << ": the kind tells nothing apart";
+    }
+}
+
 // Among wide ranges ties are too rare to wait for: after a fixed number of
 // plain draws the generator plants one, so each exercise costs a bounded
 // number of draws.
@@ -245,6 +283,54 @@ TEST(TextbookAnswerKey, WritesPairsJobFirst)
     const TextbookExerciseKind kind = Kind(2, 3, 0);
     const std::string key = Words(TextbookAnswerKey({exercise}, kind, 1, SheetLanguage::English, false));
     EXPECT_NE(key.find("1  1-2 2-1  3  "), std::string::npos) << key;
+}
+
+// The first eight 4 × 5 problems of two rounds (seed 1): the minima, each
+// round's lines and θ and the total per problem, then the problems whose
+// rounds another cover of fewest lines changes.
+TEST(TextbookAnswerKey, GivesTheStepsForPartialCredit)
+{
+    const TextbookExerciseKind kind = Kind(4, 5, 0, ObjectiveMode::Minimum, 2, 2);
+    const TextbookExerciseSearch search = SearchTextbookExercises(kind, 8, 1);
+    ASSERT_EQ(search.exercises.size(), 8u);
+    const std::string english = Words(TextbookAnswerKey(search.exercises, kind, 1, SheetLanguage::English, false));
+    const std::size_t steps = english.find("Steps for partial credit\n");
+    ASSERT_NE(steps, std::string::npos) << english;
+    EXPECT_EQ(english.substr(steps),
+              "Steps for partial credit\n"
+              "Per exercise: the smallest value of each row (the row step) and of each column (the column step), "
+              "each adjustment round's lines and θ as the ticking draws them, and the total.\n"
+              "1  3 5 1 1 0  0 0 0 0 0  3 (θ = 1); 4 (θ = 2)  14\n"
+              "2  1 1 2 5 0  0 0 0 0 0  4 (θ = 1); 4 (θ = 1)  11\n"
+              "3  3 2 1 4 0  0 0 0 0 0  4 (θ = 1); 4 (θ = 1)  12\n"
+              "4  7 8 1 4 0  0 0 0 0 0  4 (θ = 1); 4 (θ = 4)  25\n"
+              "5  4 3 1 3 0  0 0 0 0 0  4 (θ = 1); 4 (θ = 1)  13\n"
+              "6  6 3 7 4 0  0 0 0 0 0  4 (θ = 2); 4 (θ = 2)  24\n"
+              "7  8 1 1 12 0  0 0 0 0 0  4 (θ = 2); 4 (θ = 3)  27\n"
+              "8  4 2 3 1 0  0 0 0 0 0  4 (θ = 3); 4 (θ = 1)  14\n"
+              "Exercise 2: adjustment rounds by ticking: 2; with any cover of fewest lines in each round: from 1 to 2.\n"
+              "Exercise 4: adjustment rounds by ticking: 2; with any cover of fewest lines in each round: from 1 to 2.\n"
+              "Exercise 5: adjustment rounds by ticking: 2; with any cover of fewest lines in each round: from 1 to 2.\n"
+              "Exercise 7: adjustment rounds by ticking: 2; with any cover of fewest lines in each round: from 2 to 3.\n"
+              "Exercise 8: adjustment rounds by ticking: 2; with any cover of fewest lines in each round: from 1 to 3.\n");
+    const std::string turkish = Words(TextbookAnswerKey(search.exercises, kind, 1, SheetLanguage::Turkish, false));
+    EXPECT_NE(turkish.find("Alıştırma 8: işaretlemeyle düzeltme turu: 2; her turda en az çizgili herhangi bir örtüyle: 1 "
+                           "ile 3 arası.\n"),
+              std::string::npos)
+        << turkish;
+    EXPECT_EQ(turkish.find("Alıştırma 1: işaretlemeyle"), std::string::npos) << "a range only where it differs";
+
+    // Decimals with the sheet's own mark, no adjustment said as none, and the
+    // kind that asks for the same rounds says so in the settings.
+    Problem problem{2, 2, {}, ObjectiveMode::Minimum};
+    for (const char* units : {"25000", "10000", "40000", "5000"}) problem.cells.push_back(Decimal::FromUnits(std::stoll(units)));
+    TextbookExercise exercise{problem, SolveTextbook(problem), {}};
+    exercise.optima = FindOptima(exercise.problem, ListedOptima);
+    TextbookExerciseKind same = Kind(2, 2, 0, ObjectiveMode::Minimum, 0, 0);
+    same.sameRounds = true;
+    const std::string decimals = Words(TextbookAnswerKey({exercise}, same, 1, SheetLanguage::Turkish, false));
+    EXPECT_NE(decimals.find("1  1 0,5  1,5 0  yok  3\n"), std::string::npos) << decimals;
+    EXPECT_NE(decimals.find("düzeltme turu: 0, en az çizgili her örtüyle aynı;"), std::string::npos) << decimals;
 }
 
 TEST(TextbookAnswerKey, SaysHowManyOptimaItDoesNotList)

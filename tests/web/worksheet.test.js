@@ -92,11 +92,12 @@ test('exercises: sheet and key as previewed, downloaded and printed', async () =
   await page.fill('#exerciseHigh', '9');
   await page.selectOption('#exerciseRounds', '1');
   await page.selectOption('#exerciseOptimum', '--unique');
+  await page.check('#exerciseSameRounds');
   await page.check('#exerciseFullKey');
   await page.click('#exerciseMake');
   await page.waitForSelector('#exerciseOutput:not([hidden])');
   const sheetArgs = ['--exercises', '4', '--seed', '7', '--max', '--range', '0..9', '--rounds', '1', '--unique',
-    '--method', 'textbook', '--size', '3x5', '--blocked', '2'];
+    '--method', 'textbook', '--size', '3x5', '--blocked', '2', '--same-rounds'];
   const keyArgs = [...sheetArgs, '--key', '--worksheet'];
   const expected = (args, format) => runCli([...args, '--format', format, '--lang', 'tr'], '').out;
   assert.equal(await page.evaluate(() => document.getElementById('exerciseSheetPreview').srcdoc), expected(sheetArgs, 'html'));
