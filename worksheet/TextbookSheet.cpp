@@ -428,10 +428,19 @@ void AddWhy(SheetDocument& document, const TextbookRun& run, const TextbookPrice
         block.columnMargin[i] = names.Text(prices.columns[i]);
     }
     document.Add(block);
+    // The sums written out while they are short, as in the list of optima:
+    // three sums of twelve long values leave a paragraph LaTeX cannot break.
     std::vector<Decimal> costs;
     for (std::size_t r = 0; r < side; ++r) costs.push_back(*PricedMatrix(run).At(r, *last.assignment.boxed[r]));
-    document.Add(ParagraphBlock{Fill(texts.whyEquality, {names.Sum(prices.rows), names.Sum(prices.columns), names.Text(prices.bound),
-                                                        names.Sum(costs)})});
+    Decimal rows;
+    Decimal columns;
+    for (std::size_t i = 0; i < side; ++i) {
+        rows += prices.rows[i];
+        columns += prices.columns[i];
+    }
+    document.Add(ParagraphBlock{side <= 6 ? Fill(texts.whyEquality, {names.Sum(prices.rows), names.Sum(prices.columns),
+                                                                     names.Text(prices.bound), names.Sum(costs)})
+                                          : Fill(texts.whyEqualityLong, {names.Text(rows), names.Term(columns), names.Text(prices.bound)})});
     if (run.conversion) {
         const std::size_t pairs = std::min(run.balancing.realRows, run.balancing.realColumns);
         document.Add(ParagraphBlock{Fill(texts.whyMaximum, {NumberText(pairs), names.Term(run.conversion->largest),

@@ -121,6 +121,7 @@ struct TextbookTexts {
     SheetText rowPrice;    // the margin of the rows' prices
     SheetText columnPrice; // the margin of the columns' prices
     SheetText whyEquality; // {1} the rows' prices as a sum, {2} the columns', {3} Σu + Σv, {4} the assignment's cells as a sum
+    SheetText whyEqualityLong; // beyond six rows, without the sums: {1} Σu, {2} Σv, {3} Σu + Σv
     SheetText whyMaximum;  // {1} the real pairs, {2} the largest value, {3} Σu + Σv, {4} the total
     SheetText whyKonig;        // {1} n
     SheetText whyKonigEarlier; // {1} the round, {2} its lines, {3} n
