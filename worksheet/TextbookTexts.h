@@ -168,7 +168,8 @@ struct TextbookTexts {
     SheetText keyOptimaOf; // {1} the exercise, {2} how many optima
     SheetText keyPricesHeading;
     SheetText keyPricesIntro;
-    SheetText keyPricesBound;
+    SheetText keyPricesMaximum;
+    SheetText keyPricesOf; // {1} the exercise, {2} the rows' prices, {3} the columns', {4} Σu + Σv
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);
