@@ -230,7 +230,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
           "\nThe lower bound rises by θ · (n − lines) = 2 · (4 − 3) = 2: Σu + Σv = 7 + 2 = 9.",
           "everything here is on the converted values (largest − value, dummy cells 0)",
           "its cost, 7 + 2 + 0 + 0 = 9, is exactly Σu + Σv = (7 + 5 + 2 + 0) + (0 + 0 + (-2) + (-3)) = 9.",
-          "there are 3 real pairs, so the largest total is 3 · 9 − 9 = 18.",
+          "so the largest total is (real pairs) · (largest value) − (Σu + Σv) = 3 · 9 − 9 = 18.",
           "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros"}},
         {"wide5x3", SheetLanguage::Turkish,
          {"Alt sınır: Σu + Σv = 0 + (1 + 2,25 + 1,5 + 0 + 0) = 4,75.",
