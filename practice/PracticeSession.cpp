@@ -739,6 +739,11 @@ std::string AnswerPracticeRequest(std::string_view request)
         check = ReadStep(fields, *value, "check");
         if (!check) return ErrorAnswer(fields.Error(), fields.At());
     }
+    if (const JsonValue* value = root.Find("tries"); value != nullptr && value->type != JsonValue::Type::Null) {
+        std::size_t tries = 0;
+        if (!fields.Whole(*value, "tries", 0, MaxPracticeSteps, tries)) return ErrorAnswer(fields.Error(), fields.At());
+        if (check) check->tries = tries;
+    }
     std::optional<int> hintLevel;
     if (const JsonValue* value = root.Find("hint"); value != nullptr && value->type != JsonValue::Type::Null) {
         int level = 0;

@@ -28,6 +28,10 @@
 //                  refused (better made off the page's main thread);
 //   "steps": the student's accepted steps, in order (optional);
 //   "check": a step to check (optional);
+//   "tries": how many wrong answers the student has already given to the
+//     step being checked (optional, 0 to MaxPracticeSteps, the default 0): a
+//     first wrong θ or total is answered with the rule and the cells to look
+//     at, the right value only from the next wrong try on;
 //   "hint": 1, 2 or 3, a hint for the step due (optional).
 // A student step: {"kind": StepName, ...}; matrices as arrays of rows of
 // values (decimal texts or numbers, null or "M" for a forbidden cell),

@@ -74,6 +74,13 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::ForbiddenChanged: return Fill(texts.forbiddenChanged, {cells});
     case StepFaultKind::NegativeValue: return Fill(texts.negativeValue, {cells});
     case StepFaultKind::NotLargestMinus: return Fill(texts.notLargestMinus, {value(fault.expected), cells});
+    case StepFaultKind::NotRowLargestMinus: return Fill(texts.notRowLargestMinus, {cells});
+    case StepFaultKind::NotColumnLargestMinus: return Fill(texts.notColumnLargestMinus, {cells});
+    case StepFaultKind::NotNegated: return Fill(texts.notNegated, {cells});
+    case StepFaultKind::DummyCells:
+        return Fill(state.next == PracticeStepKind::Conversion ? texts.dummyConversion : texts.dummyReduction, {cells});
+    case StepFaultKind::ColumnStepFirst: return std::string(texts.columnStepFirst);
+    case StepFaultKind::BothReductions: return std::string(texts.bothReductions);
     case StepFaultKind::LineNotByMinimum:
         return state.next == PracticeStepKind::ColumnStep
                    ? Fill(texts.columnNotByMinimum, {column, value(fault.given), value(fault.expected)})
@@ -93,12 +100,26 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::NotOptimalClaimed: return Fill(texts.notOptimalClaimed, {Number(fault.expectedCount)});
     case StepFaultKind::LineOutOfRange: return Fill(texts.lineOutOfRange, {Number(line + 1), side});
     case StepFaultKind::ZeroUncovered: return Fill(texts.zeroUncovered, {cells});
-    case StepFaultKind::TooManyLines: return Fill(texts.tooManyLines, {Number(fault.givenCount), Number(fault.expectedCount)});
+    case StepFaultKind::TooManyLines: {
+        if (fault.rows.empty() && fault.columns.empty()) {
+            return Fill(texts.tooManyLines, {Number(fault.givenCount), Number(fault.expectedCount)});
+        }
+        std::string lines;
+        for (const auto& [indices, text] : {std::pair{&fault.rows, texts.lineRow}, std::pair{&fault.columns, texts.lineColumn}}) {
+            for (std::size_t index : *indices) {
+                if (!lines.empty()) lines += texts.listSeparator;
+                lines += Fill(text, {Number(index + 1)});
+            }
+        }
+        return Fill(texts.tooManyLinesRedundant, {Number(fault.givenCount), Number(fault.expectedCount), lines});
+    }
     case StepFaultKind::ThetaNotSmallest: return Fill(texts.thetaNotSmallest, {value(fault.given), value(fault.expected), cells});
     case StepFaultKind::ThetaFromCovered: return Fill(texts.thetaFromCovered, {value(fault.given), cells});
+    case StepFaultKind::ThetaRule: return Fill(texts.thetaRule, {value(fault.given), cells});
     case StepFaultKind::UncoveredNotReduced: return Fill(texts.uncoveredNotReduced, {value(fault.expected), cells});
     case StepFaultKind::CrossingNotIncreased: return Fill(texts.crossingNotIncreased, {value(fault.expected), cells});
     case StepFaultKind::CoveredChanged: return Fill(texts.coveredChanged, {cells});
+    case StepFaultKind::CoveredReduced: return Fill(texts.coveredReduced, {value(fault.expected), cells});
     case StepFaultKind::AnswerUnreadable: return Fill(texts.answerUnreadable, {Number(fault.position + 1), fault.found});
     case StepFaultKind::MissingJob: return Fill(texts.missingJob, {Number(line + 1)});
     case StepFaultKind::IdleMachine: return Fill(texts.idleMachine, {Number(line + 1)});
@@ -106,8 +127,10 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::RepeatedMachine: return Fill(texts.repeatedMachine, {Number(line + 1)});
     case StepFaultKind::ForbiddenPair: return Fill(texts.forbiddenPair, {cells});
     case StepFaultKind::PairNotOnZero: return Fill(texts.pairNotOnZero, {cells});
+    case StepFaultKind::PairsReversed: return Fill(texts.pairsReversed, {cells});
     case StepFaultKind::NotOptimal: return Fill(texts.notOptimal, {value(fault.given), value(fault.expected)});
     case StepFaultKind::TotalWrong: return Fill(texts.totalWrong, {value(fault.given), value(fault.expected)});
+    case StepFaultKind::TotalRule: return Fill(texts.totalRule, {value(fault.given), cells});
     }
     return {};
 }

@@ -55,8 +55,15 @@ struct StepTexts {
     SheetText forbiddenChanged;   // {1} the cells
     SheetText negativeValue;      // {1} the cells
     SheetText notLargestMinus;    // {1} the largest, {2} the cells
+    SheetText notRowLargestMinus;    // {1} the cells
+    SheetText notColumnLargestMinus; // {1} the cells
+    SheetText notNegated;            // {1} the cells
+    SheetText dummyConversion;       // {1} the cells
+    SheetText dummyReduction;        // {1} the cells
     SheetText rowNotByMinimum;    // {1} the row, {2} taken, {3} its smallest
     SheetText columnNotByMinimum; // {1} the column, {2} taken, {3} its smallest
+    SheetText columnStepFirst;
+    SheetText bothReductions;
     SheetText wrongCells;         // {1} the cells
     SheetText cellOutOfRange;     // {1} the cells, {2} the side
     SheetText boxedNotZero;       // {1} the cells
@@ -69,11 +76,16 @@ struct StepTexts {
     SheetText lineOutOfRange;     // {1} the number, {2} the side
     SheetText zeroUncovered;      // {1} the cells
     SheetText tooManyLines;       // {1} drawn, {2} enough
+    SheetText tooManyLinesRedundant; // {1} drawn, {2} enough, {3} the lines that can go
+    SheetText lineRow;               // {1} the row
+    SheetText lineColumn;            // {1} the column
     SheetText thetaNotSmallest;   // {1} given, {2} θ, {3} its cells
     SheetText thetaFromCovered;   // {1} given, {2} the cells
+    SheetText thetaRule;          // {1} given, {2} the uncovered cells
     SheetText uncoveredNotReduced;  // {1} θ, {2} the cells
     SheetText crossingNotIncreased; // {1} θ, {2} the cells
     SheetText coveredChanged;       // {1} the cells
+    SheetText coveredReduced;       // {1} θ, {2} the cells
     SheetText answerUnreadable;     // {1} the character's place from 1, {2} the text
     SheetText missingJob;           // {1} the job
     SheetText idleMachine;          // {1} the machine
@@ -81,8 +93,10 @@ struct StepTexts {
     SheetText repeatedMachine;      // {1} the machine
     SheetText forbiddenPair;        // {1} the cells
     SheetText pairNotOnZero;        // {1} the cells
+    SheetText pairsReversed;        // {1} the cells the pairs name, read as written
     SheetText notOptimal;           // {1} the total, {2} the optimum
     SheetText totalWrong;           // {1} given, {2} the total
+    SheetText totalRule;            // {1} given, {2} the assigned cells
 };
 
 const StepTexts& StepTextsFor(SheetLanguage language);

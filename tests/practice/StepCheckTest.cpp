@@ -129,6 +129,16 @@ StudentStep AnswerStep(const std::string& answer)
     return step;
 }
 
+// The step as handed in after `tries` wrong answers to it.
+StudentStep Tried(StudentStep step, std::size_t tries)
+{
+    step.tries = tries;
+    return step;
+}
+
+// 1 2 3 5 / 2 4 6 7 / 3 6 9 8 to be minimised: balanced with dummy machine 4.
+const Problem WideMinimum = ProblemFromText(ObjectiveMode::Minimum, "1 2 3 5 / 2 4 6 7 / 3 6 9 8");
+
 using K = PracticeStepKind;
 using F = StepFaultKind;
 
@@ -156,7 +166,31 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a real cell not taken from the largest", WideMaximum, K::Conversion,
          MatrixStep(K::Conversion, "8 7 6 4 / 7 4 3 2 / 6 3 0 1 / 0 0 0 0"), F::NotLargestMinus, {{1, 1}}, "9"},
         {"a dummy cell converted", WideMaximum, K::Conversion,
-         MatrixStep(K::Conversion, "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 9 0 0 0"), F::NotLargestMinus, {{3, 0}}, ""},
+         MatrixStep(K::Conversion, "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 9 0 0 0"), F::DummyCells, {{3, 0}},
+         "Kukla hücrelerin maliyeti 0'dır; şu kukla hücreler"},
+        // Each column's largest minus each: the dummy row must become the
+        // columns' largest values too, or the totals of the assignments drift.
+        {"a column conversion with the dummy row left 0", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "2 4 6 3 / 1 2 3 1 / 0 0 0 0 / 0 0 0 0"), F::DummyCells,
+         {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, ""},
+        {"a row conversion with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "3 3 2 0 / 5 3 1 0 / 6 3 0 1 / 0 0 0 0"), F::NotRowLargestMinus, {{0, 0}},
+         "satırındaki en büyük değer"},
+        {"a column conversion with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "2 4 6 3 / 1 2 3 1 / 0 0 1 0 / 3 6 9 8"), F::NotColumnLargestMinus, {{2, 2}},
+         "sütunundaki en büyük değer"},
+        {"a negation with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "-2 -2 -3 -5 / -2 -4 -6 -7 / -3 -6 -9 -8 / 0 0 0 0"), F::NotNegated, {{0, 0}},
+         "ters işaretlisi"},
+        {"a dummy row given costs in the row step", WideMinimum, K::RowStep,
+         MatrixStep(K::RowStep, "0 1 2 4 / 0 2 4 5 / 0 3 6 5 / 9 9 9 9"), F::DummyCells,
+         {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, "bu adımda şu hücreler 0 kalır"},
+        {"the column step done first", Small, K::RowStep, MatrixStep(K::RowStep, "2 1 1 / 0 0 3 / 1 2 0"),
+         F::ColumnStepFirst, {}, "önce satır adımı gelir"},
+        {"the column step, then the row step", Small, K::RowStep, MatrixStep(K::RowStep, "1 0 0 / 0 0 3 / 1 2 0"),
+         F::ColumnStepFirst, {}, ""},
+        {"both steps at once", Small, K::RowStep, MatrixStep(K::RowStep, "2 0 2 / 1 0 5 / 0 0 0"), F::BothReductions, {},
+         "ikisinden sonraki"},
         {"a boxed cell that is not zero", Small, K::Boxing, BoxingStep({{0, 0}}), F::BoxedNotZero, {{0, 0}}, ""},
         {"two boxed zeros in a row", Small, K::Boxing, BoxingStep({{2, 0}, {2, 1}}), F::TwoBoxedInRow, {{2, 0}, {2, 1}},
          "3. satırda iki kutulu sıfır"},
@@ -173,10 +207,15 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a zero left uncovered", Small, K::Cover, CoverStep({2}, {}), F::ZeroUncovered, {{0, 1}, {1, 1}},
          "(1. satır, 2. sütun)"},
         {"more lines than needed", Small, K::Cover, CoverStep({0, 1, 2}, {}), F::TooManyLines, {},
-         "3 çizgi çizildi; 2 çizgi yeterli"},
+         "3 çizgi çizildi; 2 çizgi yeterli."},
+        // Row 1's only zero is under column 2's line as well.
+        {"a line that can go", Small, K::Cover, CoverStep({0, 2}, {1}), F::TooManyLines, {},
+         "3 çizgi çizildi; 2 çizgi yeterli. Şunlardan herhangi biri olmadan da bütün sıfırlar örtülü kalır: 1. satır."},
         {"a line outside the matrix", Small, K::Cover, CoverStep({2}, {1, 5}), F::LineOutOfRange, {}, "6 numaralı"},
-        {"θ not the smallest uncovered value", Small, K::Theta, ValueStep(K::Theta, "2"), F::ThetaNotSmallest, {{1, 0}},
-         "θ örtülmemiş hücrelerin en küçüğüdür: 1"},
+        {"θ not the smallest uncovered value", Small, K::Theta, Tried(ValueStep(K::Theta, "2"), 1), F::ThetaNotSmallest,
+         {{1, 0}}, "θ örtülmemiş hücrelerin en küçüğüdür: 1"},
+        {"a first θ not the smallest uncovered value", Small, K::Theta, ValueStep(K::Theta, "2"), F::ThetaRule,
+         {{0, 0}, {0, 2}, {1, 0}, {1, 2}}, "θ örtülmemiş hücrelerin en küçük değeridir; 2 değil."},
         {"θ from a covered cell", Small, K::Theta, ValueStep(K::Theta, "0"), F::ThetaFromCovered,
          {{0, 1}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}, ""},
         {"an uncovered cell not reduced", Small, K::Adjusted, MatrixStep(K::Adjusted, "1 0 2 / 0 0 4 / 0 1 0"),
@@ -189,10 +228,19 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a job without a machine", Small, K::Assignment, AnswerStep("2-1 1-2"), F::MissingJob, {}, "İş 3"},
         {"a machine with two jobs", Small, K::Assignment, AnswerStep("2-1 1-2 3-2"), F::RepeatedMachine, {}, "Makina 2"},
         {"an answer that cannot be read", Small, K::Assignment, AnswerStep("2-1 1-2 3x"), F::AnswerUnreadable, {}, ""},
-        {"a stated total that is wrong", Small, K::Assignment, AnswerStep("2-1 1-2 3-3 = 6"), F::TotalWrong, {}, ""},
+        {"a stated total that is wrong", Small, K::Assignment, Tried(AnswerStep("2-1 1-2 3-3 = 6"), 2), F::TotalWrong, {},
+         "Toplam 6 değil, 5"},
+        {"a first stated total that is wrong", Small, K::Assignment, AnswerStep("2-1 1-2 3-3 = 6"), F::TotalRule,
+         {{0, 1}, {1, 0}, {2, 2}}, "Toplam 6 değil: atanan"},
+        // Machine 3 job 3, machine 2 job 4, machine 1 job 2: right the other way round.
+        {"pairs written machine-job", WideMaximum, K::Assignment, AnswerStep("3-3 2-4 1-2"), F::PairsReversed,
+         {{2, 2}, {1, 3}, {0, 1}}, "makina-iş sırasıyla"},
         {"a pair on a forbidden cell", Forbidden, K::Assignment, AnswerStep("2-1 1-2 3-3"), F::ForbiddenPair, {{0, 1}},
          ""},
-        {"a total that is wrong", Small, K::Total, ValueStep(K::Total, "6"), F::TotalWrong, {}, "Toplam 6 değil, 5"},
+        {"a total that is wrong", Small, K::Total, Tried(ValueStep(K::Total, "6"), 1), F::TotalWrong, {},
+         "Toplam 6 değil, 5"},
+        {"a first total that is wrong", Small, K::Total, ValueStep(K::Total, "6"), F::TotalRule, {{0, 1}, {1, 0}, {2, 2}},
+         "Toplam 6 değil: atanan hücrelerin"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
