@@ -457,6 +457,138 @@ TEST(CheckStep, AWalkWithAnotherMinimumCoverStillReachesTheOptimum)
     EXPECT_GT(otherCovers, 0u); // the walks did leave the record's path
 }
 
+// The right steps from the state to the end; the total the walk accepts.
+std::optional<Decimal> WalkOn(PracticeState state)
+{
+    std::optional<Decimal> total;
+    for (int guard = 0; state.next != PracticeStepKind::Finished && guard < 2000; ++guard) {
+        const StudentStep step = RightStep(state);
+        if (step.kind == PracticeStepKind::Total) total = step.value;
+        const StepVerdict verdict = CheckStep(state, step);
+        if (!verdict.right) return std::nullopt;
+        state = *verdict.next;
+    }
+    return total;
+}
+
+TEST(CheckStep, AcceptsEveryConversionThatKeepsTheOptimaAndWalksOnFromIt)
+{
+    // Each conversion's walk must come to the best total the oracle finds.
+    const std::optional<Decimal> best = BestTotalBySubsets(WideMaximum);
+    ASSERT_TRUE(best);
+    const struct {
+        const char* name;
+        const char* matrix;
+    } conversions[] = {
+        {"the largest value minus each", "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 0 0 0 0"},
+        {"each row's largest minus each", "4 3 2 0 / 5 3 1 0 / 6 3 0 1 / 0 0 0 0"},
+        {"each column's largest minus each, the dummy row too", "2 4 6 3 / 1 2 3 1 / 0 0 0 0 / 3 6 9 8"},
+        {"the negation, the row step to follow", "-1 -2 -3 -5 / -2 -4 -6 -7 / -3 -6 -9 -8 / 0 0 0 0"},
+        {"any constant per row and column", "9 8 7 5 / 8 6 4 3 / 7 4 1 2 / 5 5 5 5"},
+    };
+    const PracticeState start = StartPractice(WideMaximum);
+    for (const auto& conversion : conversions) {
+        SCOPED_TRACE(conversion.name);
+        const StudentStep step = MatrixStep(K::Conversion, conversion.matrix);
+        const StepVerdict verdict = CheckStep(start, step);
+        ASSERT_TRUE(verdict.right) << (verdict.faults.empty() ? "" : StepFaultText(verdict.faults.front(), start, SheetLanguage::English));
+        // What follows is worked on the student's own matrix.
+        EXPECT_EQ(verdict.next->matrix.cells, step.matrix.cells);
+        const StepHint row = HintFor(*verdict.next, 3);
+        EXPECT_EQ(row.matrix->cells, ReduceRows(step.matrix).matrix.cells);
+        EXPECT_EQ(WalkOn(*verdict.next), best);
+    }
+}
+
+TEST(CheckStep, AConversionIsRightExactlyWhenItDiffersFromTheNegationByRowAndColumnConstants)
+{
+    std::mt19937 engine(31);
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::size_t rows = 2 + engine() % 3, columns = 2 + engine() % 3;
+        Problem problem{rows, columns, {}, ObjectiveMode::Maximum};
+        for (std::size_t cell = 0; cell < rows * columns; ++cell) {
+            problem.cells.push_back(engine() % 6 == 0 ? ProblemCell() : ProblemCell(Decimal::FromInteger(engine() % 9)));
+        }
+        const PracticeState start = StartPractice(problem);
+        if (!start.feasible) continue;
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const std::size_t side = start.Side();
+        std::vector<int> a(side), b(side);
+        for (int& value : a) value = static_cast<int>(engine() % 21) - 10;
+        for (int& value : b) value = static_cast<int>(engine() % 21) - 10;
+        StudentStep step;
+        step.kind = K::Conversion;
+        step.matrix = start.matrix;
+        std::vector<std::size_t> allowed;
+        for (std::size_t row = 0; row < side; ++row) {
+            for (std::size_t column = 0; column < side; ++column) {
+                ProblemCell& cell = step.matrix.cells[row * side + column];
+                if (!cell) continue;
+                cell = Decimal::FromInteger(a[row] + b[column]) - *cell;
+                allowed.push_back(row * side + column);
+            }
+        }
+        const StepVerdict verdict = CheckStep(start, step);
+        ASSERT_TRUE(verdict.right);
+        EXPECT_EQ(WalkOn(*verdict.next), BestTotalBySubsets(problem));
+        // Without forbidden cells every cell lies on a rectangle of cells,
+        // so one cell off by one breaks the form, whichever cell it is.
+        if (allowed.size() == side * side) {
+            StudentStep wrong = step;
+            *wrong.matrix.cells[allowed[engine() % allowed.size()]] += Decimal::FromInteger(1);
+            EXPECT_FALSE(CheckStep(start, wrong).right);
+        }
+    }
+}
+
+TEST(CheckStep, NamesCoveredCellsReducedByTheta)
+{
+    // Uncovered 2 3 / 1 5 (θ = 1); row 2 and column 1 carry the lines.
+    PracticeState state = StateOn(Square("0 2 3 / 0 4 0 / 0 1 5"), K::Adjusted);
+    state.rowLines = {false, true, false};
+    state.columnLines = {true, false, false};
+    const StepVerdict verdict = CheckStep(state, MatrixStep(K::Adjusted, "0 1 2 / 1 3 0 / 0 0 4"));
+    ASSERT_EQ(verdict.faults.size(), 1u);
+    EXPECT_EQ(verdict.faults.front().kind, F::CoveredReduced);
+    EXPECT_EQ(verdict.faults.front().cells, (std::vector<CellPosition>{{1, 1}}));
+    EXPECT_NE(StepFaultText(verdict.faults.front(), state, SheetLanguage::English).find("θ = 1 is taken only from uncovered"),
+              std::string::npos);
+    EXPECT_TRUE(CheckStep(state, MatrixStep(K::Adjusted, "0 1 2 / 1 4 0 / 0 0 4")).right);
+}
+
+TEST(CheckStep, AFirstWrongValueKeepsTheRightOneBack)
+{
+    const PracticeState theta = Reach(Small, K::Theta);
+    const PracticeState total = Reach(Small, K::Total);
+    const struct {
+        const PracticeState* state;
+        StudentStep step;
+        const char* first; // the whole first answer: the rule and the cells, no value
+        const char* right;
+    } cases[] = {
+        {&theta, ValueStep(K::Theta, "2"),
+         "θ is the smallest value among the uncovered cells, and 2 is not it; the uncovered cells: (row 1, column 1), "
+         "(row 1, column 3), (row 2, column 1), (row 2, column 3).",
+         "1"},
+        {&total, ValueStep(K::Total, "6"),
+         "The total is not 6: add up the problem's own values of the assigned cells: (row 1, column 2), (row 2, column 1), "
+         "(row 3, column 3).",
+         "5"},
+    };
+    for (const auto& [state, step, text, right] : cases) {
+        SCOPED_TRACE(StepName(step.kind));
+        const StepVerdict first = CheckStep(*state, step);
+        ASSERT_EQ(first.faults.size(), 1u);
+        EXPECT_FALSE(first.faults.front().expected);
+        const std::string json = StepVerdictJson(first, *state, SheetLanguage::English);
+        EXPECT_NE(json.find("\"expected\": null"), std::string::npos) << json;
+        EXPECT_EQ(StepFaultText(first.faults.front(), *state, SheetLanguage::English), text);
+        const StepVerdict second = CheckStep(*state, Tried(step, 1));
+        ASSERT_EQ(second.faults.size(), 1u);
+        EXPECT_EQ(second.faults.front().expected, CellFromText(right));
+    }
+}
+
 TEST(CheckStep, AcceptsAnyOptimalAssignment)
 {
     // Two optima of 1 1 / 1 1; the adjustments leave both on zeros.
@@ -542,6 +674,13 @@ TEST(StepJson, WritesDecimalsForbiddenCellsAndFaultsForThePage)
         << verdict;
     EXPECT_NE(verdict.find("A zero left uncovered: (row 1, column 2)"), std::string::npos) << verdict;
     EXPECT_NE(verdict.find("\"next\": null"), std::string::npos) << verdict;
+
+    // A line too many: which can go, in the fault and marked.
+    const StepVerdict extra = CheckStep(cover, CoverStep({0, 2}, {1}));
+    EXPECT_EQ(extra.markedRows, std::vector<std::size_t>{0});
+    const std::string extraJson = StepVerdictJson(extra, cover, SheetLanguage::English);
+    EXPECT_NE(extraJson.find("\"rows\": [1],\n      \"columns\": []"), std::string::npos) << extraJson;
+    EXPECT_NE(extraJson.find("without any one of these: row 1."), std::string::npos) << extraJson;
 
     const std::string right = StepVerdictJson(CheckStep(cover, CoverStep({2}, {1})), cover, SheetLanguage::Turkish);
     EXPECT_NE(right.find("\"right\": true"), std::string::npos);
