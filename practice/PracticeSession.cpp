@@ -64,6 +64,31 @@ const PracticeTexts& PracticeTextsFor(SheetLanguage language)
     return TableIn(PracticeTextsIn, language);
 }
 
+// The language a request that cannot be read asks for, found by looking for
+// its first "language": "<code>" in the bytes (blanks allowed around the
+// colon); Turkish when there is none, or no language of that code.
+SheetLanguage LenientLanguage(std::string_view request)
+{
+    constexpr std::string_view key = "\"language\"";
+    const std::size_t found = request.find(key);
+    if (found == std::string_view::npos) return SheetLanguage::Turkish;
+    std::string_view rest = request.substr(found + key.size());
+    const auto skipBlanks = [&] {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r')) {
+            rest.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (!rest.starts_with(':')) return SheetLanguage::Turkish;
+    rest.remove_prefix(1);
+    skipBlanks();
+    if (!rest.starts_with('"')) return SheetLanguage::Turkish;
+    rest.remove_prefix(1);
+    const std::size_t end = rest.find('"');
+    if (end == std::string_view::npos) return SheetLanguage::Turkish;
+    return SheetLanguageFromCode(rest.substr(0, end)).value_or(SheetLanguage::Turkish);
+}
+
 std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 // The most rounds an exercise may be asked to take, as the console tool's.
@@ -133,6 +158,14 @@ bool ReadValue(std::string_view text, bool forbiddenAllowed, ProblemCell& cell)
     const std::int64_t units = whole * DecimalScale + fraction;
     cell = Decimal::FromUnits(negative ? -units : units);
     return true;
+}
+
+// A value's text for ReadValue: a JSON number in plain digits, its exponent
+// worked out exactly, and nothing ReadValue could take when that is too long.
+std::string PlainValueText(const JsonValue& value)
+{
+    if (value.type != JsonValue::Type::Number) return value.text;
+    return JsonPlainNumber(value.text).value_or(value.text);
 }
 
 // Where a field stands: a name with up to two indices after it, written out
@@ -212,10 +245,12 @@ public:
     // exponent.
     bool Whole(const JsonValue& value, const Where& at, std::uint64_t low, std::uint64_t high, std::uint64_t& out)
     {
-        const std::string& text = value.text;
-        if (value.type != JsonValue::Type::Number || text.find_first_of(".eE") != std::string::npos) {
-            return WrongType(at, texts_.typeWhole);
-        }
+        if (value.type != JsonValue::Type::Number) return WrongType(at, texts_.typeWhole);
+        // An exponent is taken when it leaves a whole number ("1e2" is 100).
+        const std::optional<std::string> plain = JsonPlainNumber(value.text);
+        if (!plain) return Fail(Fill(texts_.outOfRange, {at.Text(), Number(low), Number(high)}), at);
+        const std::string& text = *plain;
+        if (text.find('.') != std::string::npos) return WrongType(at, texts_.typeWhole);
         std::uint64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.starts_with('-') || error != std::errc() || end != text.data() + text.size() || number < low ||
@@ -266,7 +301,7 @@ bool ReadMatrix(Fields& fields, const JsonValue& value, const std::string& at, T
                 read.reset();
             } else if (cell.type != JsonValue::Type::String && cell.type != JsonValue::Type::Number) {
                 return fields.WrongType(Where(at, row, column), fields.Texts().typeValue);
-            } else if (!ReadValue(cell.text, true, read)) {
+            } else if (!ReadValue(PlainValueText(cell), true, read)) {
                 return fields.Fail(Fill(fields.Texts().cellUnreadable, {Number(row + 1), Number(column + 1), cell.text}),
                                    Where(at, row, column));
             }
@@ -363,7 +398,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
             return std::nullopt;
         }
         ProblemCell read;
-        if (!ReadValue(number->text, false, read)) {
+        if (!ReadValue(PlainValueText(*number), false, read)) {
             fields.Fail(Fill(fields.Texts().valueUnreadable, {number->text}), field("value"));
             return std::nullopt;
         }
@@ -688,14 +723,15 @@ std::string StudentStepJson(const StudentStep& step)
 std::string AnswerPracticeRequest(std::string_view request)
 {
     if (request.size() > MaxPracticeRequestBytes) {
-        return ErrorAnswer(Fill(TurkishTexts.tooLong, {Number(MaxPracticeRequestBytes)}), {});
+        const PracticeTexts& said = PracticeTextsFor(LenientLanguage(request));
+        return ErrorAnswer(Fill(said.tooLong, {Number(MaxPracticeRequestBytes)}), {});
     }
     const JsonReading reading = ReadJson(request);
     if (!reading.value) {
-        const std::string what = reading.fault == JsonFault::DuplicateKey
-                                     ? Fill(TurkishTexts.jsonDuplicateKey, {reading.key})
-                                     : JsonFaultText(reading.fault, TurkishTexts);
-        return ErrorAnswer(Fill(TurkishTexts.notJson, {what, Number(reading.position + 1)}), {});
+        const PracticeTexts& said = PracticeTextsFor(LenientLanguage(request));
+        const std::string what = reading.fault == JsonFault::DuplicateKey ? Fill(said.jsonDuplicateKey, {reading.key})
+                                                                          : JsonFaultText(reading.fault, said);
+        return ErrorAnswer(Fill(said.notJson, {what, Number(reading.position + 1)}), {});
     }
     const JsonValue& root = *reading.value;
 

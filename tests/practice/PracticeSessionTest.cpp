@@ -248,6 +248,8 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
         {"\"\u22123\"", -30000}, {"2.5", 25000},               {"\"1.50000\"", 15000},
         {"\"007\"", 70000},      {"\"99999999999999\"", 999999999999990000}, {"null", std::nullopt},
         {"\"M\"", std::nullopt}, {"\"x\"", std::nullopt},      {"\"\u221e\"", std::nullopt},
+        // A JSON number with an exponent, worked out exactly.
+        {"1e3", 10000000},        {"2.5E-1", 2500},              {"-125e-2", -12500},
     };
     for (const auto& c : readable) {
         const JsonReading json = ReadJson("{\"kind\": \"adjusted\", \"matrix\": [[" + c.json + "]]}");
@@ -257,7 +259,7 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
         const ProblemCell cell = reading.step->matrix.At(0, 0);
         EXPECT_EQ(cell ? std::optional(cell->Units()) : std::nullopt, c.units) << c.json;
     }
-    for (const std::string json : {"\"\"", "\"1.00001\"", "\"1.\"", "\".5\"", "\"1e3\"", "1e3", "\"1 2\"", "\"--1\"",
+    for (const std::string json : {"\"\"", "\"1.00001\"", "\"1.\"", "\".5\"", "\"1e3\"", "1e-5", "1e400", "\"1 2\"", "\"--1\"",
                                    "\"+1\"", "\"100000000000000\"", "\"12a\""}) {
         const JsonValue answer =
             Answer("{\"language\": \"en\", \"problem\": \"1;2\\n3;4\", \"check\": {\"kind\": \"rowStep\", \"matrix\": "
@@ -325,10 +327,16 @@ TEST(PracticeSession, RefusesMalformedRequests)
          "generate.rounds", "from 0 to 20"},
         {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 18446744073709551616}}",
          "generate.seed", "from 0 to 18446744073709551615"},
-        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e3}}", "generate.seed",
+        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e-3}}", "generate.seed",
          "whole number"},
-        {"{\"language\": \"en\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
-        {"{\"language\": \"en\", " + problem + ", \"language\": \"tr\"}", "", "iki kez"},
+        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e400}}", "generate.seed",
+         "from 0 to 18446744073709551615"},
+        // Not JSON: said in the language the bytes ask for, where they can be read.
+        {"{\"language\": \"en\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "nested too deep"},
+        {"{\"language\" : \"en\", " + problem + ", \"language\": \"tr\"}", "",
+         "an object gives “language” twice (at byte " + std::to_string(23 + problem.size()) + ")"},
+        {"{" + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
+        {"{\"language\": \"de\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
     };
     for (const auto& c : cases) {
         const JsonValue answer = Answer(c.request);
@@ -342,6 +350,8 @@ TEST(PracticeSession, RefusesMalformedRequests)
     // The bounds on size: the request, and the steps replayed.
     const std::string huge = "{" + problem + ", \"pad\": \"" + std::string(MaxPracticeRequestBytes, 'a') + "\"}";
     EXPECT_NE(Text(Answer(huge), {"error"}).find("çok uzun"), std::string::npos);
+    EXPECT_NE(Text(Answer("{\"language\": \"en\", " + huge.substr(1)), {"error"}).find("The request is too long"),
+              std::string::npos);
     std::string many = "[";
     for (std::size_t i = 0; i <= MaxPracticeSteps; ++i) many += i > 0 ? ",{}" : "{}";
     const JsonValue tooMany = Answer("{\"language\": \"en\", " + problem + ", \"steps\": " + many + "]}");
