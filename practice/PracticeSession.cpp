@@ -4,6 +4,7 @@
 #include "PracticeLink.h"
 #include "ProblemText.h"
 #include "StepJson.h"
+#include "StepTexts.h"
 #include "TextbookExercises.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
@@ -441,6 +442,9 @@ Source ProblemFromText(Fields& fields, const JsonValue& request, const JsonValue
             TextbookRun run = SolveTextbook(*reading.problem);
             run.thousandsLike = std::move(reading.thousandsLike);
             source.notice = ThousandsLikeNote(run, TextbookTextsFor(language));
+        }
+        if (const std::string note = ValueSeparationNote(reading.separation, language); !note.empty()) {
+            source.notice = source.notice.empty() ? note : note + " " + source.notice;
         }
         source.problem = std::move(reading.problem);
     } else {

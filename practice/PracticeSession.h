@@ -48,7 +48,8 @@
 //   link is bad or no exercise of the kind can be made;
 // or "problem": {"text" (FormatProblem), "maximum", "rows", "columns",
 //   "studentSteps" (the link's, else null)}, for a typed problem with values
-//   that look like thousands (ThousandsLikeValue) "notice": {"message"}, how
+//   that look like thousands (ThousandsLikeValue) or rows whose values stand
+//   apart by blanks or by commas (ValueSeparation) "notice": {"message"}, how
 //   they were read, "state" (PracticeStateJson after
 //   the replayed steps), "replayFailed": {"index" (from 0), "verdict"} when a
 //   replayed step is not right (the state is then the one before it, and no

@@ -135,6 +135,21 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     return {};
 }
 
+std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language)
+{
+    const StepTexts& texts = StepTextsFor(language);
+    std::string note;
+    const auto add = [&](bool when, SheetText text) {
+        if (!when) return;
+        if (!note.empty()) note += ' ';
+        note += text;
+    };
+    add(separation.blanks, texts.readingBlanks);
+    add(separation.commaBlank, texts.readingCommaBlank);
+    add(separation.Loose() && separation.decimalComma, texts.readingDecimalComma);
+    return note;
+}
+
 std::string StepHintText(const StepHint& hint, SheetLanguage language)
 {
     const StepTexts& texts = StepTextsFor(language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SheetTexts.h"
+#include "ProblemText.h"
 #include "StepCheck.h"
 
 #include <string>
@@ -97,12 +98,21 @@ struct StepTexts {
     SheetText notOptimal;           // {1} the total, {2} the optimum
     SheetText totalWrong;           // {1} given, {2} the total
     SheetText totalRule;            // {1} given, {2} the assigned cells
+
+    // How a typed problem's rows were read, when not by ";" or tabs.
+    SheetText readingBlanks;
+    SheetText readingCommaBlank;
+    SheetText readingDecimalComma;
 };
 
 const StepTexts& StepTextsFor(SheetLanguage language);
 
 // A fault in the student's terms.
 std::string StepFaultText(const StepFault& fault, const PracticeState& state, SheetLanguage language);
+
+// How the rows of a typed problem were told apart, in the student's terms,
+// when some row was read by blanks or by commas; empty otherwise.
+std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language);
 
 // A hint in the student's terms.
 std::string StepHintText(const StepHint& hint, SheetLanguage language);

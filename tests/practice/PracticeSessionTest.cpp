@@ -375,6 +375,13 @@ TEST(PracticeSession, SaysHowAValueLikeAThousandWasRead)
         {R"({"problem": "1;2\n3;12,500"})",
          "(İş 2, Makina 2) hücresindeki 12,500, ondalık sayı olarak 12,5 diye okundu; binlik ayırıcı kastedildiyse 12500 yazın."},
         {R"({"problem": "1.2;2\n3;0,500"})", ""},
+        // Rows of blanks or of commas and blanks: said how they were read.
+        {R"({"language": "en", "problem": "8 7,5\n6 M"})",
+         "The values of a row were read as separated by blanks. A comma between two digits was read as a decimal comma."},
+        {R"({"problem": "8, 7.5\n6, M"})", "Bir satırdaki değerler virgül ve boşlukla ayrılmış olarak okundu."},
+        {R"({"language": "en", "problem": "1,200 2\n3 4"})",
+         "The values of a row were read as separated by blanks. A comma between two digits was read as a decimal comma. "
+         "1,200 in (Job 1, Machine 1) is read as 1.2, a decimal; if a thousands separator was meant, write 1200."},
         {R"({"generate": {"rows": 3, "columns": 3, "seed": 7}})", ""},
     };
     for (const auto& c : cases) {
