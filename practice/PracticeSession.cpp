@@ -187,6 +187,9 @@ public:
         }
         return text;
     }
+    std::string_view Name() const { return name_; }
+    std::optional<std::size_t> First() const { return first_; }
+    std::optional<std::size_t> Second() const { return second_; }
 
 private:
     std::string_view name_;
@@ -198,7 +201,20 @@ private:
 // its sentence and the field's name.
 class Fields {
 public:
-    explicit Fields(SheetLanguage language) : texts_(PracticeTextsFor(language)) {}
+    explicit Fields(SheetLanguage language) : texts_(PracticeTextsFor(language)), language_(language) {}
+
+    // While a student's step is read: its fields are named in the sentences
+    // as the view names them (the request's own path stays in "at").
+    void ForStep(std::optional<PracticeStepKind> step) { step_ = step; }
+    std::string Label(const Where& at) const
+    {
+        const std::string_view name = at.Name();
+        if (const std::size_t dot = name.rfind('.'); step_ && dot != std::string_view::npos) {
+            std::string view = StepFieldName(*step_, name.substr(dot + 1), at.First(), at.Second(), language_);
+            if (!view.empty()) return view;
+        }
+        return at.Text();
+    }
 
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
@@ -214,9 +230,9 @@ public:
     }
     bool WrongType(const Where& at, std::string_view type)
     {
-        return Fail(Fill(texts_.wrongType, {at.Text(), type}), at);
+        return Fail(Fill(texts_.wrongType, {Label(at), type}), at);
     }
-    bool Missing(const Where& at) { return Fail(Fill(texts_.missing, {at.Text()}), at); }
+    bool Missing(const Where& at) { return Fail(Fill(texts_.missing, {Label(at)}), at); }
 
     const PracticeTexts& Texts() const { return texts_; }
 
@@ -227,7 +243,7 @@ public:
     bool Array(const JsonValue& value, const Where& at, std::size_t most)
     {
         if (value.type != JsonValue::Type::Array) return WrongType(at, texts_.typeArray);
-        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {at.Text(), Number(most)}), at);
+        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {Label(at), Number(most)}), at);
         return true;
     }
     bool Text(const JsonValue& value, const Where& at, std::string& out)
@@ -249,14 +265,14 @@ public:
         if (value.type != JsonValue::Type::Number) return WrongType(at, texts_.typeWhole);
         // An exponent is taken when it leaves a whole number ("1e2" is 100).
         const std::optional<std::string> plain = JsonPlainNumber(value.text);
-        if (!plain) return Fail(Fill(texts_.outOfRange, {at.Text(), Number(low), Number(high)}), at);
+        if (!plain) return Fail(Fill(texts_.outOfRange, {Label(at), Number(low), Number(high)}), at);
         const std::string& text = *plain;
         if (text.find('.') != std::string::npos) return WrongType(at, texts_.typeWhole);
         std::uint64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.starts_with('-') || error != std::errc() || end != text.data() + text.size() || number < low ||
             number > high) {
-            return Fail(Fill(texts_.outOfRange, {at.Text(), Number(low), Number(high)}), at);
+            return Fail(Fill(texts_.outOfRange, {Label(at), Number(low), Number(high)}), at);
         }
         out = number;
         return true;
@@ -280,6 +296,8 @@ public:
 
 private:
     const PracticeTexts& texts_;
+    SheetLanguage language_;
+    std::optional<PracticeStepKind> step_;
     std::string error_;
     std::string at_;
 };
@@ -294,7 +312,9 @@ bool ReadMatrix(Fields& fields, const JsonValue& value, const std::string& at, T
     for (std::size_t row = 0; row < side; ++row) {
         const JsonValue& line = value.items[row];
         if (!fields.Array(line, Where(at, row), MaxProblemSide)) return false;
-        if (line.items.size() != side) return fields.Fail(Fill(fields.Texts().notSquare, {at}), Where(at, row));
+        if (line.items.size() != side) {
+            return fields.Fail(Fill(fields.Texts().notSquare, {fields.Label(Where(at))}), Where(at, row));
+        }
         for (std::size_t column = 0; column < side; ++column) {
             const JsonValue& cell = line.items[column];
             ProblemCell read;
@@ -332,7 +352,16 @@ std::optional<PracticeStepKind> KindNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<StudentStep> ReadStepFields(Fields& fields, const JsonValue& value, const std::string& at);
+
 std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, const std::string& at)
+{
+    std::optional<StudentStep> step = ReadStepFields(fields, value, at);
+    fields.ForStep(std::nullopt);
+    return step;
+}
+
+std::optional<StudentStep> ReadStepFields(Fields& fields, const JsonValue& value, const std::string& at)
 {
     if (!fields.Object(value, at)) return std::nullopt;
     const JsonValue* kindValue = fields.Need(value, "kind", at);
@@ -345,6 +374,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
     }
     StudentStep step;
     step.kind = *kind;
+    fields.ForStep(*kind);
     const auto need = [&](std::string_view key) { return fields.Need(value, key, at); };
     const auto field = [&](std::string_view key) { return at + "." + std::string(key); };
     switch (*kind) {
@@ -364,7 +394,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
             const JsonValue& pair = cells->items[i];
             if (!fields.Array(pair, Where(cellsAt, i), 2)) return std::nullopt;
             if (pair.items.size() != 2) {
-                fields.Fail(Fill(fields.Texts().wrongType, {Where(cellsAt, i).Text(), "[row, column]"}), Where(cellsAt, i));
+                fields.Fail(Fill(fields.Texts().wrongType, {fields.Label(Where(cellsAt, i)), "[row, column]"}), Where(cellsAt, i));
                 return std::nullopt;
             }
             CellPosition cell;

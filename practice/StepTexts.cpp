@@ -150,6 +150,31 @@ std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage
     return note;
 }
 
+std::string StepFieldName(PracticeStepKind step, std::string_view field, std::optional<std::size_t> first,
+                          std::optional<std::size_t> second, SheetLanguage language)
+{
+    const StepTexts& texts = StepTextsFor(language);
+    const std::string one = first ? Number(*first + 1) : std::string();
+    const std::string two = second ? Number(*second + 1) : std::string();
+    if (field == "count") return std::string(texts.fieldCount);
+    if (field == "optimal") return std::string(texts.fieldOptimal);
+    if (field == "value") return std::string(step == PracticeStepKind::Theta ? texts.fieldTheta : texts.fieldTotal);
+    if (field == "answer") return std::string(texts.fieldAnswer);
+    if (field == "cells") {
+        if (!first) return std::string(texts.fieldBoxed);
+        if (!second) return Fill(texts.fieldBoxedZero, {one});
+        return Fill(*second == 0 ? texts.fieldBoxedRow : texts.fieldBoxedColumn, {one});
+    }
+    if (field == "rows") return first ? std::string(texts.fieldLineRow) : std::string(texts.fieldLineRows);
+    if (field == "columns") return first ? std::string(texts.fieldLineColumn) : std::string(texts.fieldLineColumns);
+    if (field == "matrix") {
+        if (!first) return std::string(texts.fieldMatrix);
+        if (!second) return Fill(texts.fieldMatrixRow, {one});
+        return Fill(texts.fieldMatrixValue, {one, two});
+    }
+    return {};
+}
+
 std::string StepHintText(const StepHint& hint, SheetLanguage language)
 {
     const StepTexts& texts = StepTextsFor(language);

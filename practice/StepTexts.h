@@ -103,6 +103,24 @@ struct StepTexts {
     SheetText readingBlanks;
     SheetText readingCommaBlank;
     SheetText readingDecimalComma;
+
+    // What a student fills in, named as the view names it when it cannot be read.
+    SheetText fieldCount;
+    SheetText fieldOptimal;
+    SheetText fieldTheta;
+    SheetText fieldTotal;
+    SheetText fieldBoxed;
+    SheetText fieldBoxedZero;   // {1} the boxed zero's place in the list, from 1
+    SheetText fieldBoxedRow;    // {1} the boxed zero's place in the list, from 1
+    SheetText fieldBoxedColumn; // {1} the boxed zero's place in the list, from 1
+    SheetText fieldLineRows;
+    SheetText fieldLineColumns;
+    SheetText fieldLineRow;
+    SheetText fieldLineColumn;
+    SheetText fieldMatrix;
+    SheetText fieldMatrixRow;   // {1} the row
+    SheetText fieldMatrixValue; // {1} the row, {2} the value's place in it
+    SheetText fieldAnswer;
 };
 
 const StepTexts& StepTextsFor(SheetLanguage language);
@@ -113,6 +131,12 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
 // How the rows of a typed problem were told apart, in the student's terms,
 // when some row was read by blanks or by commas; empty otherwise.
 std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language);
+
+// A field of a student's step as the view names it: `field` the request's
+// name ("count", "cells", ...), with up to two indices from 0 after it (as
+// "cells[2][1]"). Empty for a field the student does not fill in.
+std::string StepFieldName(PracticeStepKind step, std::string_view field, std::optional<std::size_t> first,
+                          std::optional<std::size_t> second, SheetLanguage language);
 
 // A hint in the student's terms.
 std::string StepHintText(const StepHint& hint, SheetLanguage language);

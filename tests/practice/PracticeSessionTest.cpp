@@ -272,6 +272,43 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
     EXPECT_EQ(Text(theta, {"at"}), "check.value");
 }
 
+// What a student typed that cannot be taken is told in the view's words;
+// the request's own path is only in "at".
+TEST(PracticeSession, NamesAStudentsFieldAsTheViewDoes)
+{
+    const std::string problem = "\"problem\": \"" + Small + "\"";
+    const struct {
+        std::string request;
+        std::string at;
+        std::string error;
+    } cases[] = {
+        {"{" + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": false, \"count\": \"üç\"}}", "check.count",
+         "“kutulu sıfır sayısı” bir tam sayı olmalı."},
+        {"{\"language\": \"en\", " + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": false, \"count\": 200}}",
+         "check.count", "“the number of boxed zeros” must be from 0 to 144."},
+        {"{" + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": \"evet\", \"count\": 2}}", "check.optimal",
+         "“optimal olup olmadığı” true ya da false olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"boxing\", \"cells\": [[1, 2], [2, \"b\"]]}}", "check.cells[1][1]",
+         "“2. kutulu sıfırın sütunu” bir tam sayı olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"cover\", \"rows\": [0], \"columns\": []}}", "check.rows[0]",
+         "“çizgi çekilen bir satırın numarası” 1 ile 12 arasında olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"theta\", \"value\": true}}", "check.value", "“θ” bir sayı ya da metin olmalı."},
+        {"{\"language\": \"en\", " + problem + ", \"steps\": [{\"kind\": \"total\"}]}", "steps[0].value", "“the total” is missing."},
+        {"{" + problem + ", \"check\": {\"kind\": \"rowStep\", \"matrix\": [[\"1\", \"2\"], [\"3\", false]]}}",
+         "check.matrix[1][1]", "“2. satır, 2. değer” bir sayı ya da metin olmalı."},
+        // Fields the page fills in keep their names, before and after a step.
+        {"{\"language\": \"en\", " + problem + ", \"hint\": \"2\"}", "hint", "“hint” must be a whole number."},
+        {"{\"language\": \"en\", \"steps\": [{\"kind\": \"theta\", \"value\": \"1\"}], \"generate\": {\"rows\": 0}}",
+         "generate.rows", "“generate.rows” must be from 1 to 12."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const JsonValue answer = Answer(c.request);
+        EXPECT_EQ(Text(answer, {"at"}), c.at);
+        EXPECT_EQ(Text(answer, {"error"}), c.error);
+    }
+}
+
 // Requests that are not one get an error naming the field, never a crash: a
 // table of the ways a page could get one wrong.
 TEST(PracticeSession, RefusesMalformedRequests)
