@@ -222,7 +222,9 @@ void CheckReduction(const PracticeState& state, const TextbookMatrix& given, boo
             faults.push_back(Fault(StepFaultKind::BothReductions));
             return;
         }
-        if (SameMatrix(given, columnFirst) || SameMatrix(given, ReduceRows(columnFirst).matrix)) {
+        // (A column step that changes nothing is no step taken.)
+        if (!SameMatrix(columnFirst, before) &&
+            (SameMatrix(given, columnFirst) || SameMatrix(given, ReduceRows(columnFirst).matrix))) {
             faults.push_back(Fault(StepFaultKind::ColumnStepFirst));
             return;
         }
@@ -687,7 +689,25 @@ StepVerdict CheckStep(const PracticeState& state, const StudentStep& step)
         break;
     case PracticeStepKind::Total: {
         const Decimal total = TotalOf(state);
-        if (step.value != total) {
+        // A maximum's total taken on the converted matrix, the method's
+        // conversion, is a mistake of its own: the values added are not the
+        // problem's.
+        std::optional<Decimal> converted;
+        if (state.problem.mode == ObjectiveMode::Maximum) {
+            const TextbookMatrix conversion = ConvertMaximum(state.balancing).matrix;
+            converted = Decimal();
+            for (std::size_t row = 0; row < state.assignment.size(); ++row) {
+                if (state.assignment[row]) *converted += *conversion.At(row, *state.assignment[row]);
+            }
+        }
+        if (step.value != total && converted && step.value == *converted) {
+            StepFault fault = Fault(StepFaultKind::TotalOfConverted);
+            fault.given = step.value;
+            for (std::size_t row = 0; row < state.assignment.size(); ++row) {
+                if (state.assignment[row]) fault.cells.push_back({row, *state.assignment[row]});
+            }
+            faults.push_back(std::move(fault));
+        } else if (step.value != total) {
             StepFault fault = Fault(step.tries == 0 ? StepFaultKind::TotalRule : StepFaultKind::TotalWrong);
             fault.given = step.value;
             if (step.tries == 0) {

@@ -120,6 +120,7 @@ enum class StepFaultKind {
     NotOptimal,            // given: its total, expected: the optimum
     TotalWrong,            // given, expected
     TotalRule,             // a first wrong total: given; cells: the assigned cells (the total is not told)
+    TotalOfConverted,      // a maximum's total added up on the converted matrix: given; cells: the assigned cells
 };
 
 struct StepFault {

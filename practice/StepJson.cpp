@@ -175,6 +175,7 @@ std::string_view StepFaultName(StepFaultKind kind)
     case StepFaultKind::NotOptimal: return "notOptimal";
     case StepFaultKind::TotalWrong: return "totalWrong";
     case StepFaultKind::TotalRule: return "totalRule";
+    case StepFaultKind::TotalOfConverted: return "totalOfConverted";
     }
     return {};
 }

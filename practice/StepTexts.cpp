@@ -131,6 +131,7 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::NotOptimal: return Fill(texts.notOptimal, {value(fault.given), value(fault.expected)});
     case StepFaultKind::TotalWrong: return Fill(texts.totalWrong, {value(fault.given), value(fault.expected)});
     case StepFaultKind::TotalRule: return Fill(texts.totalRule, {value(fault.given), cells});
+    case StepFaultKind::TotalOfConverted: return Fill(texts.totalOfConverted, {value(fault.given), cells});
     }
     return {};
 }

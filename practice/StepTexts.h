@@ -98,6 +98,7 @@ struct StepTexts {
     SheetText notOptimal;           // {1} the total, {2} the optimum
     SheetText totalWrong;           // {1} given, {2} the total
     SheetText totalRule;            // {1} given, {2} the assigned cells
+    SheetText totalOfConverted;     // {1} given, {2} the assigned cells
 
     // How a typed problem's rows were read, when not by ";" or tabs.
     SheetText readingBlanks;

@@ -189,6 +189,9 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
          F::ColumnStepFirst, {}, "önce satır adımı gelir"},
         {"the column step, then the row step", Small, K::RowStep, MatrixStep(K::RowStep, "1 0 0 / 0 0 3 / 1 2 0"),
          F::ColumnStepFirst, {}, ""},
+        // The columns hold their zeros already: handing the matrix back is no column step.
+        {"a row step not taken", ProblemFromText(ObjectiveMode::Minimum, "0 0 0 / 1 1 1 / 2 2 2"), K::RowStep,
+         MatrixStep(K::RowStep, "0 0 0 / 1 1 1 / 2 2 2"), F::LineNotByMinimum, {}, "2. satırdan 0 çıkarıldı"},
         {"both steps at once", Small, K::RowStep, MatrixStep(K::RowStep, "2 0 2 / 1 0 5 / 0 0 0"), F::BothReductions, {},
          "ikisinden sonraki"},
         {"a boxed cell that is not zero", Small, K::Boxing, BoxingStep({{0, 0}}), F::BoxedNotZero, {{0, 0}}, ""},
@@ -239,6 +242,9 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
          ""},
         {"a total that is wrong", Small, K::Total, Tried(ValueStep(K::Total, "6"), 1), F::TotalWrong, {},
          "Toplam 6 değil, 5"},
+        // 27 − 18: the converted values of the optimum, 9 − 2, 9 − 7, 9 − 9.
+        {"a maximum's total on the converted matrix", WideMaximum, K::Total, ValueStep(K::Total, "9"),
+         F::TotalOfConverted, {{0, 1}, {1, 3}, {2, 2}}, "dönüştürülmüş matrisin"},
         {"a first total that is wrong", Small, K::Total, ValueStep(K::Total, "6"), F::TotalRule, {{0, 1}, {1, 0}, {2, 2}},
          "Toplam 6 değil: atanan hücrelerin"},
     };
