@@ -42,7 +42,12 @@
 // The answer, a JSON object with "schema": StepJsonSchema and either
 //   "error": a sentence, when the request is not one (not JSON, a wrong type,
 //     an unknown kind, a number out of range, a value that is not a number;
-//     "at" then names the field, as "steps[2].matrix[1][3]", indices from 0);
+//     "at" then names the field, as "steps[2].matrix[1][3]", indices from 0,
+//     while the sentence names a field the student fills in as the view
+//     does, "the number of boxed zeros"); a request that is not JSON or is
+//     too long is answered in the language its bytes ask for, when a
+//     "language": "<code>" can be found in them. A number may be written
+//     with an exponent ("1e2"), taken exactly;
 // or "refusal": {"message", and for a problem's text "line", "value",
 //   "position" (from 1) and "lineText"}, when the problem cannot be read, the
 //   link is bad or no exercise of the kind can be made;
