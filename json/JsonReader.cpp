@@ -112,7 +112,7 @@ private:
     {
         if (depth > maxDepth_) return Fail(JsonFault::TooDeep);
         value.type = JsonValue::Type::Object;
-        const std::size_t start = at_;
+        std::vector<std::size_t> keyAt; // where each member's name starts
         ++at_;
         SkipBlanks();
         if (!AtEnd() && Peek() == '}') {
@@ -123,6 +123,7 @@ private:
             SkipBlanks();
             if (AtEnd() || Peek() != '"') return Unexpected();
             value.keys.emplace_back();
+            keyAt.push_back(at_);
             if (!String(value.keys.back())) return false;
             SkipBlanks();
             if (AtEnd() || Peek() != ':') return Unexpected();
@@ -140,13 +141,20 @@ private:
             ++at_;
         }
         // Sorted, so that an object of many members costs no more than its
-        // size times its logarithm.
-        std::vector<std::string_view> names(value.keys.begin(), value.keys.end());
+        // size times its logarithm. The fault stands at the first name that
+        // repeats an earlier one, where the writer has to look.
+        std::vector<std::pair<std::string_view, std::size_t>> names;
+        names.reserve(value.keys.size());
+        for (std::size_t i = 0; i < value.keys.size(); ++i) names.emplace_back(value.keys[i], keyAt[i]);
         std::sort(names.begin(), names.end());
-        const auto twice = std::adjacent_find(names.begin(), names.end());
-        if (twice != names.end()) {
-            key_ = std::string(*twice);
-            return Fail(JsonFault::DuplicateKey, start);
+        std::optional<std::size_t> repeated;
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            if (names[i].first != names[i - 1].first || (repeated && names[*repeated].second < names[i].second)) continue;
+            repeated = i;
+        }
+        if (repeated) {
+            key_ = std::string(names[*repeated].first);
+            return Fail(JsonFault::DuplicateKey, names[*repeated].second);
         }
         return true;
     }
@@ -304,3 +312,66 @@ private:
 } // namespace
 
 JsonReading ReadJson(std::string_view text, std::size_t maxDepth) { return Reader(text, maxDepth).Read(); }
+
+std::optional<std::string> JsonPlainNumber(std::string_view number, std::size_t maxDigits)
+{
+    std::string sign;
+    if (number.starts_with('-')) {
+        sign = "-";
+        number.remove_prefix(1);
+    }
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view power = number.substr(e + 1);
+        bool negative = false;
+        if (!power.empty() && (power.front() == '+' || power.front() == '-')) {
+            negative = power.front() == '-';
+            power.remove_prefix(1);
+        }
+        if (power.empty()) return std::nullopt;
+        for (char c : power) {
+            if (c < '0' || c > '9') return std::nullopt;
+            // Any exponent this large puts the digits beyond maxDigits anyway.
+            if (exponent < 100'000) exponent = exponent * 10 + (c - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    // The digits with the point moved: point = how many of them stand before it.
+    std::string digits;
+    long long point = 0;
+    bool seenPoint = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        digits += c;
+        if (!seenPoint) ++point;
+    }
+    if (digits.empty()) return std::nullopt;
+    if (e == std::string_view::npos) return sign + std::string(mantissa);
+    point += exponent;
+    // Leading zeros of the whole part and trailing zeros of the fraction say
+    // nothing; what is left must fit.
+    std::size_t first = 0;
+    while (first < digits.size() && digits[first] == '0' && static_cast<long long>(first) < point) ++first;
+    digits.erase(0, first);
+    point -= static_cast<long long>(first);
+    while (!digits.empty() && digits.back() == '0' && static_cast<long long>(digits.size()) > point) digits.pop_back();
+    if (digits.empty()) return sign + "0";
+    const long long whole = std::max(point, 0LL);
+    const long long fraction = std::max(static_cast<long long>(digits.size()) - point, 0LL);
+    if (whole + fraction > static_cast<long long>(maxDigits)) return std::nullopt;
+    std::string out = sign;
+    if (point <= 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= static_cast<long long>(digits.size())) {
+        out += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    }
+    return out;
+}

@@ -45,10 +45,17 @@ enum class JsonFault {
 struct JsonReading {
     std::optional<JsonValue> value;
     JsonFault fault = JsonFault::None;
-    std::size_t position = 0; // byte offset of what is wrong, from 0
+    std::size_t position = 0; // byte offset of what is wrong, from 0 (DuplicateKey: of the repeated name)
     std::string key;          // DuplicateKey: the name given twice
 };
 
 inline constexpr std::size_t JsonDefaultDepth = 64;
 
 JsonReading ReadJson(std::string_view text, std::size_t maxDepth = JsonDefaultDepth);
+
+// A number as JSON writes it, exponent and all, in plain decimal digits
+// without one, exactly: "1e2" is "100", "-2.5E-1" is "-0.25", "0.10" stays
+// "0.10" (a number without an exponent comes back as written). Nothing when
+// the plain form would need more than maxDigits digits ("1e400"): no reader
+// of such a number could take it exactly.
+std::optional<std::string> JsonPlainNumber(std::string_view number, std::size_t maxDigits = 40);

@@ -4,6 +4,7 @@
 #include "PracticeLink.h"
 #include "ProblemText.h"
 #include "StepJson.h"
+#include "StepTexts.h"
 #include "TextbookExercises.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
@@ -62,6 +63,31 @@ constexpr const PracticeTexts& TurkishTexts = PracticeTextsIn[static_cast<std::s
 const PracticeTexts& PracticeTextsFor(SheetLanguage language)
 {
     return TableIn(PracticeTextsIn, language);
+}
+
+// The language a request that cannot be read asks for, found by looking for
+// its first "language": "<code>" in the bytes (blanks allowed around the
+// colon); Turkish when there is none, or no language of that code.
+SheetLanguage LenientLanguage(std::string_view request)
+{
+    constexpr std::string_view key = "\"language\"";
+    const std::size_t found = request.find(key);
+    if (found == std::string_view::npos) return SheetLanguage::Turkish;
+    std::string_view rest = request.substr(found + key.size());
+    const auto skipBlanks = [&] {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r')) {
+            rest.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (!rest.starts_with(':')) return SheetLanguage::Turkish;
+    rest.remove_prefix(1);
+    skipBlanks();
+    if (!rest.starts_with('"')) return SheetLanguage::Turkish;
+    rest.remove_prefix(1);
+    const std::size_t end = rest.find('"');
+    if (end == std::string_view::npos) return SheetLanguage::Turkish;
+    return SheetLanguageFromCode(rest.substr(0, end)).value_or(SheetLanguage::Turkish);
 }
 
 std::string Number(std::uint64_t value) { return std::to_string(value); }
@@ -135,6 +161,14 @@ bool ReadValue(std::string_view text, bool forbiddenAllowed, ProblemCell& cell)
     return true;
 }
 
+// A value's text for ReadValue: a JSON number in plain digits, its exponent
+// worked out exactly, and nothing ReadValue could take when that is too long.
+std::string PlainValueText(const JsonValue& value)
+{
+    if (value.type != JsonValue::Type::Number) return value.text;
+    return JsonPlainNumber(value.text).value_or(value.text);
+}
+
 // Where a field stands: a name with up to two indices after it, written out
 // only when something there is wrong (a request holds thousands of cells).
 class Where {
@@ -153,6 +187,9 @@ public:
         }
         return text;
     }
+    std::string_view Name() const { return name_; }
+    std::optional<std::size_t> First() const { return first_; }
+    std::optional<std::size_t> Second() const { return second_; }
 
 private:
     std::string_view name_;
@@ -164,7 +201,20 @@ private:
 // its sentence and the field's name.
 class Fields {
 public:
-    explicit Fields(SheetLanguage language) : texts_(PracticeTextsFor(language)) {}
+    explicit Fields(SheetLanguage language) : texts_(PracticeTextsFor(language)), language_(language) {}
+
+    // While a student's step is read: its fields are named in the sentences
+    // as the view names them (the request's own path stays in "at").
+    void ForStep(std::optional<PracticeStepKind> step) { step_ = step; }
+    std::string Label(const Where& at) const
+    {
+        const std::string_view name = at.Name();
+        if (const std::size_t dot = name.rfind('.'); step_ && dot != std::string_view::npos) {
+            std::string view = StepFieldName(*step_, name.substr(dot + 1), at.First(), at.Second(), language_);
+            if (!view.empty()) return view;
+        }
+        return at.Text();
+    }
 
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
@@ -180,9 +230,9 @@ public:
     }
     bool WrongType(const Where& at, std::string_view type)
     {
-        return Fail(Fill(texts_.wrongType, {at.Text(), type}), at);
+        return Fail(Fill(texts_.wrongType, {Label(at), type}), at);
     }
-    bool Missing(const Where& at) { return Fail(Fill(texts_.missing, {at.Text()}), at); }
+    bool Missing(const Where& at) { return Fail(Fill(texts_.missing, {Label(at)}), at); }
 
     const PracticeTexts& Texts() const { return texts_; }
 
@@ -193,7 +243,7 @@ public:
     bool Array(const JsonValue& value, const Where& at, std::size_t most)
     {
         if (value.type != JsonValue::Type::Array) return WrongType(at, texts_.typeArray);
-        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {at.Text(), Number(most)}), at);
+        if (value.items.size() > most) return Fail(Fill(texts_.tooManyItems, {Label(at), Number(most)}), at);
         return true;
     }
     bool Text(const JsonValue& value, const Where& at, std::string& out)
@@ -212,15 +262,17 @@ public:
     // exponent.
     bool Whole(const JsonValue& value, const Where& at, std::uint64_t low, std::uint64_t high, std::uint64_t& out)
     {
-        const std::string& text = value.text;
-        if (value.type != JsonValue::Type::Number || text.find_first_of(".eE") != std::string::npos) {
-            return WrongType(at, texts_.typeWhole);
-        }
+        if (value.type != JsonValue::Type::Number) return WrongType(at, texts_.typeWhole);
+        // An exponent is taken when it leaves a whole number ("1e2" is 100).
+        const std::optional<std::string> plain = JsonPlainNumber(value.text);
+        if (!plain) return Fail(Fill(texts_.outOfRange, {Label(at), Number(low), Number(high)}), at);
+        const std::string& text = *plain;
+        if (text.find('.') != std::string::npos) return WrongType(at, texts_.typeWhole);
         std::uint64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.starts_with('-') || error != std::errc() || end != text.data() + text.size() || number < low ||
             number > high) {
-            return Fail(Fill(texts_.outOfRange, {at.Text(), Number(low), Number(high)}), at);
+            return Fail(Fill(texts_.outOfRange, {Label(at), Number(low), Number(high)}), at);
         }
         out = number;
         return true;
@@ -244,6 +296,8 @@ public:
 
 private:
     const PracticeTexts& texts_;
+    SheetLanguage language_;
+    std::optional<PracticeStepKind> step_;
     std::string error_;
     std::string at_;
 };
@@ -258,7 +312,9 @@ bool ReadMatrix(Fields& fields, const JsonValue& value, const std::string& at, T
     for (std::size_t row = 0; row < side; ++row) {
         const JsonValue& line = value.items[row];
         if (!fields.Array(line, Where(at, row), MaxProblemSide)) return false;
-        if (line.items.size() != side) return fields.Fail(Fill(fields.Texts().notSquare, {at}), Where(at, row));
+        if (line.items.size() != side) {
+            return fields.Fail(Fill(fields.Texts().notSquare, {fields.Label(Where(at))}), Where(at, row));
+        }
         for (std::size_t column = 0; column < side; ++column) {
             const JsonValue& cell = line.items[column];
             ProblemCell read;
@@ -266,7 +322,7 @@ bool ReadMatrix(Fields& fields, const JsonValue& value, const std::string& at, T
                 read.reset();
             } else if (cell.type != JsonValue::Type::String && cell.type != JsonValue::Type::Number) {
                 return fields.WrongType(Where(at, row, column), fields.Texts().typeValue);
-            } else if (!ReadValue(cell.text, true, read)) {
+            } else if (!ReadValue(PlainValueText(cell), true, read)) {
                 return fields.Fail(Fill(fields.Texts().cellUnreadable, {Number(row + 1), Number(column + 1), cell.text}),
                                    Where(at, row, column));
             }
@@ -296,7 +352,16 @@ std::optional<PracticeStepKind> KindNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<StudentStep> ReadStepFields(Fields& fields, const JsonValue& value, const std::string& at);
+
 std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, const std::string& at)
+{
+    std::optional<StudentStep> step = ReadStepFields(fields, value, at);
+    fields.ForStep(std::nullopt);
+    return step;
+}
+
+std::optional<StudentStep> ReadStepFields(Fields& fields, const JsonValue& value, const std::string& at)
 {
     if (!fields.Object(value, at)) return std::nullopt;
     const JsonValue* kindValue = fields.Need(value, "kind", at);
@@ -309,6 +374,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
     }
     StudentStep step;
     step.kind = *kind;
+    fields.ForStep(*kind);
     const auto need = [&](std::string_view key) { return fields.Need(value, key, at); };
     const auto field = [&](std::string_view key) { return at + "." + std::string(key); };
     switch (*kind) {
@@ -328,7 +394,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
             const JsonValue& pair = cells->items[i];
             if (!fields.Array(pair, Where(cellsAt, i), 2)) return std::nullopt;
             if (pair.items.size() != 2) {
-                fields.Fail(Fill(fields.Texts().wrongType, {Where(cellsAt, i).Text(), "[row, column]"}), Where(cellsAt, i));
+                fields.Fail(Fill(fields.Texts().wrongType, {fields.Label(Where(cellsAt, i)), "[row, column]"}), Where(cellsAt, i));
                 return std::nullopt;
             }
             CellPosition cell;
@@ -363,7 +429,7 @@ std::optional<StudentStep> ReadStep(Fields& fields, const JsonValue& value, cons
             return std::nullopt;
         }
         ProblemCell read;
-        if (!ReadValue(number->text, false, read)) {
+        if (!ReadValue(PlainValueText(*number), false, read)) {
             fields.Fail(Fill(fields.Texts().valueUnreadable, {number->text}), field("value"));
             return std::nullopt;
         }
@@ -406,6 +472,9 @@ Source ProblemFromText(Fields& fields, const JsonValue& request, const JsonValue
             TextbookRun run = SolveTextbook(*reading.problem);
             run.thousandsLike = std::move(reading.thousandsLike);
             source.notice = ThousandsLikeNote(run, TextbookTextsFor(language));
+        }
+        if (const std::string note = ValueSeparationNote(reading.separation, language); !note.empty()) {
+            source.notice = source.notice.empty() ? note : note + " " + source.notice;
         }
         source.problem = std::move(reading.problem);
     } else {
@@ -688,14 +757,15 @@ std::string StudentStepJson(const StudentStep& step)
 std::string AnswerPracticeRequest(std::string_view request)
 {
     if (request.size() > MaxPracticeRequestBytes) {
-        return ErrorAnswer(Fill(TurkishTexts.tooLong, {Number(MaxPracticeRequestBytes)}), {});
+        const PracticeTexts& said = PracticeTextsFor(LenientLanguage(request));
+        return ErrorAnswer(Fill(said.tooLong, {Number(MaxPracticeRequestBytes)}), {});
     }
     const JsonReading reading = ReadJson(request);
     if (!reading.value) {
-        const std::string what = reading.fault == JsonFault::DuplicateKey
-                                     ? Fill(TurkishTexts.jsonDuplicateKey, {reading.key})
-                                     : JsonFaultText(reading.fault, TurkishTexts);
-        return ErrorAnswer(Fill(TurkishTexts.notJson, {what, Number(reading.position + 1)}), {});
+        const PracticeTexts& said = PracticeTextsFor(LenientLanguage(request));
+        const std::string what = reading.fault == JsonFault::DuplicateKey ? Fill(said.jsonDuplicateKey, {reading.key})
+                                                                          : JsonFaultText(reading.fault, said);
+        return ErrorAnswer(Fill(said.notJson, {what, Number(reading.position + 1)}), {});
     }
     const JsonValue& root = *reading.value;
 
@@ -738,6 +808,11 @@ std::string AnswerPracticeRequest(std::string_view request)
     if (const JsonValue* value = root.Find("check"); value != nullptr && value->type != JsonValue::Type::Null) {
         check = ReadStep(fields, *value, "check");
         if (!check) return ErrorAnswer(fields.Error(), fields.At());
+    }
+    if (const JsonValue* value = root.Find("tries"); value != nullptr && value->type != JsonValue::Type::Null) {
+        std::size_t tries = 0;
+        if (!fields.Whole(*value, "tries", 0, MaxPracticeSteps, tries)) return ErrorAnswer(fields.Error(), fields.At());
+        if (check) check->tries = tries;
     }
     std::optional<int> hintLevel;
     if (const JsonValue* value = root.Find("hint"); value != nullptr && value->type != JsonValue::Type::Null) {

@@ -28,6 +28,10 @@
 //                  refused (better made off the page's main thread);
 //   "steps": the student's accepted steps, in order (optional);
 //   "check": a step to check (optional);
+//   "tries": how many wrong answers the student has already given to the
+//     step being checked (optional, 0 to MaxPracticeSteps, the default 0): a
+//     first wrong θ or total is answered with the rule and the cells to look
+//     at, the right value only from the next wrong try on;
 //   "hint": 1, 2 or 3, a hint for the step due (optional).
 // A student step: {"kind": StepName, ...}; matrices as arrays of rows of
 // values (decimal texts or numbers, null or "M" for a forbidden cell),
@@ -38,13 +42,19 @@
 // The answer, a JSON object with "schema": StepJsonSchema and either
 //   "error": a sentence, when the request is not one (not JSON, a wrong type,
 //     an unknown kind, a number out of range, a value that is not a number;
-//     "at" then names the field, as "steps[2].matrix[1][3]", indices from 0);
+//     "at" then names the field, as "steps[2].matrix[1][3]", indices from 0,
+//     while the sentence names a field the student fills in as the view
+//     does, "the number of boxed zeros"); a request that is not JSON or is
+//     too long is answered in the language its bytes ask for, when a
+//     "language": "<code>" can be found in them. A number may be written
+//     with an exponent ("1e2"), taken exactly;
 // or "refusal": {"message", and for a problem's text "line", "value",
 //   "position" (from 1) and "lineText"}, when the problem cannot be read, the
 //   link is bad or no exercise of the kind can be made;
 // or "problem": {"text" (FormatProblem), "maximum", "rows", "columns",
 //   "studentSteps" (the link's, else null)}, for a typed problem with values
-//   that look like thousands (ThousandsLikeValue) "notice": {"message"}, how
+//   that look like thousands (ThousandsLikeValue) or rows whose values stand
+//   apart by blanks or by commas (ValueSeparation) "notice": {"message"}, how
 //   they were read, "state" (PracticeStateJson after
 //   the replayed steps; its "prices": {"rows": [u of each row], "columns":
 //   [v of each column], dummies included, "bound": Σu + Σv, "raised": what

@@ -12,7 +12,12 @@ namespace {
 
 using Boxing = std::vector<std::optional<std::size_t>>;
 
-StepFault Fault(StepFaultKind kind) { return StepFault{kind, {}, std::nullopt, std::nullopt, std::nullopt, 0, 0, {}, 0, {}}; }
+StepFault Fault(StepFaultKind kind)
+{
+    StepFault fault;
+    fault.kind = kind;
+    return fault;
+}
 
 StepFault CellsFault(StepFaultKind kind, std::vector<CellPosition> cells)
 {
@@ -39,9 +44,10 @@ std::size_t LargestIndependentZeros(const TextbookMatrix& matrix) { return BoxZe
 constexpr std::int64_t ReachableUnits = 10'000'000'000'000'000;
 
 // The checks every matrix a student writes shares: its shape, values in
-// reach, the forbidden cells, no negative value. True when the matrix can be
-// compared cell by cell.
-bool CheckMatrixFrame(const TextbookMatrix& given, const TextbookMatrix& expected, std::vector<StepFault>& faults)
+// reach, the forbidden cells, no negative value (unless the row step, still
+// to come, will lift them). True when the matrix can be compared cell by cell.
+bool CheckMatrixFrame(const TextbookMatrix& given, const TextbookMatrix& expected, std::vector<StepFault>& faults,
+                      bool negativeAllowed = false)
 {
     if (given.side != expected.side || given.cells.size() != expected.cells.size()) {
         faults.push_back(Fault(StepFaultKind::MatrixShape));
@@ -64,7 +70,7 @@ bool CheckMatrixFrame(const TextbookMatrix& given, const TextbookMatrix& expecte
         for (std::size_t column = 0; column < given.side; ++column) {
             const ProblemCell& cell = given.At(row, column);
             if (cell.has_value() != expected.At(row, column).has_value()) forbidden.push_back({row, column});
-            else if (cell && *cell < Decimal()) negative.push_back({row, column});
+            else if (cell && *cell < Decimal() && !negativeAllowed) negative.push_back({row, column});
         }
     }
     if (!forbidden.empty()) faults.push_back(CellsFault(StepFaultKind::ForbiddenChanged, forbidden));
@@ -73,30 +79,131 @@ bool CheckMatrixFrame(const TextbookMatrix& given, const TextbookMatrix& expecte
 }
 
 // Cells that hold a value where the expected matrix holds another, skipping
-// the ones already found (forbidden or negative).
-std::vector<CellPosition> DifferingCells(const TextbookMatrix& given, const TextbookMatrix& expected)
+// the ones already found (forbidden, or negative where that is not allowed).
+std::vector<CellPosition> DifferingCells(const TextbookMatrix& given, const TextbookMatrix& expected,
+                                         bool negativeAllowed = false)
 {
     std::vector<CellPosition> cells;
     for (std::size_t row = 0; row < given.side; ++row) {
         for (std::size_t column = 0; column < given.side; ++column) {
             const ProblemCell& cell = given.At(row, column);
-            if (!cell || !expected.At(row, column) || *cell < Decimal()) continue;
+            if (!cell || !expected.At(row, column) || (*cell < Decimal() && !negativeAllowed)) continue;
             if (*cell != *expected.At(row, column)) cells.push_back({row, column});
         }
     }
     return cells;
 }
 
+// True when sum(row, column) = a[row] + b[column] over every allowed cell for
+// some a and b. Then every assignment's total over `sum` is the same, the sum
+// of all a and b, so a matrix that differs from another by such a sum has the
+// same optimal assignments. Forbidden cells may split the matrix into parts
+// without a row or a column in common; each part gets its own constants.
+bool IsRowPlusColumn(const TextbookMatrix& sum)
+{
+    const std::size_t side = sum.side;
+    std::vector<std::optional<Decimal>> a(side);
+    std::vector<std::optional<Decimal>> b(side);
+    std::vector<std::pair<bool, std::size_t>> queue; // (a column, its index)
+    for (std::size_t start = 0; start < side; ++start) {
+        if (a[start]) continue;
+        a[start] = Decimal();
+        queue.assign(1, {false, start});
+        while (!queue.empty()) {
+            const auto [isColumn, line] = queue.back();
+            queue.pop_back();
+            for (std::size_t other = 0; other < side; ++other) {
+                const ProblemCell& cell = isColumn ? sum.At(other, line) : sum.At(line, other);
+                if (!cell) continue;
+                std::optional<Decimal>& unknown = isColumn ? a[other] : b[other];
+                const Decimal known = isColumn ? *b[line] : *a[line];
+                if (!unknown) {
+                    unknown = *cell - known;
+                    queue.push_back({!isColumn, other});
+                } else if (*unknown + known != *cell) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The conversions a student is taught, each of which the row step then
+// finishes: the largest value minus each (the method's own, dummy cells left
+// 0), each row's largest minus each, each column's largest minus each, and
+// the negation. Dummy cells take part as the zeros they are.
+enum class ConversionForm { Largest, RowLargest, ColumnLargest, Negated };
+
+TextbookMatrix ConvertedBy(const PracticeState& state, ConversionForm form)
+{
+    if (form == ConversionForm::Largest) return ConvertMaximum(state.balancing).matrix;
+    const TextbookMatrix& matrix = state.matrix;
+    const std::size_t side = matrix.side;
+    std::vector<std::optional<Decimal>> rowLargest(side);
+    std::vector<std::optional<Decimal>> columnLargest(side);
+    for (std::size_t row = 0; row < side; ++row) {
+        for (std::size_t column = 0; column < side; ++column) {
+            const ProblemCell& cell = matrix.At(row, column);
+            if (!cell) continue;
+            if (!rowLargest[row] || *rowLargest[row] < *cell) rowLargest[row] = *cell;
+            if (!columnLargest[column] || *columnLargest[column] < *cell) columnLargest[column] = *cell;
+        }
+    }
+    TextbookMatrix converted = matrix;
+    for (std::size_t row = 0; row < side; ++row) {
+        for (std::size_t column = 0; column < side; ++column) {
+            ProblemCell& cell = converted.cells[row * side + column];
+            if (!cell) continue;
+            const Decimal from = form == ConversionForm::RowLargest      ? *rowLargest[row]
+                                 : form == ConversionForm::ColumnLargest ? *columnLargest[column]
+                                                                         : Decimal();
+            cell = from - *cell;
+        }
+    }
+    return converted;
+}
+
 void CheckConversion(const PracticeState& state, const TextbookMatrix& given, std::vector<StepFault>& faults)
 {
+    const TextbookMatrix& before = state.matrix;
     const ConversionStep conversion = ConvertMaximum(state.balancing);
-    if (!CheckMatrixFrame(given, conversion.matrix, faults)) return;
-    std::vector<CellPosition> cells = DifferingCells(given, conversion.matrix);
-    if (cells.empty()) return;
-    StepFault fault = CellsFault(StepFaultKind::NotLargestMinus, std::move(cells));
-    fault.expected = conversion.largest;
+    if (!CheckMatrixFrame(given, conversion.matrix, faults, true)) return;
+    if (!faults.empty()) return;
+    TextbookMatrix sum = given;
+    for (std::size_t i = 0; i < sum.cells.size(); ++i) {
+        if (sum.cells[i]) sum.cells[i] = *sum.cells[i] + *before.cells[i];
+    }
+    if (IsRowPlusColumn(sum)) return;
+    // Wrong: named against the taught form it comes closest to, the method's
+    // own first when two come as close.
+    std::optional<ConversionForm> closest;
+    std::vector<CellPosition> cells;
+    for (const ConversionForm form :
+         {ConversionForm::Largest, ConversionForm::RowLargest, ConversionForm::ColumnLargest, ConversionForm::Negated}) {
+        std::vector<CellPosition> differing = DifferingCells(given, ConvertedBy(state, form), true);
+        if (!closest || differing.size() < cells.size()) {
+            closest = form;
+            cells = std::move(differing);
+        }
+    }
+    const auto isDummy = [&](const CellPosition& cell) {
+        return state.balancing.IsDummyRow(cell.row) || state.balancing.IsDummyColumn(cell.column);
+    };
+    if (!cells.empty() && std::all_of(cells.begin(), cells.end(), isDummy)) {
+        faults.push_back(CellsFault(StepFaultKind::DummyCells, std::move(cells)));
+        return;
+    }
+    const StepFaultKind kind = *closest == ConversionForm::Largest      ? StepFaultKind::NotLargestMinus
+                               : *closest == ConversionForm::RowLargest ? StepFaultKind::NotRowLargestMinus
+                               : *closest == ConversionForm::ColumnLargest ? StepFaultKind::NotColumnLargestMinus
+                                                                           : StepFaultKind::NotNegated;
+    StepFault fault = CellsFault(kind, std::move(cells));
+    if (kind == StepFaultKind::NotLargestMinus) fault.expected = conversion.largest;
     faults.push_back(std::move(fault));
 }
+
+bool SameMatrix(const TextbookMatrix& a, const TextbookMatrix& b) { return a.side == b.side && a.cells == b.cells; }
 
 // The row step, or with `columns` the column step: a line whose every value
 // fell by one amount that is not its smallest value is named as such; any
@@ -108,7 +215,34 @@ void CheckReduction(const PracticeState& state, const TextbookMatrix& given, boo
     if (!CheckMatrixFrame(given, step.matrix, faults)) return;
     const std::vector<CellPosition> differing = DifferingCells(given, step.matrix);
     if (differing.empty()) return;
+    if (!columns && faults.empty()) {
+        // The method's order is the row step first: a matrix the other
+        // order, or both steps at once, would give is named, not accepted.
+        const TextbookMatrix columnFirst = ReduceColumns(before).matrix;
+        if (SameMatrix(given, ReduceColumns(step.matrix).matrix)) {
+            faults.push_back(Fault(StepFaultKind::BothReductions));
+            return;
+        }
+        // (A column step that changes nothing is no step taken.)
+        if (!SameMatrix(columnFirst, before) &&
+            (SameMatrix(given, columnFirst) || SameMatrix(given, ReduceRows(columnFirst).matrix))) {
+            faults.push_back(Fault(StepFaultKind::ColumnStepFirst));
+            return;
+        }
+    }
     const std::size_t side = before.side;
+    // A dummy cell that still costs 0 stays 0 in both steps (its line holds
+    // a 0, so nothing is taken from it); one given a cost is named as the
+    // dummy cell it is, and left out of its line's account.
+    std::set<CellPosition> dummy;
+    for (const CellPosition& cell : differing) {
+        const bool isDummy = state.balancing.IsDummyRow(cell.row) || state.balancing.IsDummyColumn(cell.column);
+        const ProblemCell& was = before.At(cell.row, cell.column);
+        if (isDummy && was && *was == Decimal() && *step.matrix.At(cell.row, cell.column) == Decimal()) {
+            dummy.insert(cell);
+        }
+    }
+    if (!dummy.empty()) faults.push_back(CellsFault(StepFaultKind::DummyCells, {dummy.begin(), dummy.end()}));
     const auto at = [&](const TextbookMatrix& matrix, std::size_t line, std::size_t i) -> const ProblemCell& {
         return columns ? matrix.At(i, line) : matrix.At(line, i);
     };
@@ -119,7 +253,7 @@ void CheckReduction(const PracticeState& state, const TextbookMatrix& given, boo
         for (std::size_t i = 0; i < side && uniform; ++i) {
             const ProblemCell& was = at(before, line, i);
             const ProblemCell& now = at(given, line, i);
-            if (!was || !now) continue;
+            if (!was || !now || dummy.contains(columns ? CellPosition{i, line} : CellPosition{line, i})) continue;
             const Decimal difference = *was - *now;
             if (taken && *taken != difference) uniform = false;
             taken = difference;
@@ -134,7 +268,7 @@ void CheckReduction(const PracticeState& state, const TextbookMatrix& given, boo
     }
     std::vector<CellPosition> rest;
     for (const CellPosition& cell : differing) {
-        if (!explained[columns ? cell.column : cell.row]) rest.push_back(cell);
+        if (!explained[columns ? cell.column : cell.row] && !dummy.contains(cell)) rest.push_back(cell);
     }
     if (!rest.empty()) faults.push_back(CellsFault(StepFaultKind::WrongCells, std::move(rest)));
 }
@@ -147,14 +281,17 @@ void CheckAdjusted(const PracticeState& state, const TextbookMatrix& given, std:
     std::vector<CellPosition> uncovered;
     std::vector<CellPosition> crossing;
     std::vector<CellPosition> once;
+    std::vector<CellPosition> reduced;
     for (const CellPosition& cell : DifferingCells(given, step.matrix)) {
         if (!cover.Covers(cell.row, cell.column)) uncovered.push_back(cell);
         else if (cover.CoveredTwice(cell.row, cell.column)) crossing.push_back(cell);
+        else if (*given.At(cell.row, cell.column) == *state.matrix.At(cell.row, cell.column) - step.theta) reduced.push_back(cell);
         else once.push_back(cell);
     }
     const std::pair<StepFaultKind, std::vector<CellPosition>*> groups[] = {
         {StepFaultKind::UncoveredNotReduced, &uncovered},
         {StepFaultKind::CrossingNotIncreased, &crossing},
+        {StepFaultKind::CoveredReduced, &reduced},
         {StepFaultKind::CoveredChanged, &once},
     };
     for (const auto& [kind, cells] : groups) {
@@ -276,11 +413,26 @@ void CheckCover(const PracticeState& state, const StudentStep& step, std::vector
         StepFault fault = Fault(StepFaultKind::TooManyLines);
         fault.givenCount = lines;
         fault.expectedCount = needed;
+        // The lines that can go one at a time: every zero on them is on
+        // another line too. A cover with none may still be too large; it
+        // then needs other lines, not fewer of the same.
+        const auto coveredElsewhere = [&](bool row, std::size_t line) {
+            for (std::size_t i = 0; i < side; ++i) {
+                const std::size_t r = row ? line : i;
+                const std::size_t c = row ? i : line;
+                if (matrix.IsZero(r, c) && !(row ? columns[c] : rows[r])) return false;
+            }
+            return true;
+        };
+        for (std::size_t i = 0; i < side; ++i) {
+            if (rows[i] && coveredElsewhere(true, i)) fault.rows.push_back(i);
+            if (columns[i] && coveredElsewhere(false, i)) fault.columns.push_back(i);
+        }
         faults.push_back(std::move(fault));
     }
 }
 
-void CheckTheta(const PracticeState& state, Decimal given, std::vector<StepFault>& faults)
+void CheckTheta(const PracticeState& state, Decimal given, std::size_t tries, std::vector<StepFault>& faults)
 {
     const CoverStep cover = CoverOf(state);
     const TextbookMatrix& matrix = state.matrix;
@@ -289,6 +441,7 @@ void CheckTheta(const PracticeState& state, Decimal given, std::vector<StepFault
     std::vector<CellPosition> uncoveredGiven;
     std::vector<CellPosition> coveredGiven;
     std::vector<CellPosition> smallest;
+    std::vector<CellPosition> uncovered;
     for (std::size_t row = 0; row < matrix.side; ++row) {
         for (std::size_t column = 0; column < matrix.side; ++column) {
             const ProblemCell& cell = matrix.At(row, column);
@@ -296,18 +449,64 @@ void CheckTheta(const PracticeState& state, Decimal given, std::vector<StepFault
             const bool covered = cover.Covers(row, column);
             if (*cell == given) (covered ? coveredGiven : uncoveredGiven).push_back({row, column});
             if (!covered && *cell == theta) smallest.push_back({row, column});
+            if (!covered) uncovered.push_back({row, column});
         }
     }
     const bool fromCovered = uncoveredGiven.empty() && !coveredGiven.empty();
-    StepFault fault = CellsFault(fromCovered ? StepFaultKind::ThetaFromCovered : StepFaultKind::ThetaNotSmallest,
-                                 fromCovered ? coveredGiven : smallest);
+    const bool first = tries == 0;
+    StepFault fault = CellsFault(fromCovered ? StepFaultKind::ThetaFromCovered
+                                 : first     ? StepFaultKind::ThetaRule
+                                             : StepFaultKind::ThetaNotSmallest,
+                                 fromCovered ? coveredGiven
+                                 : first     ? uncovered
+                                             : smallest);
     fault.given = given;
-    fault.expected = theta;
+    if (!first) fault.expected = theta;
     faults.push_back(std::move(fault));
 }
 
-void CheckAssignment(const PracticeState& state, const std::string& answer, std::vector<StepFault>& faults,
-                     RealAssignment& accepted)
+// The pairs written the other way round, MACHINE-JOB as a matrix's cells are
+// often read, its stated total kept.
+std::string Reversed(const ParsedAnswer& answer)
+{
+    std::string text;
+    for (const AnswerPair& pair : answer.pairs) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(pair.machine) + "-" + std::to_string(pair.job);
+    }
+    if (answer.statedTotal) text += " = " + answer.statedTotalText;
+    return text;
+}
+
+void CheckAssignment(const PracticeState& state, const std::string& answer, std::size_t tries,
+                     std::vector<StepFault>& faults, RealAssignment& accepted, bool tryReversed = true);
+
+// A wrong answer whose pairs, read the other way round, would be right or at
+// least all on zeros of the last matrix: the order is what is wrong, and the
+// student is told so rather than given a list of cells off the zeros.
+bool NamedReversed(const PracticeState& state, const ParsedAnswer& parsed, std::size_t tries, std::vector<StepFault>& faults)
+{
+    const auto offZeros = [](const StepFault& fault) {
+        return fault.kind == StepFaultKind::AnswerUnreadable || fault.kind == StepFaultKind::ForbiddenPair ||
+               fault.kind == StepFaultKind::PairNotOnZero;
+    };
+    if (parsed.pairs.empty() || std::none_of(faults.begin(), faults.end(), offZeros)) return false;
+    std::vector<StepFault> reversedFaults;
+    RealAssignment ignored;
+    CheckAssignment(state, Reversed(parsed), tries, reversedFaults, ignored, false);
+    if (std::any_of(reversedFaults.begin(), reversedFaults.end(), offZeros)) return false;
+    std::vector<CellPosition> cells;
+    for (const AnswerPair& pair : parsed.pairs) {
+        cells.push_back({static_cast<std::size_t>(pair.job - 1), static_cast<std::size_t>(pair.machine - 1)});
+    }
+    // What else is wrong is told of the pairs as the student meant them.
+    faults.assign(1, CellsFault(StepFaultKind::PairsReversed, std::move(cells)));
+    faults.insert(faults.end(), reversedFaults.begin(), reversedFaults.end());
+    return true;
+}
+
+void CheckAssignment(const PracticeState& state, const std::string& answer, std::size_t tries,
+                     std::vector<StepFault>& faults, RealAssignment& accepted, bool tryReversed)
 {
     const AnswerVerdict verdict = CheckAnswer(state.run->problem, answer, state.run->columnOfRow);
     if (verdict.answer.fault != AnswerFault::None) {
@@ -339,7 +538,10 @@ void CheckAssignment(const PracticeState& state, const std::string& answer, std:
         if (state.matrix.At(cell.row, cell.column) && !state.matrix.IsZero(cell.row, cell.column)) offZero.push_back(cell);
     }
     if (!offZero.empty()) faults.push_back(CellsFault(StepFaultKind::PairNotOnZero, std::move(offZero)));
-    if (!faults.empty()) return;
+    if (!faults.empty()) {
+        if (tryReversed) NamedReversed(state, verdict.answer, tries, faults);
+        return;
+    }
     if (!verdict.optimal) {
         // Real pairs on zeros whose dummies cannot all be: the total tells.
         StepFault fault = Fault(StepFaultKind::NotOptimal);
@@ -349,9 +551,15 @@ void CheckAssignment(const PracticeState& state, const std::string& answer, std:
         return;
     }
     if (!verdict.totalRight) {
-        StepFault fault = Fault(StepFaultKind::TotalWrong);
+        StepFault fault = Fault(tries == 0 ? StepFaultKind::TotalRule : StepFaultKind::TotalWrong);
         fault.given = verdict.answer.statedTotal;
-        fault.expected = verdict.total;
+        if (tries == 0) {
+            for (std::size_t row = 0; row < verdict.assignment.size(); ++row) {
+                if (verdict.assignment[row]) fault.cells.push_back({row, *verdict.assignment[row]});
+            }
+        } else {
+            fault.expected = verdict.total;
+        }
         faults.push_back(std::move(fault));
         return;
     }
@@ -389,6 +597,14 @@ void Mark(StepVerdict& verdict, const PracticeState& state)
         case StepFaultKind::MissingJob:
         case StepFaultKind::RepeatedJob: columns.insert(*fault.line); break;
         default: break;
+        }
+    }
+    for (const StepFault& fault : verdict.faults) {
+        for (std::size_t row : fault.rows) {
+            if (row < side) rows.insert(row);
+        }
+        for (std::size_t column : fault.columns) {
+            if (column < side) columns.insert(column);
         }
     }
     verdict.markedCells.assign(cells.begin(), cells.end());
@@ -455,7 +671,7 @@ StepVerdict CheckStep(const PracticeState& state, const StudentStep& step)
         next.next = PracticeStepKind::Theta;
         break;
     case PracticeStepKind::Theta:
-        CheckTheta(state, step.value, faults);
+        CheckTheta(state, step.value, step.tries, faults);
         next.theta = step.value;
         next.next = PracticeStepKind::Adjusted;
         break;
@@ -470,15 +686,39 @@ StepVerdict CheckStep(const PracticeState& state, const StudentStep& step)
         next.next = PracticeStepKind::Boxing;
         break;
     case PracticeStepKind::Assignment:
-        CheckAssignment(state, step.answer, faults, next.assignment);
+        CheckAssignment(state, step.answer, step.tries, faults, next.assignment);
         next.next = PracticeStepKind::Total;
         break;
     case PracticeStepKind::Total: {
         const Decimal total = TotalOf(state);
-        if (step.value != total) {
-            StepFault fault = Fault(StepFaultKind::TotalWrong);
+        // A maximum's total taken on the converted matrix, the method's
+        // conversion, is a mistake of its own: the values added are not the
+        // problem's.
+        std::optional<Decimal> converted;
+        if (state.problem.mode == ObjectiveMode::Maximum) {
+            const TextbookMatrix conversion = ConvertMaximum(state.balancing).matrix;
+            converted = Decimal();
+            for (std::size_t row = 0; row < state.assignment.size(); ++row) {
+                if (state.assignment[row]) *converted += *conversion.At(row, *state.assignment[row]);
+            }
+        }
+        if (step.value != total && converted && step.value == *converted) {
+            StepFault fault = Fault(StepFaultKind::TotalOfConverted);
             fault.given = step.value;
-            fault.expected = total;
+            for (std::size_t row = 0; row < state.assignment.size(); ++row) {
+                if (state.assignment[row]) fault.cells.push_back({row, *state.assignment[row]});
+            }
+            faults.push_back(std::move(fault));
+        } else if (step.value != total) {
+            StepFault fault = Fault(step.tries == 0 ? StepFaultKind::TotalRule : StepFaultKind::TotalWrong);
+            fault.given = step.value;
+            if (step.tries == 0) {
+                for (std::size_t row = 0; row < state.assignment.size(); ++row) {
+                    if (state.assignment[row]) fault.cells.push_back({row, *state.assignment[row]});
+                }
+            } else {
+                fault.expected = total;
+            }
             faults.push_back(std::move(fault));
         }
         next.next = PracticeStepKind::Finished;

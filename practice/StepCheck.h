@@ -25,7 +25,7 @@
 // columns count from 0 here, as in the run's record.
 
 enum class PracticeStepKind {
-    Conversion, // Maximum only: the matrix with every real value taken from the largest
+    Conversion, // Maximum only: an equivalent minimum (any matrix that differs from the negated one by a constant per row and per column)
     RowStep,    // the matrix after each row's smallest value is taken from it
     ColumnStep, // likewise down each column
     Boxing,     // a largest set of independent zeros
@@ -74,6 +74,10 @@ struct StudentStep {
     std::vector<std::size_t> columnLines;   // Cover: the columns with a line
     Decimal value;                          // Theta, Total
     std::string answer;                     // Assignment: "1-2 2-1 3-3", as the answer check reads it
+    // Theta, Total, Assignment: the wrong answers already given to this step.
+    // The first wrong value is answered with the rule and where to look, not
+    // with the right value, which would give the step away.
+    std::size_t tries = 0;
 };
 
 enum class StepFaultKind {
@@ -83,6 +87,12 @@ enum class StepFaultKind {
     ForbiddenChanged,   // cells: a forbidden cell given a value, or a value made forbidden
     NegativeValue,      // cells: below zero
     NotLargestMinus,    // cells: not largest − value (expected: the largest)
+    NotRowLargestMinus,    // cells: not their row's largest − value, the form the matrix comes closest to
+    NotColumnLargestMinus, // cells: likewise with the column's largest
+    NotNegated,            // cells: likewise with −value
+    DummyCells,         // cells: dummy cells (cost 0) that do not fit the conversion, or changed where they stay 0
+    ColumnStepFirst,    // the row step due; the matrix is the column step's (alone or followed by the row step)
+    BothReductions,     // the row step due; the matrix is after the row step and the column step
     LineNotByMinimum,   // line (a row at RowStep, a column at ColumnStep): given what was taken, expected its smallest
     WrongCells,         // cells: wrong, without a simpler account
     CellOutOfRange,     // cells: outside the matrix
@@ -95,12 +105,14 @@ enum class StepFaultKind {
     NotOptimalClaimed,  // not optimal claimed though every row has a boxed zero
     LineOutOfRange,     // line: a row or column number outside the matrix (givenCount: 0 row, 1 column)
     ZeroUncovered,      // cells: zeros without a line
-    TooManyLines,       // givenCount lines, expectedCount enough
+    TooManyLines,       // givenCount lines, expectedCount enough; rows, columns: each a line whose removal still covers every zero
     ThetaNotSmallest,   // given θ, expected the smallest uncovered value; cells: where it stands uncovered
     ThetaFromCovered,   // given θ found only under lines (cells)
+    ThetaRule,          // a first wrong θ: the rule, cells: every uncovered cell (the value is not told)
     UncoveredNotReduced,   // cells: uncovered, not reduced by θ (expected: θ)
     CrossingNotIncreased,  // cells: where two lines cross, not increased by θ
     CoveredChanged,        // cells: under one line, changed
+    CoveredReduced,        // cells: under one line, reduced by θ as if uncovered (expected: θ)
     AnswerUnreadable,      // the answer's text cannot be read (answerFault, position from 0, found)
     MissingJob,            // line: the job (column) without a machine
     IdleMachine,           // line: the machine (row) without a job
@@ -108,8 +120,11 @@ enum class StepFaultKind {
     RepeatedMachine,       // line: the machine given two jobs
     ForbiddenPair,         // cells: a pair on a forbidden cell
     PairNotOnZero,         // cells: a pair on a non-zero of the last matrix
+    PairsReversed,         // cells: the pairs read the other way round (MACHINE-JOB), which are right or on zeros
     NotOptimal,            // given: its total, expected: the optimum
     TotalWrong,            // given, expected
+    TotalRule,             // a first wrong total: given; cells: the assigned cells (the total is not told)
+    TotalOfConverted,      // a maximum's total added up on the converted matrix: given; cells: the assigned cells
 };
 
 struct StepFault {
@@ -123,6 +138,8 @@ struct StepFault {
     PracticeStepKind step = PracticeStepKind::RowStep; // WrongStep: the step due
     std::size_t position = 0;                          // AnswerUnreadable
     std::string found;                                 // AnswerUnreadable
+    std::vector<std::size_t> rows;                     // TooManyLines
+    std::vector<std::size_t> columns;                  // TooManyLines
 };
 
 struct StepVerdict {

@@ -158,6 +158,12 @@ std::string_view StepFaultName(StepFaultKind kind)
     case StepFaultKind::ForbiddenChanged: return "forbiddenChanged";
     case StepFaultKind::NegativeValue: return "negativeValue";
     case StepFaultKind::NotLargestMinus: return "notLargestMinus";
+    case StepFaultKind::NotRowLargestMinus: return "notRowLargestMinus";
+    case StepFaultKind::NotColumnLargestMinus: return "notColumnLargestMinus";
+    case StepFaultKind::NotNegated: return "notNegated";
+    case StepFaultKind::DummyCells: return "dummyCells";
+    case StepFaultKind::ColumnStepFirst: return "columnStepFirst";
+    case StepFaultKind::BothReductions: return "bothReductions";
     case StepFaultKind::LineNotByMinimum: return "lineNotByMinimum";
     case StepFaultKind::WrongCells: return "wrongCells";
     case StepFaultKind::CellOutOfRange: return "cellOutOfRange";
@@ -173,9 +179,11 @@ std::string_view StepFaultName(StepFaultKind kind)
     case StepFaultKind::TooManyLines: return "tooManyLines";
     case StepFaultKind::ThetaNotSmallest: return "thetaNotSmallest";
     case StepFaultKind::ThetaFromCovered: return "thetaFromCovered";
+    case StepFaultKind::ThetaRule: return "thetaRule";
     case StepFaultKind::UncoveredNotReduced: return "uncoveredNotReduced";
     case StepFaultKind::CrossingNotIncreased: return "crossingNotIncreased";
     case StepFaultKind::CoveredChanged: return "coveredChanged";
+    case StepFaultKind::CoveredReduced: return "coveredReduced";
     case StepFaultKind::AnswerUnreadable: return "answerUnreadable";
     case StepFaultKind::MissingJob: return "missingJob";
     case StepFaultKind::IdleMachine: return "idleMachine";
@@ -183,8 +191,11 @@ std::string_view StepFaultName(StepFaultKind kind)
     case StepFaultKind::RepeatedMachine: return "repeatedMachine";
     case StepFaultKind::ForbiddenPair: return "forbiddenPair";
     case StepFaultKind::PairNotOnZero: return "pairNotOnZero";
+    case StepFaultKind::PairsReversed: return "pairsReversed";
     case StepFaultKind::NotOptimal: return "notOptimal";
     case StepFaultKind::TotalWrong: return "totalWrong";
+    case StepFaultKind::TotalRule: return "totalRule";
+    case StepFaultKind::TotalOfConverted: return "totalOfConverted";
     }
     return {};
 }
@@ -222,6 +233,13 @@ std::string StepVerdictJson(const StepVerdict& verdict, const PracticeState& sta
         json.Key("givenCount").Count(fault.givenCount);
         json.Key("expectedCount").Count(fault.expectedCount);
         if (fault.kind == StepFaultKind::WrongStep) json.Key("due").String(StepName(fault.step));
+        if (fault.kind == StepFaultKind::TooManyLines) {
+            // The lines that can go, each on its own.
+            json.Key("rows");
+            Indices(json, fault.rows);
+            json.Key("columns");
+            Indices(json, fault.columns);
+        }
         json.EndObject();
     }
     json.EndArray();

@@ -9,7 +9,8 @@
 // is machine r, column c job c), values are exact decimal texts with a point
 // ("12.5"), a forbidden cell is null, a matrix an array of rows, as in the
 // textbook run's JSON. Steps and faults are named in lowerCamelCase
-// ("rowStep", "zeroUncovered").
+// ("rowStep", "zeroUncovered"). A fault of too many lines also has "rows" and
+// "columns": the lines that can go, each on its own.
 
 // Raised whenever a field changes its meaning or goes away.
 inline constexpr int StepJsonSchema = 1;

@@ -74,6 +74,13 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::ForbiddenChanged: return Fill(texts.forbiddenChanged, {cells});
     case StepFaultKind::NegativeValue: return Fill(texts.negativeValue, {cells});
     case StepFaultKind::NotLargestMinus: return Fill(texts.notLargestMinus, {value(fault.expected), cells});
+    case StepFaultKind::NotRowLargestMinus: return Fill(texts.notRowLargestMinus, {cells});
+    case StepFaultKind::NotColumnLargestMinus: return Fill(texts.notColumnLargestMinus, {cells});
+    case StepFaultKind::NotNegated: return Fill(texts.notNegated, {cells});
+    case StepFaultKind::DummyCells:
+        return Fill(state.next == PracticeStepKind::Conversion ? texts.dummyConversion : texts.dummyReduction, {cells});
+    case StepFaultKind::ColumnStepFirst: return std::string(texts.columnStepFirst);
+    case StepFaultKind::BothReductions: return std::string(texts.bothReductions);
     case StepFaultKind::LineNotByMinimum:
         return state.next == PracticeStepKind::ColumnStep
                    ? Fill(texts.columnNotByMinimum, {column, value(fault.given), value(fault.expected)})
@@ -93,12 +100,26 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::NotOptimalClaimed: return Fill(texts.notOptimalClaimed, {Number(fault.expectedCount)});
     case StepFaultKind::LineOutOfRange: return Fill(texts.lineOutOfRange, {Number(line + 1), side});
     case StepFaultKind::ZeroUncovered: return Fill(texts.zeroUncovered, {cells});
-    case StepFaultKind::TooManyLines: return Fill(texts.tooManyLines, {Number(fault.givenCount), Number(fault.expectedCount)});
+    case StepFaultKind::TooManyLines: {
+        if (fault.rows.empty() && fault.columns.empty()) {
+            return Fill(texts.tooManyLines, {Number(fault.givenCount), Number(fault.expectedCount)});
+        }
+        std::string lines;
+        for (const auto& [indices, text] : {std::pair{&fault.rows, texts.lineRow}, std::pair{&fault.columns, texts.lineColumn}}) {
+            for (std::size_t index : *indices) {
+                if (!lines.empty()) lines += texts.listSeparator;
+                lines += Fill(text, {Number(index + 1)});
+            }
+        }
+        return Fill(texts.tooManyLinesRedundant, {Number(fault.givenCount), Number(fault.expectedCount), lines});
+    }
     case StepFaultKind::ThetaNotSmallest: return Fill(texts.thetaNotSmallest, {value(fault.given), value(fault.expected), cells});
     case StepFaultKind::ThetaFromCovered: return Fill(texts.thetaFromCovered, {value(fault.given), cells});
+    case StepFaultKind::ThetaRule: return Fill(texts.thetaRule, {value(fault.given), cells});
     case StepFaultKind::UncoveredNotReduced: return Fill(texts.uncoveredNotReduced, {value(fault.expected), cells});
     case StepFaultKind::CrossingNotIncreased: return Fill(texts.crossingNotIncreased, {value(fault.expected), cells});
     case StepFaultKind::CoveredChanged: return Fill(texts.coveredChanged, {cells});
+    case StepFaultKind::CoveredReduced: return Fill(texts.coveredReduced, {value(fault.expected), cells});
     case StepFaultKind::AnswerUnreadable: return Fill(texts.answerUnreadable, {Number(fault.position + 1), fault.found});
     case StepFaultKind::MissingJob: return Fill(texts.missingJob, {Number(line + 1)});
     case StepFaultKind::IdleMachine: return Fill(texts.idleMachine, {Number(line + 1)});
@@ -106,8 +127,51 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     case StepFaultKind::RepeatedMachine: return Fill(texts.repeatedMachine, {Number(line + 1)});
     case StepFaultKind::ForbiddenPair: return Fill(texts.forbiddenPair, {cells});
     case StepFaultKind::PairNotOnZero: return Fill(texts.pairNotOnZero, {cells});
+    case StepFaultKind::PairsReversed: return Fill(texts.pairsReversed, {cells});
     case StepFaultKind::NotOptimal: return Fill(texts.notOptimal, {value(fault.given), value(fault.expected)});
     case StepFaultKind::TotalWrong: return Fill(texts.totalWrong, {value(fault.given), value(fault.expected)});
+    case StepFaultKind::TotalRule: return Fill(texts.totalRule, {value(fault.given), cells});
+    case StepFaultKind::TotalOfConverted: return Fill(texts.totalOfConverted, {value(fault.given), cells});
+    }
+    return {};
+}
+
+std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language)
+{
+    const StepTexts& texts = StepTextsFor(language);
+    std::string note;
+    const auto add = [&](bool when, SheetText text) {
+        if (!when) return;
+        if (!note.empty()) note += ' ';
+        note += text;
+    };
+    add(separation.blanks, texts.readingBlanks);
+    add(separation.commaBlank, texts.readingCommaBlank);
+    add(separation.Loose() && separation.decimalComma, texts.readingDecimalComma);
+    return note;
+}
+
+std::string StepFieldName(PracticeStepKind step, std::string_view field, std::optional<std::size_t> first,
+                          std::optional<std::size_t> second, SheetLanguage language)
+{
+    const StepTexts& texts = StepTextsFor(language);
+    const std::string one = first ? Number(*first + 1) : std::string();
+    const std::string two = second ? Number(*second + 1) : std::string();
+    if (field == "count") return std::string(texts.fieldCount);
+    if (field == "optimal") return std::string(texts.fieldOptimal);
+    if (field == "value") return std::string(step == PracticeStepKind::Theta ? texts.fieldTheta : texts.fieldTotal);
+    if (field == "answer") return std::string(texts.fieldAnswer);
+    if (field == "cells") {
+        if (!first) return std::string(texts.fieldBoxed);
+        if (!second) return Fill(texts.fieldBoxedZero, {one});
+        return Fill(*second == 0 ? texts.fieldBoxedRow : texts.fieldBoxedColumn, {one});
+    }
+    if (field == "rows") return first ? std::string(texts.fieldLineRow) : std::string(texts.fieldLineRows);
+    if (field == "columns") return first ? std::string(texts.fieldLineColumn) : std::string(texts.fieldLineColumns);
+    if (field == "matrix") {
+        if (!first) return std::string(texts.fieldMatrix);
+        if (!second) return Fill(texts.fieldMatrixRow, {one});
+        return Fill(texts.fieldMatrixValue, {one, two});
     }
     return {};
 }

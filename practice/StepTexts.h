@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SheetTexts.h"
+#include "ProblemText.h"
 #include "StepCheck.h"
 
 #include <string>
@@ -55,8 +56,15 @@ struct StepTexts {
     SheetText forbiddenChanged;   // {1} the cells
     SheetText negativeValue;      // {1} the cells
     SheetText notLargestMinus;    // {1} the largest, {2} the cells
+    SheetText notRowLargestMinus;    // {1} the cells
+    SheetText notColumnLargestMinus; // {1} the cells
+    SheetText notNegated;            // {1} the cells
+    SheetText dummyConversion;       // {1} the cells
+    SheetText dummyReduction;        // {1} the cells
     SheetText rowNotByMinimum;    // {1} the row, {2} taken, {3} its smallest
     SheetText columnNotByMinimum; // {1} the column, {2} taken, {3} its smallest
+    SheetText columnStepFirst;
+    SheetText bothReductions;
     SheetText wrongCells;         // {1} the cells
     SheetText cellOutOfRange;     // {1} the cells, {2} the side
     SheetText boxedNotZero;       // {1} the cells
@@ -69,11 +77,16 @@ struct StepTexts {
     SheetText lineOutOfRange;     // {1} the number, {2} the side
     SheetText zeroUncovered;      // {1} the cells
     SheetText tooManyLines;       // {1} drawn, {2} enough
+    SheetText tooManyLinesRedundant; // {1} drawn, {2} enough, {3} the lines that can go
+    SheetText lineRow;               // {1} the row
+    SheetText lineColumn;            // {1} the column
     SheetText thetaNotSmallest;   // {1} given, {2} θ, {3} its cells
     SheetText thetaFromCovered;   // {1} given, {2} the cells
+    SheetText thetaRule;          // {1} given, {2} the uncovered cells
     SheetText uncoveredNotReduced;  // {1} θ, {2} the cells
     SheetText crossingNotIncreased; // {1} θ, {2} the cells
     SheetText coveredChanged;       // {1} the cells
+    SheetText coveredReduced;       // {1} θ, {2} the cells
     SheetText answerUnreadable;     // {1} the character's place from 1, {2} the text
     SheetText missingJob;           // {1} the job
     SheetText idleMachine;          // {1} the machine
@@ -81,14 +94,50 @@ struct StepTexts {
     SheetText repeatedMachine;      // {1} the machine
     SheetText forbiddenPair;        // {1} the cells
     SheetText pairNotOnZero;        // {1} the cells
+    SheetText pairsReversed;        // {1} the cells the pairs name, read as written
     SheetText notOptimal;           // {1} the total, {2} the optimum
     SheetText totalWrong;           // {1} given, {2} the total
+    SheetText totalRule;            // {1} given, {2} the assigned cells
+    SheetText totalOfConverted;     // {1} given, {2} the assigned cells
+
+    // How a typed problem's rows were read, when not by ";" or tabs.
+    SheetText readingBlanks;
+    SheetText readingCommaBlank;
+    SheetText readingDecimalComma;
+
+    // What a student fills in, named as the view names it when it cannot be read.
+    SheetText fieldCount;
+    SheetText fieldOptimal;
+    SheetText fieldTheta;
+    SheetText fieldTotal;
+    SheetText fieldBoxed;
+    SheetText fieldBoxedZero;   // {1} the boxed zero's place in the list, from 1
+    SheetText fieldBoxedRow;    // {1} the boxed zero's place in the list, from 1
+    SheetText fieldBoxedColumn; // {1} the boxed zero's place in the list, from 1
+    SheetText fieldLineRows;
+    SheetText fieldLineColumns;
+    SheetText fieldLineRow;
+    SheetText fieldLineColumn;
+    SheetText fieldMatrix;
+    SheetText fieldMatrixRow;   // {1} the row
+    SheetText fieldMatrixValue; // {1} the row, {2} the value's place in it
+    SheetText fieldAnswer;
 };
 
 const StepTexts& StepTextsFor(SheetLanguage language);
 
 // A fault in the student's terms.
 std::string StepFaultText(const StepFault& fault, const PracticeState& state, SheetLanguage language);
+
+// How the rows of a typed problem were told apart, in the student's terms,
+// when some row was read by blanks or by commas; empty otherwise.
+std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language);
+
+// A field of a student's step as the view names it: `field` the request's
+// name ("count", "cells", ...), with up to two indices from 0 after it (as
+// "cells[2][1]"). Empty for a field the student does not fill in.
+std::string StepFieldName(PracticeStepKind step, std::string_view field, std::optional<std::size_t> first,
+                          std::optional<std::size_t> second, SheetLanguage language);
 
 // A hint in the student's terms.
 std::string StepHintText(const StepHint& hint, SheetLanguage language);

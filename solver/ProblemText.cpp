@@ -130,6 +130,50 @@ std::optional<ValueFault> ReadValue(std::string_view text, ProblemCell& cell)
     return ValueFault{ProblemFault::BlankSeparated, start + blank, ' '};
 }
 
+// A row without ";" or a tab whose values stand apart by blanks ("8 7,5 6
+// M") or by a comma and blanks ("8, 7.5, 6, M"), one of the two throughout
+// the row: read so when every piece is a value, which leaves no doubt, since
+// a comma between two digits stays a decimal comma and a comma before a blank
+// can be no part of a value. Anything else is left to the reading by ";"
+// and tabs, which refuses it as it always has.
+struct LooseRow {
+    std::vector<CellToken> cells;
+    bool commaBlank = false;   // else blanks alone
+    bool decimalComma = false; // a value written with a decimal comma
+};
+
+std::optional<LooseRow> ReadLooseRow(std::string_view line)
+{
+    if (line.find_first_of(Separators) != std::string_view::npos) return std::nullopt;
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos; at = line.find_first_not_of(' ', at)) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        pieces.emplace_back(at, end);
+        at = end;
+    }
+    if (pieces.size() < 2) return std::nullopt;
+    std::size_t closedByComma = 0;
+    for (const auto& [begin, end] : pieces) closedByComma += line[end - 1] == ',';
+    LooseRow row;
+    row.commaBlank = closedByComma == pieces.size() - 1 && line[pieces.back().second - 1] != ',';
+    if (closedByComma != 0 && !row.commaBlank) return std::nullopt;
+    for (const auto& [begin, pieceEnd] : pieces) {
+        const std::size_t end = row.commaBlank && line[pieceEnd - 1] == ',' ? pieceEnd - 1 : pieceEnd;
+        const std::string_view value = line.substr(begin, end - begin);
+        ProblemCell ignored;
+        if (value.empty() || ReadValue(value, ignored)) return std::nullopt;
+        row.decimalComma = row.decimalComma || value.find(',') != std::string_view::npos;
+        CellToken cell;
+        cell.begin = begin;
+        cell.end = end;
+        cell.beginCharacter = CharacterIndex(line, begin);
+        cell.endCharacter = CharacterIndex(line, end);
+        cell.separator = row.commaBlank ? ',' : ' ';
+        row.cells.push_back(cell);
+    }
+    return row;
+}
+
 } // namespace
 
 bool LooksLikeThousands(std::string_view value)
@@ -210,19 +254,30 @@ ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
             if (fault) diagnosis.position = cell.beginCharacter + CharacterIndex(cell.TextIn(line), fault->byte);
             return !fault;
         };
-        CellCursor cells(line, Separators);
-        char separator = 0;
-        while (const std::optional<CellToken> cell = cells.NextClosed()) {
-            if (!take(*cell)) return refuse(fault->fault, diagnosis.position, fault->character);
-            if (separator == 0) separator = cell->separator;
-            if (cell->separator != separator) {
-                return refuse(ProblemFault::MixedSeparators, cell->endCharacter, cell->separator);
+        std::size_t rowEnd = 0; // where the row's last value ends, in characters
+        if (const std::optional<LooseRow> loose = ReadLooseRow(line)) {
+            for (const CellToken& cell : loose->cells) {
+                if (!take(cell)) return refuse(fault->fault, diagnosis.position, fault->character);
             }
-        }
-        // A separator after the last value is allowed, blanks after it too.
-        const CellToken rest = cells.Rest();
-        if ((row.empty() || !IsBlank(rest.TextIn(line))) && !take(rest)) {
-            return refuse(fault->fault, diagnosis.position, fault->character);
+            (loose->commaBlank ? reading.separation.commaBlank : reading.separation.blanks) = true;
+            reading.separation.decimalComma = reading.separation.decimalComma || loose->decimalComma;
+            rowEnd = CharacterIndex(line, line.size());
+        } else {
+            CellCursor cells(line, Separators);
+            char separator = 0;
+            while (const std::optional<CellToken> cell = cells.NextClosed()) {
+                if (!take(*cell)) return refuse(fault->fault, diagnosis.position, fault->character);
+                if (separator == 0) separator = cell->separator;
+                if (cell->separator != separator) {
+                    return refuse(ProblemFault::MixedSeparators, cell->endCharacter, cell->separator);
+                }
+            }
+            // A separator after the last value is allowed, blanks after it too.
+            const CellToken rest = cells.Rest();
+            if ((row.empty() || !IsBlank(rest.TextIn(line))) && !take(rest)) {
+                return refuse(fault->fault, diagnosis.position, fault->character);
+            }
+            rowEnd = rest.endCharacter;
         }
 
         if (problem.rows == 0) problem.columns = row.size();
@@ -232,7 +287,7 @@ ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode)
             diagnosis.count = row.size();
             diagnosis.expected = problem.columns;
             return refuse(ProblemFault::RowLength,
-                          row.size() > problem.columns ? starts[problem.columns] : rest.endCharacter);
+                          row.size() > problem.columns ? starts[problem.columns] : rowEnd);
         }
         problem.cells.insert(problem.cells.end(), row.begin(), row.end());
         ++problem.rows;

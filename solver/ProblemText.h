@@ -17,6 +17,11 @@
 //     line that holds both is refused: a tab among ";" is almost always an
 //     accident nobody can see); a separator after the last value is allowed;
 //     blanks around a value are allowed;
+//   - or, in a line without either, by blanks ("8 7,5 6 M") or by a comma
+//     followed by blanks ("8, 7.5, 6, M"), one of the two throughout the
+//     line, when every piece is a value: a comma between two digits is a
+//     decimal comma, a comma before a blank a separator; such a line mixing
+//     the two ("1, 2 3") is refused as it would be without this reading;
 //   - a value: digits, optionally a decimal point "." or a decimal comma ","
 //     and 1 to DecimalPlaces digits, after an optional minus sign ("-", or the
 //     typographic minus U+2212 that a copy from a printed page brings); its
@@ -74,11 +79,24 @@ bool LooksLikeThousands(std::string_view value);
 // The value as it would have been written without the separator ("1200").
 std::string WithoutThousandsSeparator(std::string_view value);
 
+// How the values of a problem's rows were told apart, beyond ";" and tabs:
+// what a reader of the text may be told, since a row of blanks or of commas
+// could have been meant otherwise.
+struct ValueSeparation {
+    bool blanks = false;       // some row's values stand apart by blanks
+    bool commaBlank = false;   // some row's by a comma and blanks
+    bool decimalComma = false; // such a row holds a value with a decimal comma
+
+    bool Loose() const { return blanks || commaBlank; }
+};
+
 struct ProblemReading {
     std::optional<Problem> problem; // the problem, when the text is one
     ProblemDiagnosis diagnosis;     // otherwise why not
     // With a problem: its values written as above, row by row.
     std::vector<ThousandsLikeValue> thousandsLike;
+    // With a problem: which readings its rows took (all false: ";" and tabs).
+    ValueSeparation separation;
 };
 
 ProblemReading ReadProblem(std::string_view text, ObjectiveMode mode = ObjectiveMode::Minimum);

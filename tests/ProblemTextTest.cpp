@@ -58,6 +58,50 @@ TEST(ReadProblem, ReadsEveryWayAValueMayBeWritten)
     }
 }
 
+// The ways one row may be written, and the reading each takes: ";" and
+// tabs as always, blanks or a comma and blanks where no ";" or tab stands.
+TEST(ReadProblem, ReadsARowWrittenAnyWayThatLeavesNoDoubt)
+{
+    const struct {
+        const char* text;
+        std::vector<std::optional<std::int64_t>> units;
+        bool blanks;
+        bool commaBlank;
+        bool decimalComma;
+    } cases[] = {
+        {"8;7,5;6;M", {80000, 75000, 60000, M}, false, false, false},
+        {"8\t7.5\t6\tM", {80000, 75000, 60000, M}, false, false, false},
+        {"8 7,5 6 M", {80000, 75000, 60000, M}, true, false, true},
+        {"8 7.5 6 M", {80000, 75000, 60000, M}, true, false, false},
+        {"  8   7.5 6  M  ", {80000, 75000, 60000, M}, true, false, false},
+        {"8, 7.5, 6, M", {80000, 75000, 60000, M}, false, true, false},
+        {"8,  7,5,   6, M", {80000, 75000, 60000, M}, false, true, true},
+        {"1,5 2,5 3", {15000, 25000, 30000}, true, false, true}, // a comma between digits is a decimal comma
+        {"-1 \xE2\x88\x92" "2 x", {-10000, -20000, M}, true, false, false},
+        {"7", {70000}, false, false, false},
+        {"1,5", {15000}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ProblemReading reading = ReadProblem(c.text);
+        ASSERT_TRUE(reading.problem) << static_cast<int>(reading.diagnosis.fault);
+        std::vector<std::optional<std::int64_t>> units;
+        for (const ProblemCell& cell : reading.problem->cells) units.push_back(cell ? std::optional(cell->Units()) : M);
+        EXPECT_EQ(units, c.units);
+        EXPECT_EQ(reading.separation.blanks, c.blanks);
+        EXPECT_EQ(reading.separation.commaBlank, c.commaBlank);
+        EXPECT_EQ(reading.separation.decimalComma, c.decimalComma);
+    }
+    // Rows may be written each its own way; the reading says both.
+    const ProblemReading both = ReadProblem("1 2\n3, 4\n5;6");
+    ASSERT_TRUE(both.problem);
+    EXPECT_TRUE(both.separation.blanks && both.separation.commaBlank && !both.separation.decimalComma);
+    // A row of blanks that falls short is told at the end of the row.
+    const ProblemReading shorter = ReadProblem("1 2 3\n4 5");
+    EXPECT_EQ(shorter.diagnosis.fault, ProblemFault::RowLength);
+    EXPECT_EQ(shorter.diagnosis.position, 3u);
+}
+
 struct RefusedCase {
     std::string name;
     std::string text;
@@ -94,7 +138,13 @@ TEST(ReadProblem, SaysWhereAndWhyItRefuses)
         {"a longer row", "1;2\n3;4;5", F::RowLength, 1, 2, 4, -1, 3, 2},
         {"thirteen rows", Repeat("1\n", 13), F::TooManyRows, 12, 0, 0},
         {"thirteen values", Repeat("1;", 13), F::TooManyColumns, 0, 12, 24},
-        {"values separated by blanks", "1 2 3", F::BlankSeparated, 0, 0, 1, ' '},
+        {"values separated by blanks among semicolons", "1 2;3", F::BlankSeparated, 0, 0, 1, ' '},
+        // Blanks and commas-with-blanks in one row: neither reading holds.
+        {"a comma-blank row with a blank alone", "1, 2 3", F::NotANumber, 0, 0, 1, ','},
+        {"a blank row with a comma-blank", "1 2, 3", F::NotANumber, 0, 0, 3, ','},
+        {"two commas between digits", "1,5,2 3", F::NotANumber, 0, 0, 3, ','},
+        {"a comma before the blank after the last value", "1, 2,", F::NotANumber, 0, 0, 1, ','},
+        {"a blank row with a piece that is no value", "1 2 a", F::NotANumber, 0, 0, 4, 'a'},
         {"a blank inside that leaves no value", "1 a", F::NotANumber, 0, 0, 2, 'a'},
         {"a tab among semicolons", "1;2\t3", F::MixedSeparators, 0, 1, 3, '\t'},
         {"a non-breaking space", "1;\xC2\xA0" "2", F::InvisibleCharacter, 0, 1, 2, 0xA0},

@@ -110,7 +110,10 @@ TEST(JsonReader, RefusesWhatIsNotJsonAndSaysWhere)
         {"\"\xe2\x88\"", JsonFault::InvalidUtf8, 1},
         {"\"\xe2\x88", JsonFault::InvalidUtf8, 1},
         {"\xef\xbb\xbf{}", JsonFault::UnexpectedCharacter, 0},
-        {R"([{"a": 1, "b": 2, "a": 3}])", JsonFault::DuplicateKey, 1},
+        // At the name that repeats, the first such in the text.
+        {R"([{"a": 1, "b": 2, "a": 3}])", JsonFault::DuplicateKey, 18},
+        {R"({"b": 1, "a": 2, "b": 3, "a": 4})", JsonFault::DuplicateKey, 17},
+        {R"({"x": {"k": 1, "k": 2}})", JsonFault::DuplicateKey, 15},
     };
     for (const auto& c : cases) {
         const JsonReading reading = ReadJson(c.text);
@@ -119,6 +122,35 @@ TEST(JsonReader, RefusesWhatIsNotJsonAndSaysWhere)
         EXPECT_EQ(reading.position, c.position) << c.text;
     }
     EXPECT_EQ(ReadJson(R"({"a": 1, "b": 2, "a": 3})").key, "a");
+}
+
+TEST(JsonPlainNumber, WritesAnExponentOutInPlainDigitsExactly)
+{
+    const struct {
+        const char* number;
+        std::optional<std::string> plain;
+    } cases[] = {
+        {"0.10", "0.10"}, // no exponent: as written
+        {"-3", "-3"},
+        {"1e2", "100"},
+        {"1E+2", "100"},
+        {"1.5e1", "15"},
+        {"1.50e1", "15"},
+        {"25e-1", "2.5"},
+        {"-2.5E-1", "-0.25"},
+        {"1e-4", "0.0001"},
+        {"0.001e3", "1"},
+        {"123.456e2", "12345.6"},
+        {"0e7", "0"},
+        {"0.0e-3", "0"},
+        {"5e0", "5"},
+        {"1e39", "1000000000000000000000000000000000000000"}, // 40 digits
+        {"1e40", std::nullopt},
+        {"1e-41", std::nullopt},
+        {"1e99999999999999999999", std::nullopt},
+        {"1e-99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonPlainNumber(c.number), c.plain) << c.number;
 }
 
 // Nesting is bounded before it can exhaust the stack; a document far deeper

@@ -248,6 +248,8 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
         {"\"\u22123\"", -30000}, {"2.5", 25000},               {"\"1.50000\"", 15000},
         {"\"007\"", 70000},      {"\"99999999999999\"", 999999999999990000}, {"null", std::nullopt},
         {"\"M\"", std::nullopt}, {"\"x\"", std::nullopt},      {"\"\u221e\"", std::nullopt},
+        // A JSON number with an exponent, worked out exactly.
+        {"1e3", 10000000},        {"2.5E-1", 2500},              {"-125e-2", -12500},
     };
     for (const auto& c : readable) {
         const JsonReading json = ReadJson("{\"kind\": \"adjusted\", \"matrix\": [[" + c.json + "]]}");
@@ -257,7 +259,7 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
         const ProblemCell cell = reading.step->matrix.At(0, 0);
         EXPECT_EQ(cell ? std::optional(cell->Units()) : std::nullopt, c.units) << c.json;
     }
-    for (const std::string json : {"\"\"", "\"1.00001\"", "\"1.\"", "\".5\"", "\"1e3\"", "1e3", "\"1 2\"", "\"--1\"",
+    for (const std::string json : {"\"\"", "\"1.00001\"", "\"1.\"", "\".5\"", "\"1e3\"", "1e-5", "1e400", "\"1 2\"", "\"--1\"",
                                    "\"+1\"", "\"100000000000000\"", "\"12a\""}) {
         const JsonValue answer =
             Answer("{\"language\": \"en\", \"problem\": \"1;2\\n3;4\", \"check\": {\"kind\": \"rowStep\", \"matrix\": "
@@ -268,6 +270,43 @@ TEST(PracticeSession, ReadsTheValuesStudentsType)
     // θ and the total have no forbidden value.
     const JsonValue theta = Answer("{\"problem\": \"" + Small + "\", \"check\": {\"kind\": \"theta\", \"value\": \"M\"}}");
     EXPECT_EQ(Text(theta, {"at"}), "check.value");
+}
+
+// What a student typed that cannot be taken is told in the view's words;
+// the request's own path is only in "at".
+TEST(PracticeSession, NamesAStudentsFieldAsTheViewDoes)
+{
+    const std::string problem = "\"problem\": \"" + Small + "\"";
+    const struct {
+        std::string request;
+        std::string at;
+        std::string error;
+    } cases[] = {
+        {"{" + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": false, \"count\": \"üç\"}}", "check.count",
+         "“kutulu sıfır sayısı” bir tam sayı olmalı."},
+        {"{\"language\": \"en\", " + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": false, \"count\": 200}}",
+         "check.count", "“the number of boxed zeros” must be from 0 to 144."},
+        {"{" + problem + ", \"check\": {\"kind\": \"decision\", \"optimal\": \"evet\", \"count\": 2}}", "check.optimal",
+         "“optimal olup olmadığı” true ya da false olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"boxing\", \"cells\": [[1, 2], [2, \"b\"]]}}", "check.cells[1][1]",
+         "“2. kutulu sıfırın sütunu” bir tam sayı olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"cover\", \"rows\": [0], \"columns\": []}}", "check.rows[0]",
+         "“çizgi çekilen bir satırın numarası” 1 ile 12 arasında olmalı."},
+        {"{" + problem + ", \"check\": {\"kind\": \"theta\", \"value\": true}}", "check.value", "“θ” bir sayı ya da metin olmalı."},
+        {"{\"language\": \"en\", " + problem + ", \"steps\": [{\"kind\": \"total\"}]}", "steps[0].value", "“the total” is missing."},
+        {"{" + problem + ", \"check\": {\"kind\": \"rowStep\", \"matrix\": [[\"1\", \"2\"], [\"3\", false]]}}",
+         "check.matrix[1][1]", "“2. satır, 2. değer” bir sayı ya da metin olmalı."},
+        // Fields the page fills in keep their names, before and after a step.
+        {"{\"language\": \"en\", " + problem + ", \"hint\": \"2\"}", "hint", "“hint” must be a whole number."},
+        {"{\"language\": \"en\", \"steps\": [{\"kind\": \"theta\", \"value\": \"1\"}], \"generate\": {\"rows\": 0}}",
+         "generate.rows", "“generate.rows” must be from 1 to 12."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const JsonValue answer = Answer(c.request);
+        EXPECT_EQ(Text(answer, {"at"}), c.at);
+        EXPECT_EQ(Text(answer, {"error"}), c.error);
+    }
 }
 
 // Requests that are not one get an error naming the field, never a crash: a
@@ -325,10 +364,16 @@ TEST(PracticeSession, RefusesMalformedRequests)
          "generate.rounds", "from 0 to 20"},
         {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 18446744073709551616}}",
          "generate.seed", "from 0 to 18446744073709551615"},
-        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e3}}", "generate.seed",
+        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e-3}}", "generate.seed",
          "whole number"},
-        {"{\"language\": \"en\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
-        {"{\"language\": \"en\", " + problem + ", \"language\": \"tr\"}", "", "iki kez"},
+        {"{\"language\": \"en\", \"generate\": {\"rows\": 4, \"columns\": 4, \"seed\": 1e400}}", "generate.seed",
+         "from 0 to 18446744073709551615"},
+        // Not JSON: said in the language the bytes ask for, where they can be read.
+        {"{\"language\": \"en\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "nested too deep"},
+        {"{\"language\" : \"en\", " + problem + ", \"language\": \"tr\"}", "",
+         "an object gives “language” twice (at byte " + std::to_string(23 + problem.size()) + ")"},
+        {"{" + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
+        {"{\"language\": \"de\", " + problem + ", \"steps\": [" + std::string(1000, '[') + "]}", "", "derin"},
     };
     for (const auto& c : cases) {
         const JsonValue answer = Answer(c.request);
@@ -342,6 +387,8 @@ TEST(PracticeSession, RefusesMalformedRequests)
     // The bounds on size: the request, and the steps replayed.
     const std::string huge = "{" + problem + ", \"pad\": \"" + std::string(MaxPracticeRequestBytes, 'a') + "\"}";
     EXPECT_NE(Text(Answer(huge), {"error"}).find("çok uzun"), std::string::npos);
+    EXPECT_NE(Text(Answer("{\"language\": \"en\", " + huge.substr(1)), {"error"}).find("The request is too long"),
+              std::string::npos);
     std::string many = "[";
     for (std::size_t i = 0; i <= MaxPracticeSteps; ++i) many += i > 0 ? ",{}" : "{}";
     const JsonValue tooMany = Answer("{\"language\": \"en\", " + problem + ", \"steps\": " + many + "]}");
@@ -365,6 +412,13 @@ TEST(PracticeSession, SaysHowAValueLikeAThousandWasRead)
         {R"({"problem": "1;2\n3;12,500"})",
          "(İş 2, Makina 2) hücresindeki 12,500, ondalık sayı olarak 12,5 diye okundu; binlik ayırıcı kastedildiyse 12500 yazın."},
         {R"({"problem": "1.2;2\n3;0,500"})", ""},
+        // Rows of blanks or of commas and blanks: said how they were read.
+        {R"({"language": "en", "problem": "8 7,5\n6 M"})",
+         "The values of a row were read as separated by blanks. A comma between two digits was read as a decimal comma."},
+        {R"({"problem": "8, 7.5\n6, M"})", "Bir satırdaki değerler virgül ve boşlukla ayrılmış olarak okundu."},
+        {R"({"language": "en", "problem": "1,200 2\n3 4"})",
+         "The values of a row were read as separated by blanks. A comma between two digits was read as a decimal comma. "
+         "1,200 in (Job 1, Machine 1) is read as 1.2, a decimal; if a thousands separator was meant, write 1200."},
         {R"({"generate": {"rows": 3, "columns": 3, "seed": 7}})", ""},
     };
     for (const auto& c : cases) {

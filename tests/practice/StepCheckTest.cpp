@@ -129,6 +129,16 @@ StudentStep AnswerStep(const std::string& answer)
     return step;
 }
 
+// The step as handed in after `tries` wrong answers to it.
+StudentStep Tried(StudentStep step, std::size_t tries)
+{
+    step.tries = tries;
+    return step;
+}
+
+// 1 2 3 5 / 2 4 6 7 / 3 6 9 8 to be minimised: balanced with dummy machine 4.
+const Problem WideMinimum = ProblemFromText(ObjectiveMode::Minimum, "1 2 3 5 / 2 4 6 7 / 3 6 9 8");
+
 using K = PracticeStepKind;
 using F = StepFaultKind;
 
@@ -156,7 +166,34 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a real cell not taken from the largest", WideMaximum, K::Conversion,
          MatrixStep(K::Conversion, "8 7 6 4 / 7 4 3 2 / 6 3 0 1 / 0 0 0 0"), F::NotLargestMinus, {{1, 1}}, "9"},
         {"a dummy cell converted", WideMaximum, K::Conversion,
-         MatrixStep(K::Conversion, "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 9 0 0 0"), F::NotLargestMinus, {{3, 0}}, ""},
+         MatrixStep(K::Conversion, "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 9 0 0 0"), F::DummyCells, {{3, 0}},
+         "Kukla hücrelerin maliyeti 0'dır; şu kukla hücreler"},
+        // Each column's largest minus each: the dummy row must become the
+        // columns' largest values too, or the totals of the assignments drift.
+        {"a column conversion with the dummy row left 0", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "2 4 6 3 / 1 2 3 1 / 0 0 0 0 / 0 0 0 0"), F::DummyCells,
+         {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, ""},
+        {"a row conversion with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "3 3 2 0 / 5 3 1 0 / 6 3 0 1 / 0 0 0 0"), F::NotRowLargestMinus, {{0, 0}},
+         "satırındaki en büyük değer"},
+        {"a column conversion with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "2 4 6 3 / 1 2 3 1 / 0 0 1 0 / 3 6 9 8"), F::NotColumnLargestMinus, {{2, 2}},
+         "sütunundaki en büyük değer"},
+        {"a negation with a slip", WideMaximum, K::Conversion,
+         MatrixStep(K::Conversion, "-2 -2 -3 -5 / -2 -4 -6 -7 / -3 -6 -9 -8 / 0 0 0 0"), F::NotNegated, {{0, 0}},
+         "ters işaretlisi"},
+        {"a dummy row given costs in the row step", WideMinimum, K::RowStep,
+         MatrixStep(K::RowStep, "0 1 2 4 / 0 2 4 5 / 0 3 6 5 / 9 9 9 9"), F::DummyCells,
+         {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, "bu adımda şu hücreler 0 kalır"},
+        {"the column step done first", Small, K::RowStep, MatrixStep(K::RowStep, "2 1 1 / 0 0 3 / 1 2 0"),
+         F::ColumnStepFirst, {}, "önce satır adımı gelir"},
+        {"the column step, then the row step", Small, K::RowStep, MatrixStep(K::RowStep, "1 0 0 / 0 0 3 / 1 2 0"),
+         F::ColumnStepFirst, {}, ""},
+        // The columns hold their zeros already: handing the matrix back is no column step.
+        {"a row step not taken", ProblemFromText(ObjectiveMode::Minimum, "0 0 0 / 1 1 1 / 2 2 2"), K::RowStep,
+         MatrixStep(K::RowStep, "0 0 0 / 1 1 1 / 2 2 2"), F::LineNotByMinimum, {}, "2. satırdan 0 çıkarıldı"},
+        {"both steps at once", Small, K::RowStep, MatrixStep(K::RowStep, "2 0 2 / 1 0 5 / 0 0 0"), F::BothReductions, {},
+         "ikisinden sonraki"},
         {"a boxed cell that is not zero", Small, K::Boxing, BoxingStep({{0, 0}}), F::BoxedNotZero, {{0, 0}}, ""},
         {"two boxed zeros in a row", Small, K::Boxing, BoxingStep({{2, 0}, {2, 1}}), F::TwoBoxedInRow, {{2, 0}, {2, 1}},
          "3. satırda iki kutulu sıfır"},
@@ -173,10 +210,15 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a zero left uncovered", Small, K::Cover, CoverStep({2}, {}), F::ZeroUncovered, {{0, 1}, {1, 1}},
          "(1. satır, 2. sütun)"},
         {"more lines than needed", Small, K::Cover, CoverStep({0, 1, 2}, {}), F::TooManyLines, {},
-         "3 çizgi çizildi; 2 çizgi yeterli"},
+         "3 çizgi çizildi; 2 çizgi yeterli."},
+        // Row 1's only zero is under column 2's line as well.
+        {"a line that can go", Small, K::Cover, CoverStep({0, 2}, {1}), F::TooManyLines, {},
+         "3 çizgi çizildi; 2 çizgi yeterli. Şunlardan herhangi biri olmadan da bütün sıfırlar örtülü kalır: 1. satır."},
         {"a line outside the matrix", Small, K::Cover, CoverStep({2}, {1, 5}), F::LineOutOfRange, {}, "6 numaralı"},
-        {"θ not the smallest uncovered value", Small, K::Theta, ValueStep(K::Theta, "2"), F::ThetaNotSmallest, {{1, 0}},
-         "θ örtülmemiş hücrelerin en küçüğüdür: 1"},
+        {"θ not the smallest uncovered value", Small, K::Theta, Tried(ValueStep(K::Theta, "2"), 1), F::ThetaNotSmallest,
+         {{1, 0}}, "θ örtülmemiş hücrelerin en küçüğüdür: 1"},
+        {"a first θ not the smallest uncovered value", Small, K::Theta, ValueStep(K::Theta, "2"), F::ThetaRule,
+         {{0, 0}, {0, 2}, {1, 0}, {1, 2}}, "θ örtülmemiş hücrelerin en küçük değeridir; 2 değil."},
         {"θ from a covered cell", Small, K::Theta, ValueStep(K::Theta, "0"), F::ThetaFromCovered,
          {{0, 1}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}, ""},
         {"an uncovered cell not reduced", Small, K::Adjusted, MatrixStep(K::Adjusted, "1 0 2 / 0 0 4 / 0 1 0"),
@@ -189,10 +231,22 @@ TEST(CheckStep, NamesEachMistakeWithItsCells)
         {"a job without a machine", Small, K::Assignment, AnswerStep("2-1 1-2"), F::MissingJob, {}, "İş 3"},
         {"a machine with two jobs", Small, K::Assignment, AnswerStep("2-1 1-2 3-2"), F::RepeatedMachine, {}, "Makina 2"},
         {"an answer that cannot be read", Small, K::Assignment, AnswerStep("2-1 1-2 3x"), F::AnswerUnreadable, {}, ""},
-        {"a stated total that is wrong", Small, K::Assignment, AnswerStep("2-1 1-2 3-3 = 6"), F::TotalWrong, {}, ""},
+        {"a stated total that is wrong", Small, K::Assignment, Tried(AnswerStep("2-1 1-2 3-3 = 6"), 2), F::TotalWrong, {},
+         "Toplam 6 değil, 5"},
+        {"a first stated total that is wrong", Small, K::Assignment, AnswerStep("2-1 1-2 3-3 = 6"), F::TotalRule,
+         {{0, 1}, {1, 0}, {2, 2}}, "Toplam 6 değil: atanan"},
+        // Machine 3 job 3, machine 2 job 4, machine 1 job 2: right the other way round.
+        {"pairs written machine-job", WideMaximum, K::Assignment, AnswerStep("3-3 2-4 1-2"), F::PairsReversed,
+         {{2, 2}, {1, 3}, {0, 1}}, "makina-iş sırasıyla"},
         {"a pair on a forbidden cell", Forbidden, K::Assignment, AnswerStep("2-1 1-2 3-3"), F::ForbiddenPair, {{0, 1}},
          ""},
-        {"a total that is wrong", Small, K::Total, ValueStep(K::Total, "6"), F::TotalWrong, {}, "Toplam 6 değil, 5"},
+        {"a total that is wrong", Small, K::Total, Tried(ValueStep(K::Total, "6"), 1), F::TotalWrong, {},
+         "Toplam 6 değil, 5"},
+        // 27 − 18: the converted values of the optimum, 9 − 2, 9 − 7, 9 − 9.
+        {"a maximum's total on the converted matrix", WideMaximum, K::Total, ValueStep(K::Total, "9"),
+         F::TotalOfConverted, {{0, 1}, {1, 3}, {2, 2}}, "dönüştürülmüş matrisin"},
+        {"a first total that is wrong", Small, K::Total, ValueStep(K::Total, "6"), F::TotalRule, {{0, 1}, {1, 0}, {2, 2}},
+         "Toplam 6 değil: atanan hücrelerin"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,6 +463,138 @@ TEST(CheckStep, AWalkWithAnotherMinimumCoverStillReachesTheOptimum)
     EXPECT_GT(otherCovers, 0u); // the walks did leave the record's path
 }
 
+// The right steps from the state to the end; the total the walk accepts.
+std::optional<Decimal> WalkOn(PracticeState state)
+{
+    std::optional<Decimal> total;
+    for (int guard = 0; state.next != PracticeStepKind::Finished && guard < 2000; ++guard) {
+        const StudentStep step = RightStep(state);
+        if (step.kind == PracticeStepKind::Total) total = step.value;
+        const StepVerdict verdict = CheckStep(state, step);
+        if (!verdict.right) return std::nullopt;
+        state = *verdict.next;
+    }
+    return total;
+}
+
+TEST(CheckStep, AcceptsEveryConversionThatKeepsTheOptimaAndWalksOnFromIt)
+{
+    // Each conversion's walk must come to the best total the oracle finds.
+    const std::optional<Decimal> best = BestTotalBySubsets(WideMaximum);
+    ASSERT_TRUE(best);
+    const struct {
+        const char* name;
+        const char* matrix;
+    } conversions[] = {
+        {"the largest value minus each", "8 7 6 4 / 7 5 3 2 / 6 3 0 1 / 0 0 0 0"},
+        {"each row's largest minus each", "4 3 2 0 / 5 3 1 0 / 6 3 0 1 / 0 0 0 0"},
+        {"each column's largest minus each, the dummy row too", "2 4 6 3 / 1 2 3 1 / 0 0 0 0 / 3 6 9 8"},
+        {"the negation, the row step to follow", "-1 -2 -3 -5 / -2 -4 -6 -7 / -3 -6 -9 -8 / 0 0 0 0"},
+        {"any constant per row and column", "9 8 7 5 / 8 6 4 3 / 7 4 1 2 / 5 5 5 5"},
+    };
+    const PracticeState start = StartPractice(WideMaximum);
+    for (const auto& conversion : conversions) {
+        SCOPED_TRACE(conversion.name);
+        const StudentStep step = MatrixStep(K::Conversion, conversion.matrix);
+        const StepVerdict verdict = CheckStep(start, step);
+        ASSERT_TRUE(verdict.right) << (verdict.faults.empty() ? "" : StepFaultText(verdict.faults.front(), start, SheetLanguage::English));
+        // What follows is worked on the student's own matrix.
+        EXPECT_EQ(verdict.next->matrix.cells, step.matrix.cells);
+        const StepHint row = HintFor(*verdict.next, 3);
+        EXPECT_EQ(row.matrix->cells, ReduceRows(step.matrix).matrix.cells);
+        EXPECT_EQ(WalkOn(*verdict.next), best);
+    }
+}
+
+TEST(CheckStep, AConversionIsRightExactlyWhenItDiffersFromTheNegationByRowAndColumnConstants)
+{
+    std::mt19937 engine(31);
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::size_t rows = 2 + engine() % 3, columns = 2 + engine() % 3;
+        Problem problem{rows, columns, {}, ObjectiveMode::Maximum};
+        for (std::size_t cell = 0; cell < rows * columns; ++cell) {
+            problem.cells.push_back(engine() % 6 == 0 ? ProblemCell() : ProblemCell(Decimal::FromInteger(engine() % 9)));
+        }
+        const PracticeState start = StartPractice(problem);
+        if (!start.feasible) continue;
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const std::size_t side = start.Side();
+        std::vector<int> a(side), b(side);
+        for (int& value : a) value = static_cast<int>(engine() % 21) - 10;
+        for (int& value : b) value = static_cast<int>(engine() % 21) - 10;
+        StudentStep step;
+        step.kind = K::Conversion;
+        step.matrix = start.matrix;
+        std::vector<std::size_t> allowed;
+        for (std::size_t row = 0; row < side; ++row) {
+            for (std::size_t column = 0; column < side; ++column) {
+                ProblemCell& cell = step.matrix.cells[row * side + column];
+                if (!cell) continue;
+                cell = Decimal::FromInteger(a[row] + b[column]) - *cell;
+                allowed.push_back(row * side + column);
+            }
+        }
+        const StepVerdict verdict = CheckStep(start, step);
+        ASSERT_TRUE(verdict.right);
+        EXPECT_EQ(WalkOn(*verdict.next), BestTotalBySubsets(problem));
+        // Without forbidden cells every cell lies on a rectangle of cells,
+        // so one cell off by one breaks the form, whichever cell it is.
+        if (allowed.size() == side * side) {
+            StudentStep wrong = step;
+            *wrong.matrix.cells[allowed[engine() % allowed.size()]] += Decimal::FromInteger(1);
+            EXPECT_FALSE(CheckStep(start, wrong).right);
+        }
+    }
+}
+
+TEST(CheckStep, NamesCoveredCellsReducedByTheta)
+{
+    // Uncovered 2 3 / 1 5 (θ = 1); row 2 and column 1 carry the lines.
+    PracticeState state = StateOn(Square("0 2 3 / 0 4 0 / 0 1 5"), K::Adjusted);
+    state.rowLines = {false, true, false};
+    state.columnLines = {true, false, false};
+    const StepVerdict verdict = CheckStep(state, MatrixStep(K::Adjusted, "0 1 2 / 1 3 0 / 0 0 4"));
+    ASSERT_EQ(verdict.faults.size(), 1u);
+    EXPECT_EQ(verdict.faults.front().kind, F::CoveredReduced);
+    EXPECT_EQ(verdict.faults.front().cells, (std::vector<CellPosition>{{1, 1}}));
+    EXPECT_NE(StepFaultText(verdict.faults.front(), state, SheetLanguage::English).find("θ = 1 is taken only from uncovered"),
+              std::string::npos);
+    EXPECT_TRUE(CheckStep(state, MatrixStep(K::Adjusted, "0 1 2 / 1 4 0 / 0 0 4")).right);
+}
+
+TEST(CheckStep, AFirstWrongValueKeepsTheRightOneBack)
+{
+    const PracticeState theta = Reach(Small, K::Theta);
+    const PracticeState total = Reach(Small, K::Total);
+    const struct {
+        const PracticeState* state;
+        StudentStep step;
+        const char* first; // the whole first answer: the rule and the cells, no value
+        const char* right;
+    } cases[] = {
+        {&theta, ValueStep(K::Theta, "2"),
+         "θ is the smallest value among the uncovered cells, and 2 is not it; the uncovered cells: (row 1, column 1), "
+         "(row 1, column 3), (row 2, column 1), (row 2, column 3).",
+         "1"},
+        {&total, ValueStep(K::Total, "6"),
+         "The total is not 6: add up the problem's own values of the assigned cells: (row 1, column 2), (row 2, column 1), "
+         "(row 3, column 3).",
+         "5"},
+    };
+    for (const auto& [state, step, text, right] : cases) {
+        SCOPED_TRACE(StepName(step.kind));
+        const StepVerdict first = CheckStep(*state, step);
+        ASSERT_EQ(first.faults.size(), 1u);
+        EXPECT_FALSE(first.faults.front().expected);
+        const std::string json = StepVerdictJson(first, *state, SheetLanguage::English);
+        EXPECT_NE(json.find("\"expected\": null"), std::string::npos) << json;
+        EXPECT_EQ(StepFaultText(first.faults.front(), *state, SheetLanguage::English), text);
+        const StepVerdict second = CheckStep(*state, Tried(step, 1));
+        ASSERT_EQ(second.faults.size(), 1u);
+        EXPECT_EQ(second.faults.front().expected, CellFromText(right));
+    }
+}
+
 TEST(CheckStep, AcceptsAnyOptimalAssignment)
 {
     // Two optima of 1 1 / 1 1; the adjustments leave both on zeros.
@@ -494,6 +680,13 @@ TEST(StepJson, WritesDecimalsForbiddenCellsAndFaultsForThePage)
         << verdict;
     EXPECT_NE(verdict.find("A zero left uncovered: (row 1, column 2)"), std::string::npos) << verdict;
     EXPECT_NE(verdict.find("\"next\": null"), std::string::npos) << verdict;
+
+    // A line too many: which can go, in the fault and marked.
+    const StepVerdict extra = CheckStep(cover, CoverStep({0, 2}, {1}));
+    EXPECT_EQ(extra.markedRows, std::vector<std::size_t>{0});
+    const std::string extraJson = StepVerdictJson(extra, cover, SheetLanguage::English);
+    EXPECT_NE(extraJson.find("\"rows\": [1],\n      \"columns\": []"), std::string::npos) << extraJson;
+    EXPECT_NE(extraJson.find("without any one of these: row 1."), std::string::npos) << extraJson;
 
     const std::string right = StepVerdictJson(CheckStep(cover, CoverStep({2}, {1})), cover, SheetLanguage::Turkish);
     EXPECT_NE(right.find("\"right\": true"), std::string::npos);

@@ -27,7 +27,7 @@ const cases = [
   { name: 'commas between values', input: '10,14,15,13\n12,13,16,12\n', fault: /1\. satırda hiç ';' yok: değerler virgülle ayrılmış/,
     drawn: '10,14,15,13', caret: 0, textbook: false },
   { name: 'spaces between values', input: '10 14 15 13\n', fault: /1\. satırda hiç ';' yok: değerler boşlukla ayrılmış/,
-    drawn: '10 14 15 13', caret: 0, textbook: false },
+    drawn: '10 14 15 13', caret: 0, textbook: true },
   { name: 'a blank line between rows', input: '10;14;15;13;\n\n12;13;16;12;\n', fault: /2\. satır boş/, drawn: '', caret: 0,
     textbook: false },
   { name: 'a space after the last ";"', input: '10;14;15;13; \n', fault: /son ';' işaretinden sonra .*boşluk \(U\+0020\)/,

@@ -176,7 +176,7 @@ test('mistakes: a wrong row step and column step, an uncovered zero, too many li
       { ...step, rows: [1, 2, 3], columns: [] }],
     theta: (step) => [{ ...step, value: String(Number(step.value) + 1) }],
   };
-  const expectedFaults = { rowStep: 'lineNotByMinimum', columnStep: 'lineNotByMinimum', cover: ['zeroUncovered', 'tooManyLines'], theta: 'thetaNotSmallest' };
+  const expectedFaults = { rowStep: 'lineNotByMinimum', columnStep: 'lineNotByMinimum', cover: ['zeroUncovered', 'tooManyLines'], theta: 'thetaRule' };
   let wrongChecks = 0;
   for (const [index, step] of worked.entries()) {
     for (const [n, wrong] of (wrongs[step.kind]?.(step) ?? []).entries()) {

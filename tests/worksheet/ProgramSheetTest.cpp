@@ -229,8 +229,9 @@ struct ProblemRefusalCase {
 TEST(ProgramSheet, ExplainsARefusedProblemTextInALearnersWords)
 {
     const ProblemRefusalCase cases[] = {
-        {"values separated by blanks", "1 2 3\n", SheetLanguage::Turkish,
-         {"1. satırda değerler yalnız boşlukla ayrılmış (\"1 2 3\")", "1 2 3\n ^\n"}},
+        // Blanks alone among ";" (a row of blanks alone is read by its blanks).
+        {"values separated by blanks", "1 2;3\n", SheetLanguage::Turkish,
+         {"1. satırda değerler yalnız boşlukla ayrılmış (\"1 2\")", "1 2;3\n ^\n"}},
         {"a row of another length names both counts", "1;2;3\n4;5\n", SheetLanguage::English,
          {"Line 2 holds 2 values, but the first row holds 3", "4;5\n   ^\n"}},
         {"a non-breaking space named, its place counted in characters", "∞;\xC2\xA0" "2", SheetLanguage::English,
