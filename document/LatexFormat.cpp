@@ -228,7 +228,7 @@ std::string Shade(int lines)
 std::string CoveredValue(const LayoutCell& cell)
 {
     const std::string lines = std::string(cell.rowLine ? "\\rowline" : "") + (cell.columnLine ? "\\columnline" : "");
-    return lines + "\\hfill\\overlines{" + ShadeColour(cell.coveringLines) + "}{" + CellContent(cell.content) + "}\\hfill{}";
+    return lines + "\\hfill\\overlines{" + ShadeColour(cell.coveringLines) + "}{" + CellContent(cell.content) + "}\\hfill\\null{}";
 }
 
 // A cell of a value column is centred by hand in a column as wide as the
@@ -236,7 +236,7 @@ std::string CoveredValue(const LayoutCell& cell)
 // column's line runs down the middle of its values.
 std::string LayoutCellContent(const LayoutCell& cell, bool valueColumn)
 {
-    const auto centred = [&](const std::string& text) { return valueColumn ? "\\hfill " + text + "\\hfill{}" : text; };
+    const auto centred = [&](const std::string& text) { return valueColumn ? "\\hfill " + text + "\\hfill\\null{}" : text; };
     switch (cell.part) {
     case LayoutPart::Label: return Shade(cell.coveringLines) + centred(CellContent(cell.content));
     case LayoutPart::Value:
@@ -496,7 +496,7 @@ struct LatexWriter {
         // A covered line's sample: a shaded cell with its line stopping at a 5.
         out += "\\par\\noindent\\begin{tabular}{w{c}{2.5em}p{14cm}}\n";
         for (const LegendEntry& entry : legend.entries) {
-            const std::string sample = entry.covered ? "\\cellcolor{coveredonce}\\setlength{\\cellwidth}{2.5em}\\rowline\\hfill\\overlines{coveredonce}{5}\\hfill{}"
+            const std::string sample = entry.covered ? "\\cellcolor{coveredonce}\\setlength{\\cellwidth}{2.5em}\\rowline\\hfill\\overlines{coveredonce}{5}\\hfill\\null{}"
                                                      : CellContent(entry.sample);
             out += sample + " & " + Escape(entry.meaning) + " \\\\\n";
         }
