@@ -191,7 +191,7 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
           "machine, so 1 job stays without a machine.",
           "The last matrix is the converted values (L − value) less a constant"}},
         {"max3x4", SheetLanguage::Turkish,
-         {"Maksimumdan minimuma", "Bütün hücreleri 0 olan 1 kukla makina (satır) eklenir.", "(maksimum)"}},
+         {"Maksimumdan minimuma", "Bütün hücreleri 0 olan 1 kukla makina (satır) eklenir.", "(Maximum)"}},
         {"infeasible", SheetLanguage::Turkish,
          {"Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücrelerinin hepsi tek bir sütunda: İş 1."}},
         {"infeasible", SheetLanguage::English, {"The allowed cells of the rows Machine 1 and Machine 2 (2 rows) all lie in one column: Job 1."}},
