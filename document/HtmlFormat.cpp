@@ -32,7 +32,7 @@ table.data td, table.data th { border-bottom: 1px solid #bbb; }
 .cov2 { background-color: #a8a8a8; }
 tr.best td { font-weight: bold; background: #eee; }
 span.box { border: 1.5px solid #000; padding: 0 .25em; }
-span.struck { padding: 0 .2em; background: linear-gradient(to top right, transparent calc(50% - .6px), #777 calc(50% - .6px), #777 calc(50% + .6px), transparent calc(50% + .6px)); }
+span.struck { padding: 0 .2em; background: linear-gradient(to top right, transparent calc(50% - .75px), #666 calc(50% - .75px), #666 calc(50% + .75px), transparent calc(50% + .75px)); }
 .row-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
 .column-line { background-image: linear-gradient(to right, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
 .row-line.column-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)), linear-gradient(to right, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
