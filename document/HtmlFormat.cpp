@@ -12,7 +12,8 @@ namespace {
 // drawn along the middle of its row or column, over the shading and in a
 // colour of its own, between the values: each value of a covered cell stands
 // on a patch of the cell's shade (span.over) that hides the line behind it, as
-// a bar through a 0 would read as θ. A struck zero has a thin grey slash
+// a bar through a 0 would read as θ; rows a little apart, so that a column's
+// line shows between its values. A struck zero has a thin grey slash
 // under it, so that the 0 stays legible; printing keeps these backgrounds.
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
@@ -27,6 +28,7 @@ table.matrix td, table.matrix th { border: 1px solid #999; min-width: 2.2em; }
 table.matrix.wide td, table.matrix.wide th { min-width: 1.6em; padding: .15em .3em; }
 table.matrix td.margin, table.matrix th.margin { border-style: dashed; font-style: italic; color: #333; }
 table.matrix td.n, table.matrix th.n { text-align: center; }
+table.matrix td, table.matrix th, table.matrix.wide td, table.matrix.wide th { padding-top: .3em; padding-bottom: .3em; }
 table.data td, table.data th { border-bottom: 1px solid #bbb; }
 .cov1 { background-color: #d4d4d4; }
 .cov2 { background-color: #a8a8a8; }

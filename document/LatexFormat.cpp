@@ -48,8 +48,10 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \newlength{\cellwidth}
 \newlength{\candidatewidth}
 \newcommand{\widest}[1]{\settowidth{\candidatewidth}{#1}\ifdim\candidatewidth>\cellwidth\setlength{\cellwidth}{\candidatewidth}\fi}
-\newcommand{\rowline}{\rlap{\kern-\tabcolsep\textcolor{coverline}{\vrule height\dimexpr(\ht\strutbox-\dp\strutbox)/2+.45pt\relax depth\dimexpr(\dp\strutbox-\ht\strutbox)/2+.45pt\relax width\dimexpr\cellwidth+2\tabcolsep\relax}}}
-\newcommand{\columnline}{\rlap{\kern.5\cellwidth\kern-.45pt\textcolor{coverline}{\vrule height\ht\strutbox depth\dp\strutbox width .9pt}}}
+\makeatletter
+\newcommand{\rowline}{\rlap{\kern-\tabcolsep\textcolor{coverline}{\vrule height\dimexpr(\ht\@arstrutbox-\dp\@arstrutbox)/2+.45pt\relax depth\dimexpr(\dp\@arstrutbox-\ht\@arstrutbox)/2+.45pt\relax width\dimexpr\cellwidth+2\tabcolsep\relax}}}
+\newcommand{\columnline}{\rlap{\kern.5\cellwidth\kern-.45pt\textcolor{coverline}{\vrule height\ht\@arstrutbox depth\dp\@arstrutbox width .9pt}}}
+\makeatother
 \newsavebox{\valuebox}
 \newcommand{\overlines}[2]{\sbox{\valuebox}{#2}\rlap{\kern-1pt\textcolor{#1}{\vrule height\dimexpr\ht\valuebox+1pt\relax depth\dimexpr\dp\valuebox+1pt\relax width\dimexpr\wd\valuebox+2pt\relax}}\usebox{\valuebox}}
 \definecolor{coverline}{rgb}{0.15,0.35,0.75}
@@ -260,7 +262,8 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, std::size
 void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
-    out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}%\n";
+    // Rows a little apart, so that a column's line shows between its values.
+    out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}\\renewcommand{\\arraystretch}{1.3}%\n";
     for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(layout.header[c + 1].content) + "}%\n";
     for (const auto& row : layout.body) {
         for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(row[c + 1].content) + "}%\n";
