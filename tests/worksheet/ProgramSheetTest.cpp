@@ -122,6 +122,9 @@ TEST(ProgramSheet, LaysOutTheMatricesWithTheirLabelsMarginsAndMarks)
                     "  sütunun en küçüğü     0     1     4     0\n",
                     "  Makina 1   [0]     3     1     3\n"
                     "  Makina 2   ~0~   [0]   ~0~   ~0~\n"});
+    // The result's last column: costs where the total is minimised, values where it is maximised.
+    ExpectContains(Rendered(Sample, ObjectiveMode::Minimum), {"  İş  Makina  Maliyet\n"});
+    ExpectContains(Rendered(Sample, ObjectiveMode::Maximum), {"  İş  Makina  Değer\n"});
 }
 
 struct SolvedCase {
