@@ -89,11 +89,14 @@ struct LinkBlock {
 };
 
 // What each mark means, each shown with a sample cell drawn as the format
-// draws it in a matrix.
+// draws it in a matrix. A covered line is drawn only where a format can draw
+// (LaTeX, HTML); text and Markdown mark the covered line's label instead, and
+// say so in labelMeaning.
 struct LegendEntry {
     SheetCell sample;
     bool covered = false;
     std::string meaning;
+    std::string labelMeaning; // empty: meaning, in every format
 };
 
 struct LegendBlock {

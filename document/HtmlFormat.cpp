@@ -8,9 +8,13 @@ namespace {
 // stays with what follows it up to the next heading when that fits on a page
 // (section.keep), and a long word (a refused cell of thousands of characters
 // echoed) breaks anywhere rather than widen the page, in a table or in the
-// lines of a <pre> too. Covering lines are drawn through the values as lines,
-// over the shading, and a struck zero is crossed out (a bar through a zero
-// would read as θ); printing keeps these backgrounds.
+// lines of a <pre> too. A matrix's values are centred, and a covering line is
+// drawn along the middle of its row or column, over the shading and in a
+// colour of its own, between the values: each value of a covered cell stands
+// on a patch of the cell's shade (span.over) that hides the line behind it, as
+// a bar through a 0 would read as θ; rows a little apart, so that a column's
+// line shows between its values. A struck zero has a thin grey slash
+// under it, so that the 0 stays legible; printing keeps these backgrounds.
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
 h1 { font-size: 1.5em; margin: 0 0 .6em; }
@@ -23,15 +27,19 @@ td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }
 table.matrix td, table.matrix th { border: 1px solid #999; min-width: 2.2em; }
 table.matrix.wide td, table.matrix.wide th { min-width: 1.6em; padding: .15em .3em; }
 table.matrix td.margin, table.matrix th.margin { border-style: dashed; font-style: italic; color: #333; }
+table.matrix td.n, table.matrix th.n { text-align: center; }
+table.matrix td, table.matrix th, table.matrix.wide td, table.matrix.wide th { padding-top: .3em; padding-bottom: .3em; }
 table.data td, table.data th { border-bottom: 1px solid #bbb; }
-.cov1 { background: #d4d4d4; }
-.cov2 { background: #a8a8a8; }
+.cov1 { background-color: #d4d4d4; }
+.cov2 { background-color: #a8a8a8; }
 tr.best td { font-weight: bold; background: #eee; }
 span.box { border: 1.5px solid #000; padding: 0 .25em; }
-span.struck { padding: 0 .2em; background: linear-gradient(to top right, transparent 44%, #000 44%, #000 56%, transparent 56%), linear-gradient(to bottom right, transparent 44%, #000 44%, #000 56%, transparent 56%); }
-td.row-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
-td.column-line { background-image: linear-gradient(to right, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
-td.row-line.column-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)), linear-gradient(to right, transparent calc(50% - 1px), #000 calc(50% - 1px), #000 calc(50% + 1px), transparent calc(50% + 1px)); }
+span.struck { padding: 0 .2em; background: linear-gradient(to top right, transparent calc(50% - .75px), #666 calc(50% - .75px), #666 calc(50% + .75px), transparent calc(50% + .75px)); }
+.row-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
+.column-line { background-image: linear-gradient(to right, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
+.row-line.column-line { background-image: linear-gradient(to bottom, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)), linear-gradient(to right, transparent calc(50% - 1px), #2659bf calc(50% - 1px), #2659bf calc(50% + 1px), transparent calc(50% + 1px)); }
+.cov1 > span.over { background: #d4d4d4; box-shadow: 0 0 0 .15em #d4d4d4; }
+.cov2 > span.over { background: #a8a8a8; box-shadow: 0 0 0 .15em #a8a8a8; }
 table.matrix, span.struck, ul.legend { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 section.keep { break-inside: avoid; page-break-inside: avoid; }
 h1, h2, h3, h4 { break-after: avoid; page-break-after: avoid; }
@@ -90,7 +98,9 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, bool head
     out += "<tr>";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::string tag = header || i == 0 ? "th" : "td";
-        out += "<" + tag + Classes(cells[i]) + ">" + CellContent(cells[i].content) + "</" + tag + ">";
+        const bool lines = cells[i].rowLine || cells[i].columnLine;
+        const std::string content = CellContent(cells[i].content);
+        out += "<" + tag + Classes(cells[i]) + ">" + (lines ? "<span class=\"over\">" + content + "</span>" : content) + "</" + tag + ">";
     }
     out += "</tr>";
 }
@@ -207,7 +217,7 @@ struct HtmlWriter {
     {
         out += "<ul class=\"legend\">\n";
         for (const LegendEntry& entry : legend.entries) {
-            const std::string sample = entry.covered ? "<span class=\"sample cov1\">&nbsp;</span>"
+            const std::string sample = entry.covered ? "<span class=\"sample cov1 row-line\"><span class=\"over\">5</span></span>"
                                                      : "<span class=\"sample\">" + CellContent(entry.sample) + "</span>";
             out += "<li>" + sample + HtmlEscape(entry.meaning) + "</li>\n";
         }

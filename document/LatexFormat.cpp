@@ -9,7 +9,7 @@ namespace {
 
 // Only packages of a basic TeX Live: xcolor with its table option (colortbl)
 // for the shaded lines, geometry for A4, array and longtable for matrices and
-// tables, graphicx for the cross on a struck zero, and babel (from
+// tables, graphicx to fit a wide matrix to the text, and babel (from
 // texlive-lang-european for Turkish) for the hyphenation of the document's
 // language, with its shorthands off so that no character of a text becomes a
 // command. Fonts are LaTeX's defaults, so no font has to be made on the fly;
@@ -17,10 +17,13 @@ namespace {
 // other symbol outside Latin-1 in math mode or by its code.
 //
 // A matrix's value columns are all as wide as its widest value (\cellwidth),
-// so that a covering line can be drawn through the whole row (\rowline) or
-// down the middle of the column (\columnline), as on paper. A struck zero is
-// crossed out with ×, which no one takes for the θ that a bar through a zero
-// would look like. A paragraph never leaves one line alone at a page's end or
+// its values centred in them, so that a covering line can be drawn through the
+// whole row (\rowline) or down the middle of the column (\columnline), as on
+// paper. The line has a colour of its own and runs between the values, never
+// through a digit: each value of a covered cell is set on a patch of the
+// cell's shade (\overlines) that hides the line behind it; a bar through a 0
+// would read as θ. A struck zero has a thin grey slash under it, so that the
+// 0 stays legible. A paragraph never leaves one line alone at a page's end or
 // start, and a heading or a paragraph stays on the page of the matrix it
 // introduces (\nopagebreak, see KeepsWithNext).
 constexpr std::string_view PreambleStart = R"(\documentclass[a4paper,11pt]{article}
@@ -37,7 +40,7 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \clubpenalty=10000
 \widowpenalty=10000
 \newcommand{\assigned}[1]{{\setlength{\fboxsep}{1.5pt}\fbox{#1}}}
-\newcommand{\struck}[1]{\ooalign{#1\cr\hidewidth\raisebox{-.1ex}{\scalebox{1.3}[1.6]{$\times$}}\hidewidth\cr}}
+\newcommand{\struck}[1]{\ooalign{\hidewidth\textcolor{crossmark}{$/$}\hidewidth\cr#1\cr}}
 % A matrix wider than the text (long labels of dummy rows and columns) is
 % scaled down to its width rather than run into the margin.
 \newsavebox{\matrixbox}
@@ -45,8 +48,14 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \newlength{\cellwidth}
 \newlength{\candidatewidth}
 \newcommand{\widest}[1]{\settowidth{\candidatewidth}{#1}\ifdim\candidatewidth>\cellwidth\setlength{\cellwidth}{\candidatewidth}\fi}
-\newcommand{\rowline}{\rlap{\kern-\tabcolsep\vrule height .62ex depth -.5ex width \dimexpr\cellwidth+2\tabcolsep\relax}}
-\newcommand{\columnline}{\rlap{\kern.5\cellwidth\kern-.45pt\vrule height\ht\strutbox depth\dp\strutbox width .9pt}}
+\makeatletter
+\newcommand{\rowline}{\rlap{\kern-\tabcolsep\textcolor{coverline}{\vrule height\dimexpr(\ht\@arstrutbox-\dp\@arstrutbox)/2+.45pt\relax depth\dimexpr(\dp\@arstrutbox-\ht\@arstrutbox)/2+.45pt\relax width\dimexpr\cellwidth+2\tabcolsep\relax}}}
+\newcommand{\columnline}{\rlap{\kern.5\cellwidth\kern-.45pt\textcolor{coverline}{\vrule height\ht\@arstrutbox depth\dp\@arstrutbox width .9pt}}}
+\makeatother
+\newsavebox{\valuebox}
+\newcommand{\overlines}[2]{\sbox{\valuebox}{#2}\rlap{\kern-1pt\textcolor{#1}{\vrule height\dimexpr\ht\valuebox+1pt\relax depth\dimexpr\dp\valuebox+1pt\relax width\dimexpr\wd\valuebox+2pt\relax}}\usebox{\valuebox}}
+\definecolor{coverline}{rgb}{0.15,0.35,0.75}
+\definecolor{crossmark}{gray}{0.45}
 \definecolor{coveredonce}{gray}{0.82}
 \definecolor{coveredtwice}{gray}{0.64}
 \definecolor{best}{gray}{0.92}
@@ -208,47 +217,65 @@ std::string CellContent(const SheetCell& cell)
     return text;
 }
 
-std::string Shade(int lines)
+std::string ShadeColour(int lines)
 {
-    return lines == 0 ? "" : lines == 1 ? "\\cellcolor{coveredonce}" : "\\cellcolor{coveredtwice}";
+    return lines == 1 ? "coveredonce" : "coveredtwice";
 }
 
-std::string LayoutCellContent(const LayoutCell& cell)
+std::string Shade(int lines)
 {
+    return lines == 0 ? "" : "\\cellcolor{" + ShadeColour(lines) + "}";
+}
+
+// A covered value in front of its lines: they stop short of its text.
+std::string CoveredValue(const LayoutCell& cell)
+{
+    const std::string lines = std::string(cell.rowLine ? "\\rowline" : "") + (cell.columnLine ? "\\columnline" : "");
+    return lines + "\\hfill\\overlines{" + ShadeColour(cell.coveringLines) + "}{" + CellContent(cell.content) + "}\\hfill\\null{}";
+}
+
+// A cell of a value column is centred by hand in a column as wide as the
+// widest value, so that the lines start at the cell's left edge and the
+// column's line runs down the middle of its values.
+std::string LayoutCellContent(const LayoutCell& cell, bool valueColumn)
+{
+    const auto centred = [&](const std::string& text) { return valueColumn ? "\\hfill " + text + "\\hfill\\null{}" : text; };
     switch (cell.part) {
-    case LayoutPart::Label: return Shade(cell.coveringLines) + CellContent(cell.content);
+    case LayoutPart::Label: return Shade(cell.coveringLines) + centred(CellContent(cell.content));
     case LayoutPart::Value:
-        // Right-aligned by hand in a column as wide as the widest value, so
-        // that the lines start at the cell's left edge.
-        return Shade(cell.coveringLines) + (cell.rowLine ? "\\rowline" : "") + (cell.columnLine ? "\\columnline" : "") +
-               "\\hfill " + CellContent(cell.content);
-    case LayoutPart::Margin: return Shade(cell.coveringLines) + "\\textit{" + CellContent(cell.content) + "}";
+        if (cell.rowLine || cell.columnLine) return Shade(cell.coveringLines) + CoveredValue(cell);
+        return Shade(cell.coveringLines) + centred(CellContent(cell.content));
+    case LayoutPart::Margin: return Shade(cell.coveringLines) + centred("\\textit{" + CellContent(cell.content) + "}");
     case LayoutPart::Blank: break;
     }
     return {};
 }
 
-void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells)
+// The first cell is a row's label, the next `columns` the matrix's values.
+void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, std::size_t columns)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : " & ") + LayoutCellContent(cells[i]);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += (i == 0 ? "" : " & ") + LayoutCellContent(cells[i], i >= 1 && i <= columns);
+    }
     out += " \\\\\n";
 }
 
 void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
-    out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}%\n";
+    // Rows a little apart, so that a column's line shows between its values.
+    out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}\\renewcommand{\\arraystretch}{1.3}%\n";
     for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(layout.header[c + 1].content) + "}%\n";
     for (const auto& row : layout.body) {
         for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(row[c + 1].content) + "}%\n";
     }
     out += "\\sbox{\\matrixbox}{\\begin{tabular}{l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}}|" +
            std::string(layout.marginColumn ? "r" : "") + "}\n";
-    MatrixRow(out, layout.header);
+    MatrixRow(out, layout.header, block.Columns());
     out += "\\hline\n";
-    for (const auto& row : layout.body) MatrixRow(out, row);
+    for (const auto& row : layout.body) MatrixRow(out, row, block.Columns());
     out += "\\hline\n";
-    if (!layout.marginRow.empty()) MatrixRow(out, layout.marginRow);
+    if (!layout.marginRow.empty()) MatrixRow(out, layout.marginRow, block.Columns());
     out += "\\end{tabular}}\\fitwidth}\\par\\medskip\n";
 }
 
@@ -470,9 +497,11 @@ struct LatexWriter {
     }
     void operator()(const LegendBlock& legend) const
     {
-        out += "\\par\\noindent\\begin{tabular}{cp{14cm}}\n";
+        // A covered line's sample: a shaded cell with its line stopping at a 5.
+        out += "\\par\\noindent\\begin{tabular}{w{c}{2.5em}p{14cm}}\n";
         for (const LegendEntry& entry : legend.entries) {
-            const std::string sample = entry.covered ? "\\cellcolor{coveredonce}" : CellContent(entry.sample);
+            const std::string sample = entry.covered ? "\\cellcolor{coveredonce}\\setlength{\\cellwidth}{2.5em}\\rowline\\hfill\\overlines{coveredonce}{5}\\hfill\\null{}"
+                                                     : CellContent(entry.sample);
             out += sample + " & " + Escape(entry.meaning) + " \\\\\n";
         }
         out += "\\end{tabular}\\par\n";

@@ -106,7 +106,9 @@ std::string LayoutCellText(const LayoutCell& cell)
     switch (cell.part) {
     case LayoutPart::Label: return CellText(cell.content) + (cell.coveringLines > 0 ? std::string(CoveredMark) : "");
     case LayoutPart::Value: return CellText(cell.content);
-    case LayoutPart::Margin: return "*" + CellText(cell.content) + "*";
+    // An empty margin (an unticked row) without emphasis: "**" around nothing
+    // is no emphasis and would show as two asterisks.
+    case LayoutPart::Margin: return cell.content.text.empty() ? CellText(cell.content) : "*" + CellText(cell.content) + "*";
     case LayoutPart::Blank: break;
     }
     return {};
@@ -188,7 +190,7 @@ struct MarkdownWriter {
     {
         for (const LegendEntry& entry : legend.entries) {
             const std::string sample = entry.covered ? std::string(CoveredMark.substr(1)) : CellText(entry.sample);
-            out += "- " + sample + " : " + Escape(entry.meaning) + '\n';
+            out += "- " + sample + " : " + Escape(entry.labelMeaning.empty() ? entry.meaning : entry.labelMeaning) + '\n';
         }
     }
 };

@@ -141,7 +141,8 @@ struct TextWriter {
         }
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const std::string prefix = "  " + Pad(samples[i], width, false) + "  ";
-            Wrapped(out, legend.entries[i].meaning, prefix, std::string(DisplayWidth(prefix), ' '));
+            const LegendEntry& entry = legend.entries[i];
+            Wrapped(out, entry.labelMeaning.empty() ? entry.meaning : entry.labelMeaning, prefix, std::string(DisplayWidth(prefix), ' '));
         }
     }
 };

@@ -177,7 +177,8 @@ void AddResult(SheetDocument& document, const RunRecord& record, const SheetText
     const Matching matching = MatchingOf(record.assignment);
     document.Add(HeadingBlock{level, std::string(texts.resultHeading)});
     TableBlock pairs;
-    pairs.header = {std::string(texts.resultJob), std::string(texts.resultMachine), std::string(texts.resultCost)};
+    pairs.header = {std::string(texts.resultJob), std::string(texts.resultMachine),
+                    std::string(record.mode == ObjectiveMode::Minimum ? texts.resultCost : texts.resultValue)};
     pairs.numeric = {true, true, true};
     for (const AssignedPair& pair : record.assignment.pairs) {
         pairs.rows.push_back({NumberText(pair.column + 1), NumberText(pair.row + 1), NumberText(pair.cost)});
@@ -228,11 +229,11 @@ void AddLegend(SheetDocument& document, const SheetTexts& texts, int level)
     document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
     document.Add(ParagraphBlock{Fill(texts.conventionNote, {PairLine(1, 2)})});
     LegendBlock legend;
-    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed)});
-    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck)});
-    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered)});
-    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost)});
-    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained)});
+    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed), {}});
+    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck), {}});
+    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered), std::string(texts.legendCoveredLabel)});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost), {}});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained), {}});
     document.Add(legend);
     document.Add(ParagraphBlock{std::string(texts.legendMargins)});
 }

@@ -111,6 +111,7 @@ struct SheetTexts {
     SheetText resultJob;
     SheetText resultMachine;
     SheetText resultCost;
+    SheetText resultValue; // the column's title where the total is maximised
     SheetText resultTotal;
     SheetText resultBestMinimum;
     SheetText resultBestMaximum;
@@ -129,6 +130,7 @@ struct SheetTexts {
     SheetText legendBoxed;
     SheetText legendStruck;
     SheetText legendCovered;
+    SheetText legendCoveredLabel; // where only the labels are marked (text, Markdown)
     SheetText legendLost;
     SheetText legendGained;
     SheetText legendMargins;

@@ -89,17 +89,21 @@ private:
     char point_;
 };
 
+// Every zero the decisions marked stays marked: boxed, or crossed once it is
+// not (a path may box a crossed zero and take the box of a decided one).
 void MarkZeros(MatrixBlock& block, const TextbookMatrix& matrix, const std::vector<std::optional<std::size_t>>& boxed,
                const std::vector<BoxDecision>& decisions)
 {
     for (std::size_t r = 0; r < matrix.side; ++r) {
         if (boxed[r]) block.cells[r][*boxed[r]].boxed = true;
     }
+    const auto cross = [&](const CellPosition& cell) {
+        SheetCell& shown = block.cells[cell.row][cell.column];
+        shown.struck = !shown.boxed;
+    };
     for (const BoxDecision& decision : decisions) {
-        for (const CellPosition& cell : decision.crossed) {
-            SheetCell& shown = block.cells[cell.row][cell.column];
-            shown.struck = !shown.boxed; // a path may box a crossed zero
-        }
+        cross(decision.cell);
+        for (const CellPosition& cell : decision.crossed) cross(cell);
     }
 }
 
@@ -124,9 +128,12 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     if (balancing.realRows == balancing.realColumns) return;
     document.Add(HeadingBlock{level, std::string(texts.balancingHeading)});
     const std::size_t dummies = balancing.Side() - std::min(balancing.realRows, balancing.realColumns);
+    const bool one = dummies == 1;
     document.Add(ParagraphBlock{balancing.realRows < balancing.realColumns
-                                    ? Fill(texts.balancingDummyRows, {NumberText(balancing.realColumns), NumberText(balancing.realRows), NumberText(dummies)})
-                                    : Fill(texts.balancingDummyColumns, {NumberText(balancing.realRows), NumberText(balancing.realColumns), NumberText(dummies)})});
+                                    ? Fill(one ? texts.balancingDummyRow : texts.balancingDummyRows,
+                                           {NumberText(balancing.realColumns), NumberText(balancing.realRows), NumberText(dummies)})
+                                    : Fill(one ? texts.balancingDummyColumn : texts.balancingDummyColumns,
+                                           {NumberText(balancing.realRows), NumberText(balancing.realColumns), NumberText(dummies)})});
     document.Add(names.Matrix(balancing.matrix));
 }
 
@@ -297,7 +304,9 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
     const TextbookTexts& texts = names.Texts();
     const AssignmentStep& step = round.assignment;
     const bool first = index == 0;
-    document.Add(HeadingBlock{level, Fill(texts.roundHeading, {NumberText(index + 1)})});
+    // A round ends in an adjustment; what follows the last one is only the test.
+    const bool finalTest = !(round.cover && round.adjustment);
+    document.Add(HeadingBlock{level, finalTest ? std::string(texts.finalTestHeading) : Fill(texts.roundHeading, {NumberText(index + 1)})});
     document.Add(HeadingBlock{level + 1, std::string(texts.zerosHeading)});
     if (first) document.Add(ParagraphBlock{std::string(texts.boxingRule)});
     ListBlock decisions;
@@ -321,16 +330,30 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
     if (round.cover && round.adjustment) AddCover(document, round, prices[index + 1], prices[index + 2], names, first, level + 1);
 }
 
-// The costs of an assignment's real pairs, job by job, as a sum.
+std::string AddTerm(const std::string& sum, const ProblemCell& cell, const Names& names)
+{
+    return sum + (sum.empty() ? "" : " + ") + (cell ? names.Term(*cell) : names.Value(cell));
+}
+
+// The costs of an assignment's real pairs, job by job, as a sum: in the order
+// of a list of job-machine pairs.
 std::string SumText(const RealAssignment& assignment, const Problem& problem, const Names& names)
 {
     std::string text;
     for (std::size_t c = 0; c < problem.columns; ++c) {
         for (std::size_t r = 0; r < assignment.size(); ++r) {
-            if (assignment[r] != c) continue;
-            const ProblemCell& cell = problem.At(r, c);
-            text += (text.empty() ? "" : " + ") + (cell ? names.Term(*cell) : names.Value(cell));
+            if (assignment[r] == c) text = AddTerm(text, problem.At(r, c), names);
         }
+    }
+    return text;
+}
+
+// The same sum machine by machine, in the order of the result's table.
+std::string SumByMachine(const RealAssignment& assignment, const Problem& problem, const Names& names)
+{
+    std::string text;
+    for (std::size_t r = 0; r < assignment.size(); ++r) {
+        if (assignment[r]) text = AddTerm(text, problem.At(r, *assignment[r]), names);
     }
     return text;
 }
@@ -341,7 +364,8 @@ void AddResult(SheetDocument& document, const TextbookRun& run, const Names& nam
     const Problem& problem = run.problem;
     document.Add(HeadingBlock{level, std::string(texts.resultHeading)});
     TableBlock pairs;
-    pairs.header = {std::string(texts.resultMachine), std::string(texts.resultJob), std::string(texts.resultCost)};
+    const bool minimum = problem.mode == ObjectiveMode::Minimum;
+    pairs.header = {std::string(texts.resultMachine), std::string(texts.resultJob), std::string(minimum ? texts.resultCost : texts.resultValue)};
     pairs.numeric = {false, false, true};
     for (std::size_t r = 0; r < problem.rows; ++r) {
         const std::optional<std::size_t>& column = run.columnOfRow[r];
@@ -357,7 +381,7 @@ void AddResult(SheetDocument& document, const TextbookRun& run, const Names& nam
         if (!run.rowOfColumn[c]) idle.push_back(names.Column(c));
     }
     if (!idle.empty()) document.Add(ParagraphBlock{Fill(texts.jobsWithoutMachine, {names.Joined(idle)})});
-    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumText(run.columnOfRow, problem, names), names.Text(run.total)}) + ". " +
+    document.Add(ParagraphBlock{Fill(texts.resultTotal, {SumByMachine(run.columnOfRow, problem, names), names.Text(run.total)}) + ". " +
                                 std::string(problem.mode == ObjectiveMode::Minimum ? texts.resultMinimum : texts.resultMaximum)});
     const std::size_t rounds = run.AdjustmentRounds();
     document.Add(ParagraphBlock{rounds == 0   ? std::string(texts.roundsNone)
@@ -385,7 +409,8 @@ void AddOptima(SheetDocument& document, const TextbookRun& run, const Names& nam
     const Optima optima = FindOptima(run.problem, ListedOptima);
     document.Add(HeadingBlock{level, std::string(texts.optimaHeading)});
     const bool dummies = run.balancing.realRows != run.balancing.realColumns;
-    document.Add(ParagraphBlock{std::string(texts.optimaWhy) + (dummies ? " " + std::string(texts.optimaDummies) : "")});
+    const std::string_view why = run.problem.mode == ObjectiveMode::Minimum ? texts.optimaWhy : texts.optimaWhyMaximum;
+    document.Add(ParagraphBlock{std::string(why) + (dummies ? " " + std::string(texts.optimaDummies) : "")});
     document.Add(ParagraphBlock{optima.count == 1 ? std::string(texts.optimaOne) : Fill(texts.optimaMany, {std::to_string(optima.count)})});
     std::vector<RealAssignment> shown = optima.listed;
     // The method's own always shows, after the listed ones when it is not among them.
@@ -458,14 +483,14 @@ void AddLegend(SheetDocument& document, const TextbookTexts& texts, int level)
 {
     document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
     LegendBlock legend;
-    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed)});
-    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck)});
-    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered)});
-    legend.entries.push_back({SheetCell{std::string(texts.tickMark)}, false, std::string(texts.legendTick)});
-    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost)});
-    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained)});
-    legend.entries.push_back({SheetCell{std::string(texts.blocked)}, false, std::string(texts.legendBlocked)});
-    legend.entries.push_back({SheetCell{"0"}, false, std::string(texts.legendDummy)});
+    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, std::string(texts.legendBoxed), {}});
+    legend.entries.push_back({SheetCell{"0", false, true, CellChange::None}, false, std::string(texts.legendStruck), {}});
+    legend.entries.push_back({SheetCell{}, true, std::string(texts.legendCovered), std::string(texts.legendCoveredLabel)});
+    legend.entries.push_back({SheetCell{std::string(texts.tickMark)}, false, std::string(texts.legendTick), {}});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Lost}, false, std::string(texts.legendLost), {}});
+    legend.entries.push_back({SheetCell{"5", false, false, CellChange::Gained}, false, std::string(texts.legendGained), {}});
+    legend.entries.push_back({SheetCell{std::string(texts.blocked)}, false, std::string(texts.legendBlocked), {}});
+    legend.entries.push_back({SheetCell{"0"}, false, std::string(texts.legendDummy), {}});
     document.Add(legend);
     document.Add(ParagraphBlock{std::string(texts.legendMargins)});
 }

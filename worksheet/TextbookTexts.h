@@ -38,7 +38,9 @@ struct TextbookTexts {
 
     SheetText balancingHeading;
     SheetText balancingDummyRows;    // {1} jobs, {2} machines, {3} dummies
+    SheetText balancingDummyRow;     // {1} jobs, {2} machines, one dummy
     SheetText balancingDummyColumns; // {1} machines, {2} jobs, {3} dummies
+    SheetText balancingDummyColumn;  // {1} machines, {2} jobs, one dummy
 
     SheetText infeasibleHeading;
     SheetText infeasibleText;
@@ -65,6 +67,7 @@ struct TextbookTexts {
     SheetText boundColumnStep; // {1} the bound before, {2} the column minima as a sum, {3} the bound
 
     SheetText roundHeading; // {1} the round
+    SheetText finalTestHeading; // the last round: only the test, no adjustment
     SheetText zerosHeading;
     SheetText boxingRule;
     SheetText decisionSingleInRow;    // {1} the cell
@@ -96,6 +99,7 @@ struct TextbookTexts {
     SheetText resultMachine;
     SheetText resultJob;
     SheetText resultCost;
+    SheetText resultValue; // where the total is maximised
     SheetText noJob;
     SheetText jobsWithoutMachine; // {1} the jobs
     SheetText resultTotal;        // {1} the sum, {2} the total
@@ -107,6 +111,7 @@ struct TextbookTexts {
 
     SheetText optimaHeading;
     SheetText optimaWhy;
+    SheetText optimaWhyMaximum;
     SheetText optimaDummies;
     SheetText optimaOne;
     SheetText optimaMany; // {1} the count
@@ -130,6 +135,7 @@ struct TextbookTexts {
     SheetText legendBoxed;
     SheetText legendStruck;
     SheetText legendCovered;
+    SheetText legendCoveredLabel; // where only the labels are marked (text, Markdown)
     SheetText legendTick;
     SheetText legendLost;
     SheetText legendGained;

@@ -499,7 +499,7 @@ TEST(ConsoleTool, CheckEndsWithTheVerdict)
     const Case cases[] = {
         {"1-1 2-2 3-3 4-4 = 48", Sample, ExitStatus::Success, ToolEnding::RightAnswer, "Sonuç: doğru."},
         {"1-1 2-2 3-3 4-4 = 47", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer,
-         "Sonuç: atama en iyi, ama toplam yanlış."},
+         "Sonuç: atama optimal, ama toplam yanlış."},
         {"1-2 2-1 3-4 4-3 = 48", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
         {"1-2 2-1 3-4 4-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},
         {"1-1 2-2 3-3", Sample, ExitStatus::WrongAnswer, ToolEnding::WrongAnswer, "Sonuç: yanlış."},

@@ -154,6 +154,13 @@ TEST(MarkdownFormat, WritesAMatrixAsATableWithItsMarks)
     EXPECT_NE(out.find("| Makina 1 | 10↓ | **\\[0\\]** | 0✗ | 3 | *0* |"), std::string::npos) << out;
     EXPECT_NE(out.find("| Makina 2 ▒ | 0 | \\-2147483648 | 7↑ | 1 | *1* |"), std::string::npos) << out;
     EXPECT_NE(out.find("| *sütundan* | *10* | *11* | *12* | *13* |   |"), std::string::npos) << out;
+    // An empty margin (a row not ticked) is left empty, not emphasised.
+    MatrixBlock ticks = MarkedMatrix();
+    ticks.rowMargin[1].clear();
+    const std::string ticked = RenderMarkdown(Document(ticks));
+    EXPECT_NE(ticked.find("| Makina 2 ▒ | 0 | \\-2147483648 | 7↑ | 1 |   |"), std::string::npos) << ticked;
+    EXPECT_EQ(ticked.find("**\n"), std::string::npos);
+    EXPECT_EQ(ticked.find("| ** |"), std::string::npos);
 }
 
 TEST(MarkdownFormat, QuotesWhatAnAutolinkWouldTakeInACodeSpan)
@@ -243,9 +250,15 @@ TEST(LatexFormat, WritesALongTextInShortLinesThatMayBreak)
 TEST(LatexFormat, DrawsCoveringLinesOverShadingDarkerWhereTheyCross)
 {
     const std::string out = RenderLatex(Document(MarkedMatrix()));
-    EXPECT_NE(out.find("\\cellcolor{coveredonce}Makina 2 & \\cellcolor{coveredonce}\\rowline\\hfill 0 & "
-                       "\\cellcolor{coveredonce}\\rowline\\hfill -{}2147483648 & "
-                       "\\cellcolor{coveredtwice}\\rowline\\columnline\\hfill 7$\\uparrow$"),
+    // Each covered value on a patch of its shade, which hides the lines behind
+    // its text; values elsewhere centred as they are.
+    EXPECT_NE(out.find("\\cellcolor{coveredonce}Makina 2 & \\cellcolor{coveredonce}\\rowline\\hfill\\overlines{coveredonce}{0}\\hfill\\null{} & "
+                       "\\cellcolor{coveredonce}\\rowline\\hfill\\overlines{coveredonce}{-{}2147483648}\\hfill\\null{} & "
+                       "\\cellcolor{coveredtwice}\\rowline\\columnline\\hfill\\overlines{coveredtwice}{7$\\uparrow$}\\hfill\\null{}"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Makina 1 & \\hfill 10$\\downarrow$\\hfill\\null{} & \\hfill \\assigned{0}\\hfill\\null{} & "
+                       "\\cellcolor{coveredonce}\\columnline\\hfill\\overlines{coveredonce}{\\struck{0}}\\hfill\\null{} & "),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("\\assigned{0}"), std::string::npos);
@@ -290,7 +303,8 @@ TEST(HtmlFormat, EscapesTextAndStaysSelfContained)
     EXPECT_EQ(out.find("<script"), std::string::npos);
     EXPECT_EQ(out.find("<img"), std::string::npos);
     EXPECT_NE(out.find("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &lt;img src=http://x&gt;"), std::string::npos);
-    EXPECT_NE(out.find("<td class=\"cov2 n row-line column-line\">7<span class=\"change\">↑</span></td>"), std::string::npos)
+    EXPECT_NE(out.find("<td class=\"cov2 n row-line column-line\"><span class=\"over\">7<span class=\"change\">↑</span></span></td>"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("<div class=\"page\">"), std::string::npos);
     EXPECT_EQ(out.find("<link"), std::string::npos);
@@ -305,11 +319,12 @@ TEST(Formats, ShadeCoveredLabelsAndSetTheMarginsApart)
         SheetFormat format;
         std::string fragment;
     } cases[] = {
-        {SheetFormat::Latex, "\\begin{tabular}{l|*{4}{w{l}{\\cellwidth}}|r}\n & İş 1 & İş 2 & \\cellcolor{coveredonce}İş 3 & İş 4 & "
+        {SheetFormat::Latex, "\\begin{tabular}{l|*{4}{w{l}{\\cellwidth}}|r}\n & \\hfill İş 1\\hfill\\null{} & \\hfill İş 2\\hfill\\null{} & "
+                             "\\cellcolor{coveredonce}\\hfill İş 3\\hfill\\null{} & \\hfill İş 4\\hfill\\null{} & "
                              "\\textit{satırdan} \\\\\n\\hline\n"},
-        {SheetFormat::Latex, "\\cellcolor{coveredonce}\\rowline\\hfill 1 & \\textit{1} \\\\\n"},
-        {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\textit{10} & \\textit{11} & \\textit{12} & "
-                             "\\textit{13} &  \\\\\n\\end{tabular}"},
+        {SheetFormat::Latex, "\\cellcolor{coveredonce}\\rowline\\hfill\\overlines{coveredonce}{1}\\hfill\\null{} & \\textit{1} \\\\\n"},
+        {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\hfill \\textit{10}\\hfill\\null{} & \\hfill \\textit{11}\\hfill\\null{} & "
+                             "\\hfill \\textit{12}\\hfill\\null{} & \\hfill \\textit{13}\\hfill\\null{} &  \\\\\n\\end{tabular}"},
         {SheetFormat::Html, "<th class=\"cov1 n\">İş 3</th><th class=\"n\">İş 4</th><th class=\"margin n\">satırdan</th>"
                             "</tr></thead>"},
         {SheetFormat::Html, "<tr><th class=\"cov1\">Makina 2</th>"},
@@ -319,6 +334,31 @@ TEST(Formats, ShadeCoveredLabelsAndSetTheMarginsApart)
     for (const auto& [format, fragment] : cases) {
         const std::string out = RenderSheet(Document(MarkedMatrix()), format);
         EXPECT_NE(out.find(fragment), std::string::npos) << fragment << "\nin\n" << out;
+    }
+}
+
+// A covered line's legend says what the format draws: a line where it draws
+// one, the mark beside the label where it marks only the label.
+TEST(Formats, LegendDescribesTheFormatsOwnMarkOfACoveredLine)
+{
+    LegendBlock legend;
+    legend.entries.push_back({SheetCell{}, true, "drawn line", "label mark"});
+    legend.entries.push_back({SheetCell{"0", true, false, CellChange::None}, false, "boxed", {}});
+    const struct {
+        SheetFormat format;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {SheetFormat::Text, "label mark", "drawn line"},
+        {SheetFormat::Markdown, "label mark", "drawn line"},
+        {SheetFormat::Latex, "drawn line", "label mark"},
+        {SheetFormat::Html, "drawn line", "label mark"},
+    };
+    for (const auto& [format, says, never] : cases) {
+        const std::string out = RenderSheet(Document(legend), format);
+        EXPECT_NE(out.find(says), std::string::npos) << out;
+        EXPECT_EQ(out.find(never), std::string::npos) << out;
+        EXPECT_NE(out.find("boxed"), std::string::npos) << out;
     }
 }
 

@@ -400,7 +400,7 @@ TEST(AnswerCheckSheet, SaysWhatWasFoundInBothLanguagesForBothMethods)
           "The total of this assignment: 1 + 1 + 1 = 3.", "The total written, 3, is right.", "Verdict: right."}},
         {"not optimal, decimal comma", OfTextbook(FiveByThree, "1-1 2-5 3-3 = 8,25", tr),
          {"Kukla işlerin numaraları: 4 ve 5.", "3 + 2 + 3,25 = 8,25.", "Yazılan toplam 8,25 doğru.",
-          "en küçük toplamdan 5,25 fazla (en küçük toplam 3)", "Bir en iyi atama: 1-5 2-4 3-2 (toplam 3).", "Sonuç: yanlış."}},
+          "en küçük toplamdan 5,25 fazla (en küçük toplam 3)", "Bir optimal atama: 1-5 2-4 3-2 (toplam 3).", "Sonuç: yanlış."}},
         {"forbidden and twice", OfTextbook(FiveByThree, "1-5 2-2 3-1 4-5", en),
          {"2-2 (Job 2, Machine 2): a forbidden pairing", "3-1 (Job 3, Machine 1): a forbidden pairing",
           "Machine 5 is given more than one job", "Verdict: wrong."}},
@@ -411,7 +411,7 @@ TEST(AnswerCheckSheet, SaysWhatWasFoundInBothLanguagesForBothMethods)
          {"The dummy machines are numbered 4.", "Jobs without a machine: Job 1.",
           "just as good: 2 assignments give the best total", "Verdict: right."}},
         {"below the maximum", OfTextbook(ThreeByFour, "1-1 2-2 3-3", tr),
-         {"en büyük toplamdan 4 eksik (en büyük toplam 18)", "Bir en iyi atama: 2-1 3-3 4-2 (toplam 18)."}},
+         {"en büyük toplamdan 4 eksik (en büyük toplam 18)", "Bir optimal atama: 2-1 3-3 4-2 (toplam 18)."}},
         {"idle machine", OfTextbook(ThreeByFour, "3-3 3-2", tr), {"İş 3 birden çok kez verilmiş", "Makina 1 bir iş almamış"}},
         {"unreadable", OfTextbook(FiveByThree, "1-6 2-4", en),
          {"\"6\" at character 3: in this problem jobs and machines are numbered 1 to 5.", "a comma between two digits: 1-2 2-1 3-3 = 21,5",
@@ -426,7 +426,7 @@ TEST(AnswerCheckSheet, SaysWhatWasFoundInBothLanguagesForBothMethods)
         {"the program's, another optimum", OfProgram(max, "1-2,2-3,3-4,4-1", en),
          {"It differs from the program's, but is just as good: 2 assignments give the best total.", "Verdict: right."}},
         {"the program's, not optimal", OfProgram(max, "1-1 2-2 3-3 4-4", tr),
-         {"en büyük toplamdan 7 eksik (en büyük toplam 55)", "Bir en iyi atama: 1-2 2-1 3-4 4-3 (toplam 55)."}},
+         {"en büyük toplamdan 7 eksik (en büyük toplam 55)", "Bir optimal atama: 1-2 2-1 3-4 4-3 (toplam 55)."}},
         {"the program's, no assignment", OfProgram(min, "1-1 1-2 2-2 4-2", en),
          {"Job 3 has no machine", "Job 1 is given more than once", "Machine 2 is given more than one job",
           "Machine 3 has no job", "Machine 4 has no job", "Verdict: wrong."}},
@@ -455,10 +455,10 @@ TEST(AnswerCheckSheet, OptimalAssignmentWithAWrongTotalHasItsOwnVerdict)
          {"The total written, 4, is wrong: this assignment totals 3.", "This assignment is optimal (best total 3).",
           "Verdict: the assignment is optimal, but the total is wrong."}},
         {"textbook, another optimum", OfTextbook(ThreeByFour, "3-3 4-1 2-2 = 17", tr),
-         {"Yazılan toplam 17 yanlış: bu atamanın toplamı 18.", "Sonuç: atama en iyi, ama toplam yanlış."}},
+         {"Yazılan toplam 17 yanlış: bu atamanın toplamı 18.", "Sonuç: atama optimal, ama toplam yanlış."}},
         {"the program's", OfProgram(max, "1-2 2-1 3-4 4-3 = 54", tr),
-         {"Yazılan toplam 54 yanlış: bu atamanın toplamı 55.", "Bu atama en iyidir (en iyi toplam 55).",
-          "Sonuç: atama en iyi, ama toplam yanlış."}},
+         {"Yazılan toplam 54 yanlış: bu atamanın toplamı 55.", "Bu atama optimaldir (optimal toplam 55).",
+          "Sonuç: atama optimal, ama toplam yanlış."}},
         {"the program's, in English", OfProgram(max, "1-2 2-3 3-4 4-1 = 5", en),
          {"The total written, 5, is wrong: this assignment totals 55.",
           "Verdict: the assignment is optimal, but the total is wrong."}},
@@ -468,7 +468,7 @@ TEST(AnswerCheckSheet, OptimalAssignmentWithAWrongTotalHasItsOwnVerdict)
         EXPECT_EQ(c.result.verdict, CheckVerdict::TotalWrong);
         const std::string words = Words(c.result.document);
         for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
-        for (const std::string offered : {"An optimal assignment:", "Bir en iyi atama:", "Verdict: wrong.", "Sonuç: yanlış."}) {
+        for (const std::string offered : {"An optimal assignment:", "Bir optimal atama:", "Verdict: wrong.", "Sonuç: yanlış."}) {
             EXPECT_EQ(words.find(offered), std::string::npos) << words;
         }
     }

@@ -196,7 +196,7 @@ TEST(AnswerKey, ListsTheRunsAssignmentTotalAndRounds)
     const auto exercises = GenerateExercises(kind, 2, 3);
     const std::string key = RenderMarkdown(AnswerKey(*exercises, kind, 3, SheetLanguage::Turkish, false));
     const Exercise& first = (*exercises)[0];
-    EXPECT_NE(key.find("Değerler 1 ile 20 arası; düzeltme turu: 1; en büyük toplam (Maximum); kesin aramaya geçmeyen; tek en iyi atama; tohum 3."), std::string::npos) << key;
+    EXPECT_NE(key.find("Değerler 1 ile 20 arası; düzeltme turu: 1; en büyük toplam (Maximum); kesin aramaya geçmeyen; tek optimal atama; tohum 3."), std::string::npos) << key;
     EXPECT_NE(key.find(std::to_string(first.record.assignment.total)), std::string::npos);
     EXPECT_EQ(key.find("Arama 1"), std::string::npos) << "no worked solution unless asked for";
     const std::string full = RenderText(AnswerKey(*exercises, kind, 3, SheetLanguage::Turkish, true));
@@ -215,7 +215,7 @@ TEST(ExerciseSheet, KeepsTheAnswersShapeForTheKeyAndLeavesGridsToWorkIn)
     const SheetDocument sheet = ExerciseSheet(*exercises, kind, 3, SheetLanguage::Turkish);
     const std::string text = RenderText(sheet);
     EXPECT_NE(text.find("Değerler 1 ile 20 arası; en küçük toplam (Minimum); tohum 3."), std::string::npos) << text;
-    for (const char* shape : {"düzeltme turu", "kesin arama", "en iyi atama"}) {
+    for (const char* shape : {"düzeltme turu", "kesin arama", "optimal atama"}) {
         EXPECT_EQ(text.find(shape), std::string::npos) << shape;
     }
     std::size_t blankGrids = 0;

@@ -451,7 +451,7 @@ TEST(Moodle, ACategoryHoldsOneTaskOfOneKind)
         {withRounds(Kind(4, 4, 0, max, OptimumCount::Several), 2, -1), MoodleAsk::Assignment, SheetLanguage::English,
          "$course$/atama/Assignment/4x4, largest total, values 1..20, rounds: at least 2, several optimal assignments"},
         {withRange(Kind(3, 4, 0, min, OptimumCount::Unique), -5, 5), MoodleAsk::ColumnStep, SheetLanguage::Turkish,
-         "$course$/atama/Sütun işlemi/3x4, en küçük toplam, değerler -5..5, tek en iyi atama"},
+         "$course$/atama/Sütun işlemi/3x4, en küçük toplam, değerler -5..5, tek optimal atama"},
         {withRounds(Kind(6, 6, 1, max), 0, 3), MoodleAsk::ColumnStep, SheetLanguage::English,
          "$course$/atama/Column step/6x6, forbidden cells: 1, largest total, values 1..20, rounds: 0 to 3"},
     };
@@ -482,7 +482,7 @@ TEST(Moodle, ACategoryHoldsOneTaskOfOneKind)
     // Each question's name: the task and the kind, then the seed or the
     // student, and its number.
     const TextbookExerciseKind kind = withRounds(Kind(3, 5, 1, max, OptimumCount::Several), 1, -1);
-    const std::string kindTr = "3x5, 1 yasak hücre, en büyük toplam, değerler 1..20, en az 1 tur, birden çok en iyi atama";
+    const std::string kindTr = "3x5, 1 yasak hücre, en büyük toplam, değerler 1..20, en az 1 tur, birden çok optimal atama";
     const std::vector<TextbookExercise> exercises = SearchTextbookExercises(kind, 2, 8).exercises;
     ASSERT_EQ(exercises.size(), 2u);
     EXPECT_EQ(QuestionNames(MoodleQuiz(exercises, kind, 8, SheetLanguage::Turkish, MoodleAsk::RowStep)),

@@ -8,7 +8,7 @@
 
 // What a sheet says, before any format wraps or escapes it: one heading,
 // paragraph, list item, verbatim line, table row (cells joined by "  ") or
-// legend entry a line.
+// legend entry's meaning a line.
 inline std::string Words(const SheetDocument& document)
 {
     std::string words;
@@ -29,7 +29,10 @@ inline std::string Words(const SheetDocument& document)
             }
         }
         if (const auto* legend = std::get_if<LegendBlock>(&block)) {
-            for (const LegendEntry& entry : legend->entries) words += entry.meaning + '\n';
+            for (const LegendEntry& entry : legend->entries) {
+                words += entry.meaning + '\n';
+                if (!entry.labelMeaning.empty()) words += entry.labelMeaning + '\n';
+            }
         }
     }
     return words;

@@ -122,6 +122,9 @@ TEST(ProgramSheet, LaysOutTheMatricesWithTheirLabelsMarginsAndMarks)
                     "  sütunun en küçüğü     0     1     4     0\n",
                     "  Makina 1   [0]     3     1     3\n"
                     "  Makina 2   ~0~   [0]   ~0~   ~0~\n"});
+    // The result's last column: costs where the total is minimised, values where it is maximised.
+    ExpectContains(Rendered(Sample, ObjectiveMode::Minimum), {"  İş  Makina  Maliyet\n"});
+    ExpectContains(Rendered(Sample, ObjectiveMode::Maximum), {"  İş  Makina  Değer\n"});
 }
 
 struct SolvedCase {
@@ -139,7 +142,7 @@ TEST(ProgramSheet, TellsEachRunInItsLanguage)
         {"sample in minimum mode", Sample, ObjectiveMode::Minimum, SheetLanguage::Turkish,
          {"Amaç: en küçük toplam (Minimum).", "Toplam: 10 + 13 + 12 + 13 = 48", "1 numaralı iş  1 numaralı makina",
           "4 tane eşleşme var. 48 toplam en kısa süre", "-2;1;1;1;",
-          "24 atamanın hepsi denendi: en iyi toplam 48, programın bulduğu toplamla aynı.", "★  1-1 2-2 3-3 4-4"},
+          "24 atamanın hepsi denendi: optimal toplam 48, programın bulduğu toplamla aynı.", "★  1-1 2-2 3-3 4-4"},
          {"Arama 2", "Düzeltme"}},
         {"sample in maximum mode shows the cover and the adjustment", Sample, ObjectiveMode::Maximum,
          SheetLanguage::Turkish,

@@ -2,7 +2,8 @@
 # checker read it:
 #   markdown  cmark-gfm with the table and autolink extensions: the tables
 #             must come out as HTML tables (a table it cannot read stays text
-#             with "|"), and nothing as a link (a sheet has none of its own)
+#             with "|"), nothing as a link (a sheet has none of its own) and no
+#             literal asterisk
 #   latex     pdflatex must compile it without a missing character or a
 #             page that overflows nor a line a point or more wider than the
 #             text nor a table any wider, and pdftoppm must turn its first
@@ -117,6 +118,14 @@ elseif(FORMAT STREQUAL "markdown")
   expect_tables("${html}")
   if(html MATCHES "\\| *---")
     fail("a table that cmark-gfm did not read as one:\n${html}")
+  endif()
+  # Emphasis around nothing (an empty margin cell) is no emphasis: its
+  # asterisks would show. No sheet writes an asterisk of its own.
+  string(REGEX REPLACE "<[^>]*>" "" shown "${html}")
+  string(FIND "${shown}" "*" asterisk)
+  if(NOT asterisk EQUAL -1)
+    string(SUBSTRING "${shown}" ${asterisk} 80 shown)
+    fail("a literal asterisk: ${shown}")
   endif()
   # A "$" left bare would start mathematics in viewers that set "$…$".
   file(READ "${file}" markdown)

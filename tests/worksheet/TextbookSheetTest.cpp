@@ -37,17 +37,24 @@ std::string Values(const MatrixBlock& block, SheetLanguage language)
     return MatrixText(matrix);
 }
 
-// What a matrix of the sheet must show of a round: its boxed zeros, the zeros
-// crossed and not boxed, and nothing else marked.
+// What a matrix of the sheet must show of a round: its boxed zeros, crossed
+// every other zero the decisions marked (crossed, or boxed and then left by a
+// path), and nothing else marked; so every zero is boxed or crossed.
 void ExpectZeroMarks(const MatrixBlock& block, const TextbookRound& round, const std::vector<std::optional<std::size_t>>& boxed)
 {
-    std::set<CellPosition> crossed;
-    for (const BoxDecision& decision : round.assignment.decisions) crossed.insert(decision.crossed.begin(), decision.crossed.end());
+    std::set<CellPosition> marked;
+    for (const BoxDecision& decision : round.assignment.decisions) {
+        marked.insert(decision.cell);
+        marked.insert(decision.crossed.begin(), decision.crossed.end());
+    }
     for (std::size_t r = 0; r < round.matrix.side; ++r) {
         for (std::size_t c = 0; c < round.matrix.side; ++c) {
             const bool isBoxed = boxed[r] == c;
             EXPECT_EQ(block.cells[r][c].boxed, isBoxed) << r << "," << c;
-            EXPECT_EQ(block.cells[r][c].struck, !isBoxed && crossed.contains({r, c})) << r << "," << c;
+            EXPECT_EQ(block.cells[r][c].struck, !isBoxed && marked.contains({r, c})) << r << "," << c;
+            if (round.matrix.At(r, c) == Decimal()) {
+                EXPECT_NE(block.cells[r][c].boxed, block.cells[r][c].struck) << "zero " << r << "," << c;
+            }
         }
     }
 }
@@ -176,14 +183,30 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
 {
     const SheetFacts cases[] = {
         {"readme4", SheetLanguage::Turkish,
-         {"Toplam (asıl değerlerle): 8 + 8 + 4 + 1 = 21", "Düzeltme gerekmedi", "Optimal atama tektir.", "★  1-3 2-2 3-4 4-1  8 + 8 + 4 + 1 = 21"}},
-        {"readme4", SheetLanguage::English, {"Total (on the original values): 8 + 8 + 4 + 1 = 21", "No adjustment was needed"}},
+         // The total machine by machine, as the table lists the pairs; the
+         // optima job by job, as their pairs are written.
+         {"Toplam (asıl değerlerle): 1 + 8 + 8 + 4 = 21", "Düzeltme gerekmedi", "Optimal atama tektir.", "★  1-3 2-2 3-4 4-1  8 + 8 + 4 + 1 = 21",
+          "Son sınama", "Atamalar iş-makina sırasıyla yazılır. 1-2: 1. iş 2. makinaya atanır.",
+          "Son matris, maliyetlerden her satır"}},
+        {"readme4", SheetLanguage::English,
+         {"Total (on the original values): 1 + 8 + 8 + 4 = 21", "No adjustment was needed", "Final test",
+          "Assignments are written job-machine. 1-2: job 1 is assigned to machine 2."}},
         {"wide5x3", SheetLanguage::Turkish,
-         {"Makina 1  iş yok", "= 5,5", "2 düzeltme turundan sonra", "2 kukla iş (sütun)", "M yazılı hücre"}},
-        {"wide5x3", SheetLanguage::English, {"Machine 1  no job", "= 5.5", "Optimal after 2 adjustment rounds", "Dummy job 4"}},
+         {"Makina 1  iş yok", "= 5,5", "2 düzeltme turundan sonra", "2 kukla iş (sütun)", "M yazılı hücre", "Tur 1", "Tur 2", "Son sınama",
+          "Kukla iş varsayımsaldır: ona atanan makina boşta kalır; böylece 2 makina işsiz kalır.", "Üstü çizilen: ",
+          "Çizgi çekilen satırlar (işaretsiz): "}},
+        {"wide5x3", SheetLanguage::English,
+         {"Machine 1  no job", "= 5.5", "Optimal after 2 adjustment rounds", "Dummy job 4",
+          "2 dummy jobs (columns) with every cell 0 are added. A dummy job is fictitious: the machine assigned to it stays idle, "
+          "so 2 machines stay without a job.", "until no new row or column can be ticked"}},
         {"max3x4", SheetLanguage::English,
          {"L = 9", "Jobs without a machine: Job ", "= 18. This is the largest total", "θ = ", "ticked: it has no boxed zero",
-          "Optimal after 2 adjustment rounds"}},
+          "Optimal after 2 adjustment rounds", "Round 2", "Final test",
+          "1 dummy machine (row) with every cell 0 is added. A dummy machine is fictitious: the job assigned to it is done by no "
+          "machine, so 1 job stays without a machine.",
+          "The last matrix is the converted values (L − value) less a constant"}},
+        {"max3x4", SheetLanguage::Turkish,
+         {"Maksimumdan minimuma", "Bütün hücreleri 0 olan 1 kukla makina (satır) eklenir.", "(Maximum)"}},
         {"infeasible", SheetLanguage::Turkish,
          {"Makina 1 ve Makina 2 satırlarının (2 satır) yasak olmayan hücrelerinin hepsi tek bir sütunda: İş 1."}},
         {"infeasible", SheetLanguage::English, {"The allowed cells of the rows Machine 1 and Machine 2 (2 rows) all lie in one column: Job 1."}},
@@ -203,7 +226,20 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
     for (const NamedProblem& named : TextbookProblems()) {
         for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
             const std::string text = RenderText(TextbookSheetOf(SolveTextbook(named.problem), language));
-            for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane"}) EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
+            for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane", "demektir", "Maximum'", "Minimum'", "en iyi", "Çizilen", "çizili satır",
+                                      "taken from", "does not exist", "1 dummy machines", "1 dummy jobs", "1 jobs", "1 machines"}) {
+                EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
+            }
+            // The result's last column: a cost where the total is minimised, a value where it is maximised.
+            const SheetDocument sheet = TextbookSheetOf(SolveTextbook(named.problem), language);
+            const bool minimum = named.problem.mode == ObjectiveMode::Minimum;
+            const TextbookTexts& texts = TextbookTextsFor(language);
+            for (const SheetBlock& block : sheet.blocks) {
+                const auto* table = std::get_if<TableBlock>(&block);
+                if (table && table->header.front() == texts.resultMachine) {
+                    EXPECT_EQ(table->header.back(), minimum ? texts.resultCost : texts.resultValue) << named.name;
+                }
+            }
         }
     }
 }
@@ -225,7 +261,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
           "The last matrix has k = 4 independent zeros, so its zeros need n = 4 lines.\n"}},
         {"max3x4", SheetLanguage::English,
          {"Lower bound: Σu + Σv = 4 + 2 + 0 + 0 = 6;",
-          "In prices: θ is added to u of every row without a line and taken from v of every column with a line. "
+          "In prices: θ is added to u of every row without a line and subtracted from v of every column with a line. "
           "The lower bound rises by θ · (n − lines) = 1 · (4 − 3) = 1: Σu + Σv = 6 + 1 = 7.",
           "\nThe lower bound rises by θ · (n − lines) = 2 · (4 − 3) = 2: Σu + Σv = 7 + 2 = 9.",
           "everything here is on the converted values (largest − value, dummy cells 0)",
