@@ -400,8 +400,8 @@ test('on a phone (390 × 844) a 12 × 12 grid scrolls in its box, the page does 
     assert.ok(grid.scroll > grid.width, `the grid scrolls: ${JSON.stringify(grid)}`);
     assert.equal(await page.getAttribute('#practiceGrid input', 'inputmode'), 'decimal');
     assert.deepEqual(await overflow(), [], 'a 12 × 12 matrix step');
-    // The matrix as it was, handed in as the row step: wrong.
-    await page.tap('#practiceCopyMatrix');
+    // The matrix as it was (every cell left empty keeps its value), handed
+    // in as the row step: wrong.
     await page.tap('#practiceCheck');
     await page.waitForSelector('#practiceFeedback .faults li');
     assert.ok((await marks(page, 'fault')).length > 0);
