@@ -279,8 +279,10 @@ test('a reload in the middle of a step gives back the accepted steps, the input,
   };
   await page.reload();
   await page.waitForSelector('html[data-state="ready"]');
-  await page.click('#tabPractice');
+  // Back at the step: this view, its problem's form closed.
   await page.waitForSelector('#practiceSession:not([hidden])');
+  assert.equal(await page.getAttribute('#tabPractice', 'aria-selected'), 'true');
+  assert.equal(await page.getAttribute('#practiceSetup', 'open'), null);
   await page.waitForSelector('#practiceHintText p');
   assert.deepEqual({
     heading: await heading(page),

@@ -331,3 +331,95 @@ test('from 661 pixels a refused problem\'s message wraps and the form stays on t
     await browser.close();
   }
 });
+
+test('the worked example says why; a faded link says what was done; mastered steps are done in the next problem', async () => {
+  const browser = await launch(screens.phone);
+  try {
+    const { page, problems } = await openPage(browser.context, `${pageUrl}${link3}&adim=2`);
+    await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid table');
+    const { worked } = await ask(page, { link: link3, steps: [] });
+    const done = worked.length - 2;
+    const names = { rowStep: 'Satır adımı', columnStep: 'Sütun adımı', boxing: 'Kutulama adımı', decision: 'Karar adımı',
+      cover: 'Örtme adımı', theta: 'θ adımı', adjusted: 'Düzenleme adımı', assignment: 'Atama adımı' };
+    assert.equal(await page.textContent('#practiceFaded'), `İlk ${done} adım senin için yapıldı: `
+      + `${worked.slice(0, done).map((step, i) => `${i + 1}. ${names[step.kind]}`).join(', ')}.`);
+    // The example: each step's own explanation, the third hint's words not.
+    await page.click('#practiceExample');
+    for (const [index, step] of worked.entries()) {
+      await page.waitForFunction((n) => document.getElementById('practiceStepHeading').textContent.includes(`${n}. adım /`), index + 1);
+      assert.equal(await page.textContent('#practiceExplanation'), step.explanation, `example step ${index + 1}`);
+      assert.equal(await page.isVisible('#practiceFaded'), false);
+      if (index < worked.length - 1) await page.click('#practiceNext');
+    }
+    assert.deepEqual(await axeViolations(page), [], 'the example');
+    await page.click('#practiceExampleEnd');
+
+    // Mastery: with the choice on, two problems whose row and column steps
+    // were right the first time; in the third they are done for the student.
+    await page.evaluate(() => { location.hash = ''; });
+    await page.click('#practiceNew');
+    await page.check('#practiceAdaptive');
+    const typed = ['5;1;3;\n2;6;5;\n3;2;7;\n', '4;8;3;\n9;2;6;\n5;7;1;\n', '7;3;9;\n2;8;4;\n6;5;1;\n'];
+    for (const [n, text] of typed.entries()) {
+      await page.click('#practiceSetup > summary').catch(() => {});
+      await page.evaluate(() => { document.getElementById('practiceSetup').open = true; });
+      await page.fill('#practiceProblem', text);
+      await page.click('#practiceStart');
+      await page.waitForFunction((t) => document.getElementById('practiceProblem').value === t
+        && !document.getElementById('practiceSession').hidden, text);
+      const own = (await ask(page, { problem: text, maximum: false, steps: [] })).worked;
+      if (n < 2) {
+        assert.match(await page.textContent('#practiceStepHeading'), /^1\. adım/, `problem ${n + 1}`);
+        for (const step of own.slice(0, 2)) {
+          await enter(page, step);
+          await checkStep(page);
+        }
+      } else {
+        await page.waitForFunction(() => document.getElementById('practiceStepHeading').textContent.startsWith('3. adım'));
+        assert.equal(await page.textContent('#practiceFaded'), 'İlk 2 adım senin için yapıldı: 1. Satır adımı, 2. Sütun adımı.');
+        // A mistake brings them back for the next problem.
+        await page.click(`#practiceGrid button.toggle`);
+        await page.click('#practiceGrid button.toggle[aria-pressed="false"]').catch(() => {});
+        assert.match(await checkStep(page), /^✗/);
+        const streaks = await page.evaluate(() => localStorage.getItem('atama.practice.streaks'));
+        assert.equal(streaks, '{}');
+      }
+    }
+    // Starting this problem again asks first; declined, nothing is lost.
+    const history = (await stepState(page)).history;
+    page.once('dialog', (dialog) => dialog.dismiss());
+    await page.click('#practiceRestart');
+    assert.equal((await stepState(page)).history, history);
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#practiceRestart');
+    await page.waitForFunction(() => document.getElementById('practiceStepHeading').textContent.startsWith('1. adım'));
+    assert.equal((await stepState(page)).history, 0);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the third hint of a matrix step shows the matrix it speaks of, before "Bunu uygula" fills it in', async () => {
+  const browser = await launch(screens.phone);
+  try {
+    const { page, problems } = await openPage(browser.context, pageUrl + link3);
+    await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid table');
+    const { worked } = await ask(page, { link: link3, steps: [] });
+    for (let level = 1; level <= 3; level += 1) {
+      await page.click('#practiceHint');
+      await page.waitForFunction((n) => document.getElementById('practiceHintText').textContent.startsWith(`${n}. ipucu`), level);
+    }
+    const shown = await page.$$eval('#practiceHintText table.grid tbody tr',
+      (rows) => rows.map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)));
+    assert.deepEqual(shown, worked[0].matrix.map((row) => row.map(String)));
+    assert.deepEqual(await page.$$eval('#practiceGrid input', (inputs) => inputs.filter((i) => i.value !== '').length), 0);
+    assert.deepEqual(await layoutFaults(page), []);
+    assert.deepEqual(await axeViolations(page), [], 'with the third hint');
+    await page.click('#practiceApply');
+    assert.match(await checkStep(page), /^✓/);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
