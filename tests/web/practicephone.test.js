@@ -423,3 +423,32 @@ test('the third hint of a matrix step shows the matrix it speaks of, before "Bun
     await browser.close();
   }
 });
+
+test('on a phone a 12 × 12 grid scrolls as a whole, its row and column numbers staying in sight', async () => {
+  const browser = await launch(screens.phone);
+  try {
+    const { page, problems } = await openPage(browser.context);
+    await page.tap('#tabPractice');
+    await page.fill('#practiceRows', '12');
+    await page.fill('#practiceColumns', '12');
+    await page.tap('#practiceGenerate');
+    await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid input');
+    const places = await page.evaluate(() => {
+      const box = document.getElementById('practiceGrid');
+      box.scrollTo(box.scrollWidth, box.scrollHeight);
+      const inside = box.getBoundingClientRect();
+      const rowNumber = box.querySelector('tbody tr:last-child th').getBoundingClientRect();
+      const columnNumber = box.querySelector('thead th:last-child').getBoundingClientRect();
+      return {
+        scrolled: box.scrollLeft > 0 && box.scrollTop > 0,
+        rowNumberAtLeft: Math.abs(rowNumber.left - inside.left) < 2,
+        columnNumberAtTop: Math.abs(columnNumber.top - inside.top) < 2,
+        page: document.scrollingElement.scrollWidth <= innerWidth,
+      };
+    });
+    assert.deepEqual(places, { scrolled: true, rowNumberAtLeft: true, columnNumberAtTop: true, page: true });
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
