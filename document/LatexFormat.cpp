@@ -75,6 +75,7 @@ std::string Symbol(long codePoint)
     case 0x2605: return "$\\star$";
     case 0x2212: return "$-$";
     case 0x03B8: return "$\\theta$";
+    case 0x03A3: return "$\\Sigma$";
     case 0x2713: return "$\\surd$";
     case 0x00D7: return "$\\times$";
     case 0x27E8: return "$\\langle$";

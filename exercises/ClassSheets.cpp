@@ -243,6 +243,7 @@ SheetDocument ClassAnswerKey(const ClassExercises& exercises, const TextbookExer
     for (const ClassVersion& version : exercises.versions) {
         document.Add(HeadingBlock{2, Fill(texts.keyStudent, {version.name, version.code})});
         AddTextbookKeyTable(document, version.exercises, language, 3);
+        AddTextbookKeyPrices(document, version.exercises, language, 3);
     }
     if (withWorksheets) {
         for (const ClassVersion& version : exercises.versions) {

@@ -5,6 +5,7 @@
 #include "PracticeLink.h"
 #include "QrCode.h"
 #include "TextbookMethod.h"
+#include "TextbookPrices.h"
 #include "TextbookSheet.h"
 #include "TextbookTexts.h"
 
@@ -340,6 +341,7 @@ SheetDocument TextbookAnswerKey(const std::vector<TextbookExercise>& exercises, 
 {
     SheetDocument document = TextbookKeyHeader(kind, seed, language);
     AddTextbookKeyTable(document, exercises, language, 2);
+    AddTextbookKeyPrices(document, exercises, language, 2);
     if (withWorksheets) AddTextbookKeySolutions(document, exercises, language, {});
     return document;
 }
@@ -394,6 +396,31 @@ void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExer
             document.Add(ParagraphBlock{Fill(texts.optimaMore, {std::to_string(found.count - found.listed.size())})});
         }
     }
+}
+
+void AddTextbookKeyPrices(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                          int headingLevel)
+{
+    const TextbookTexts& texts = TextbookTextsFor(language);
+    const SheetTexts& sheet = TextsFor(language);
+    const auto values = [&](const std::vector<Decimal>& list) {
+        std::string text;
+        for (const Decimal value : list) text += (text.empty() ? "" : " ") + value.ToText(PointOf(texts));
+        return text;
+    };
+    ListBlock list;
+    bool maximum = false;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const std::vector<TextbookPriceState> prices = TextbookPrices(exercises[i].run);
+        if (prices.empty()) continue;
+        maximum = maximum || exercises[i].run.conversion.has_value();
+        list.items.push_back(Fill(texts.keyPricesOf, {Heading(i, sheet), values(prices.back().rows), values(prices.back().columns),
+                                                      prices.back().bound.ToText(PointOf(texts))}));
+    }
+    if (list.items.empty()) return;
+    document.Add(HeadingBlock{headingLevel, std::string(texts.keyPricesHeading)});
+    document.Add(ParagraphBlock{std::string(texts.keyPricesIntro) + (maximum ? " " + std::string(texts.keyPricesMaximum) : "")});
+    document.Add(list);
 }
 
 void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,

@@ -106,4 +106,8 @@ void AddTextbookKeyTable(SheetDocument& document, const std::vector<TextbookExer
                          int headingLevel);
 void AddTextbookKeySolutions(SheetDocument& document, const std::vector<TextbookExercise>& exercises,
                              SheetLanguage language, std::string_view namePrefix);
+// Why each answer of the key is optimal: the prices of each run's last
+// matrix and their sum, under a heading of the given level.
+void AddTextbookKeyPrices(SheetDocument& document, const std::vector<TextbookExercise>& exercises, SheetLanguage language,
+                          int headingLevel);
 

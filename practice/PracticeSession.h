@@ -46,7 +46,13 @@
 //   "studentSteps" (the link's, else null)}, for a typed problem with values
 //   that look like thousands (ThousandsLikeValue) "notice": {"message"}, how
 //   they were read, "state" (PracticeStateJson after
-//   the replayed steps), "replayFailed": {"index" (from 0), "verdict"} when a
+//   the replayed steps; its "prices": {"rows": [u of each row], "columns":
+//   [v of each column], dummies included, "bound": Σu + Σv, "raised": what
+//   the last step added to it, null before any step} are what the student's
+//   steps have taken from each line, so that the state's matrix is the
+//   balanced one, a maximum's converted one, less u + v and no assignment
+//   costs less there than "bound"; null before a maximum's conversion and for
+//   a problem without an assignment), "replayFailed": {"index" (from 0), "verdict"} when a
 //   replayed step is not right (the state is then the one before it, and no
 //   "check" is made: it was meant for a later state), "verdict" of "check",
 //   "hint", and "worked": the rest of the way from the state to the end,

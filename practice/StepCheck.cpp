@@ -1,6 +1,7 @@
 #include "StepCheck.h"
 
 #include "AnswerCheck.h"
+#include "StepPrices.h"
 #include "TextbookMethod.h"
 
 #include <algorithm>
@@ -409,6 +410,7 @@ PracticeState StartPractice(const Problem& problem)
                  : problem.mode == ObjectiveMode::Maximum ? PracticeStepKind::Conversion
                                                           : PracticeStepKind::RowStep;
     state.run = std::move(run);
+    if (state.next == PracticeStepKind::RowStep) state.prices = StartPrices(state.Side());
     return state;
 }
 
@@ -485,6 +487,7 @@ StepVerdict CheckStep(const PracticeState& state, const StudentStep& step)
     case PracticeStepKind::Finished: break;
     }
     verdict.right = faults.empty();
+    if (verdict.right) next.prices = PricesAfterStep(state, next);
     if (verdict.right) verdict.next = std::move(next);
     Mark(verdict, state);
     return verdict;

@@ -3,6 +3,7 @@
 #include "Decimal.h"
 #include "Optima.h"
 #include "Problem.h"
+#include "TextbookPrices.h"
 #include "TextbookRecord.h"
 
 #include <cstddef>
@@ -50,6 +51,9 @@ struct PracticeState {
     std::optional<Decimal> theta;      // the accepted θ of this round
     RealAssignment assignment;         // the accepted answer: per real row, its real column
     std::shared_ptr<const TextbookRun> run; // the recorded run, for the optimum and the answer check
+    // The prices of the matrix (StepPrices.h): none before a maximum's
+    // conversion or without any assignment.
+    std::optional<TextbookPriceState> prices;
 
     std::size_t Side() const { return matrix.side; }
 };

@@ -106,6 +106,26 @@ void State(Json& json, const PracticeState& state)
     }
     json.Key("assignment");
     Cells(json, assigned);
+    json.Key("prices");
+    if (state.prices) {
+        json.BeginObject();
+        json.Key("rows").BeginArray(true);
+        for (const Decimal& u : state.prices->rows) json.Value(u);
+        json.EndArray();
+        json.Key("columns").BeginArray(true);
+        for (const Decimal& v : state.prices->columns) json.Value(v);
+        json.EndArray();
+        json.Key("bound").Value(state.prices->bound);
+        json.Key("raised");
+        if (state.prices->step == PriceStep::Start) {
+            json.Null();
+        } else {
+            json.Value(state.prices->raised);
+        }
+        json.EndObject();
+    } else {
+        json.Null();
+    }
     json.EndObject();
 }
 

@@ -2,6 +2,7 @@
 
 #include "JsonWriter.h"
 #include "RunJson.h"
+#include "TextbookPrices.h"
 
 #include <cstdint>
 
@@ -88,7 +89,27 @@ void Flags(Json& json, const std::vector<bool>& flags)
     json.Close(']');
 }
 
-void Reduction(Json& json, const ReductionStep& step)
+void Values(Json& json, const std::vector<Decimal>& values)
+{
+    json.Open('[', true);
+    for (const Decimal& value : values) json.Value(value);
+    json.Close(']');
+}
+
+// The prices after a step: the matrix is the priced one less u + v.
+void Prices(Json& json, const TextbookPriceState& prices)
+{
+    json.Key("prices").Open('{');
+    json.Key("rows");
+    Values(json, prices.rows);
+    json.Key("columns");
+    Values(json, prices.columns);
+    json.Key("bound").Value(prices.bound);
+    json.Key("raised").Value(prices.raised);
+    json.Close('}');
+}
+
+void Reduction(Json& json, const ReductionStep& step, const TextbookPriceState& prices)
 {
     json.Open('{');
     json.Key("minima").Open('[', true);
@@ -96,6 +117,7 @@ void Reduction(Json& json, const ReductionStep& step)
     json.Close(']');
     json.Key("matrix");
     Matrix(json, step.matrix);
+    Prices(json, prices);
     json.Close('}');
 }
 
@@ -119,7 +141,8 @@ std::string_view ReasonName(TickReason reason)
     return {};
 }
 
-void Round(Json& json, const TextbookRound& round)
+// prices: after this round's adjustment, if it has one.
+void Round(Json& json, const TextbookRound& round, const TextbookPriceState* prices)
 {
     const AssignmentStep& step = round.assignment;
     json.Open('{');
@@ -176,6 +199,7 @@ void Round(Json& json, const TextbookRound& round)
         Position(json, round.adjustment->thetaAt);
         json.Key("matrix");
         Matrix(json, round.adjustment->matrix);
+        if (prices) Prices(json, *prices);
         json.Close('}');
     } else {
         json.Null();
@@ -250,12 +274,13 @@ std::string TextbookJson(const TextbookRun& run)
     } else {
         json.Null();
     }
+    const std::vector<TextbookPriceState> prices = TextbookPrices(run);
     json.Key("rowReduction");
-    Reduction(json, run.rowReduction);
+    Reduction(json, run.rowReduction, prices[0]);
     json.Key("columnReduction");
-    Reduction(json, run.columnReduction);
+    Reduction(json, run.columnReduction, prices[1]);
     json.Key("rounds").Open('[');
-    for (const TextbookRound& round : run.rounds) Round(json, round);
+    for (std::size_t i = 0; i < run.rounds.size(); ++i) Round(json, run.rounds[i], i + 2 < prices.size() ? &prices[i + 2] : nullptr);
     json.Close(']');
     json.Key("adjustmentRounds").Number(run.AdjustmentRounds());
     json.Key("assignment").Open('{');

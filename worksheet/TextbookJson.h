@@ -10,6 +10,9 @@
 // (row r is machine r, column c job c), as in the run's own JSON; values are
 // exact decimal texts with a point ("12.5", "-0.25"), a forbidden cell is
 // null; a matrix is an array of rows.
+// The row step, the column step and each adjustment add their "prices"
+// (TextbookPrices.h): "rows" u and "columns" v, dummies included, "bound"
+// Σu + Σv and "raised", what the step added to it.
 
 // Raised whenever a field changes its meaning or goes away; new fields may
 // come without it.

@@ -1,6 +1,7 @@
 #include "TextbookSheet.h"
 
 #include "Optima.h"
+#include "TextbookPrices.h"
 
 #include <algorithm>
 #include <string>
@@ -39,6 +40,13 @@ public:
         return value < Decimal() ? "(" + value.ToText(point_) + ")" : value.ToText(point_);
     }
     std::string Text(Decimal value) const { return value.ToText(point_); }
+    // Values as a sum: "1 + (-2) + 3".
+    std::string Sum(const std::vector<Decimal>& values) const
+    {
+        std::string text;
+        for (const Decimal value : values) text += (text.empty() ? "" : " + ") + Term(value);
+        return text;
+    }
 
     // An empty block of the given shape, labelled.
     MatrixBlock Frame(std::size_t rows, std::size_t columns) const
@@ -163,7 +171,8 @@ void AddInfeasible(SheetDocument& document, const TextbookRun& run, const Names&
     document.Add(ParagraphBlock{fix});
 }
 
-void AddReductions(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
+void AddReductions(SheetDocument& document, const TextbookRun& run, const std::vector<TextbookPriceState>& prices,
+                   const Names& names, int level)
 {
     const TextbookTexts& texts = names.Texts();
     if (run.conversion) {
@@ -177,6 +186,7 @@ void AddReductions(SheetDocument& document, const TextbookRun& run, const Names&
     rows.rowMarginTitle = std::string(texts.smallestMargin);
     for (std::size_t r = 0; r < rows.Rows(); ++r) rows.rowMargin[r] = names.Text(run.rowReduction.minima[r]);
     document.Add(rows);
+    document.Add(ParagraphBlock{Fill(texts.boundRowStep, {names.Sum(run.rowReduction.minima), names.Text(prices[0].bound)})});
 
     document.Add(HeadingBlock{level, std::string(texts.columnStepHeading)});
     document.Add(ParagraphBlock{std::string(texts.columnStepText)});
@@ -184,6 +194,8 @@ void AddReductions(SheetDocument& document, const TextbookRun& run, const Names&
     columns.columnMarginTitle = std::string(texts.smallestMargin);
     for (std::size_t c = 0; c < columns.Columns(); ++c) columns.columnMargin[c] = names.Text(run.columnReduction.minima[c]);
     document.Add(columns);
+    document.Add(ParagraphBlock{Fill(texts.boundColumnStep, {names.Term(prices[0].bound), names.Sum(run.columnReduction.minima),
+                                                             names.Text(prices[1].bound)})});
 }
 
 std::string DecisionText(const BoxDecision& decision, const Names& names)
@@ -225,7 +237,9 @@ std::string TickText(const Tick& tick, const Names& names)
     return {};
 }
 
-void AddCover(SheetDocument& document, const TextbookRound& round, const Names& names, bool first, int level)
+// before and after: the prices around this round's adjustment.
+void AddCover(SheetDocument& document, const TextbookRound& round, const TextbookPriceState& before,
+              const TextbookPriceState& after, const Names& names, bool first, int level)
 {
     const TextbookTexts& texts = names.Texts();
     const CoverStep& cover = *round.cover;
@@ -271,9 +285,14 @@ void AddCover(SheetDocument& document, const TextbookRound& round, const Names& 
         }
     }
     document.Add(adjusted);
+    const std::string bound = Fill(texts.boundAdjustment, {theta, NumberText(side), NumberText(cover.LineCount()), names.Text(after.raised),
+                                                           names.Term(before.bound), names.Text(after.bound)});
+    document.Add(ParagraphBlock{first ? std::string(texts.adjustPrices) + " " + bound : bound});
 }
 
-void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t index, const Names& names, int level)
+// prices: the run's, TextbookPrices.
+void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t index,
+              const std::vector<TextbookPriceState>& prices, const Names& names, int level)
 {
     const TextbookTexts& texts = names.Texts();
     const AssignmentStep& step = round.assignment;
@@ -299,7 +318,7 @@ void AddRound(SheetDocument& document, const TextbookRound& round, std::size_t i
     }
     document.Add(ParagraphBlock{Fill(texts.optimalityTest, {NumberText(step.BoxedCount()), NumberText(round.matrix.side)}) + " " +
                                 std::string(round.Optimal() ? texts.optimal : texts.notOptimal)});
-    if (round.cover && round.adjustment) AddCover(document, round, names, first, level + 1);
+    if (round.cover && round.adjustment) AddCover(document, round, prices[index + 1], prices[index + 2], names, first, level + 1);
 }
 
 // The costs of an assignment's real pairs, job by job, as a sum.
@@ -389,6 +408,52 @@ void AddOptima(SheetDocument& document, const TextbookRun& run, const Names& nam
     }
 }
 
+// The certificate: the last matrix is the priced one less u + v, nowhere
+// negative, so Σu + Σv bounds every assignment from below, and the one found
+// costs exactly that.
+void AddWhy(SheetDocument& document, const TextbookRun& run, const TextbookPriceState& prices, const Names& names, int level)
+{
+    const TextbookTexts& texts = names.Texts();
+    const TextbookRound& last = run.rounds.back();
+    const std::size_t side = last.matrix.side;
+    document.Add(HeadingBlock{level, std::string(texts.whyHeading)});
+    if (run.conversion) document.Add(ParagraphBlock{std::string(texts.whyConverted)});
+    document.Add(ParagraphBlock{std::string(texts.whyPrices)});
+    MatrixBlock block = names.Matrix(last.matrix);
+    for (std::size_t r = 0; r < side; ++r) block.cells[r][*last.assignment.boxed[r]].boxed = true;
+    block.rowMarginTitle = std::string(texts.rowPrice);
+    block.columnMarginTitle = std::string(texts.columnPrice);
+    for (std::size_t i = 0; i < side; ++i) {
+        block.rowMargin[i] = names.Text(prices.rows[i]);
+        block.columnMargin[i] = names.Text(prices.columns[i]);
+    }
+    document.Add(block);
+    // The sums written out while they are short, as in the list of optima:
+    // three sums of twelve long values leave a paragraph LaTeX cannot break.
+    std::vector<Decimal> costs;
+    for (std::size_t r = 0; r < side; ++r) costs.push_back(*PricedMatrix(run).At(r, *last.assignment.boxed[r]));
+    Decimal rows;
+    Decimal columns;
+    for (std::size_t i = 0; i < side; ++i) {
+        rows += prices.rows[i];
+        columns += prices.columns[i];
+    }
+    document.Add(ParagraphBlock{side <= 6 ? Fill(texts.whyEquality, {names.Sum(prices.rows), names.Sum(prices.columns),
+                                                                     names.Text(prices.bound), names.Sum(costs)})
+                                          : Fill(texts.whyEqualityLong, {names.Text(rows), names.Term(columns), names.Text(prices.bound)})});
+    if (run.conversion) {
+        const std::size_t pairs = std::min(run.balancing.realRows, run.balancing.realColumns);
+        document.Add(ParagraphBlock{Fill(texts.whyMaximum, {NumberText(pairs), names.Term(run.conversion->largest),
+                                                           names.Term(prices.bound), names.Text(OriginalTotalOf(run, prices.bound))})});
+    }
+    std::string konig = Fill(texts.whyKonig, {NumberText(side)});
+    if (run.AdjustmentRounds() > 0) {
+        const std::size_t round = run.AdjustmentRounds() - 1;
+        konig += " " + Fill(texts.whyKonigEarlier, {NumberText(round + 1), NumberText(run.rounds[round].cover->LineCount()), NumberText(side)});
+    }
+    document.Add(ParagraphBlock{konig});
+}
+
 void AddLegend(SheetDocument& document, const TextbookTexts& texts, int level)
 {
     document.Add(HeadingBlock{level, std::string(texts.legendHeading)});
@@ -436,10 +501,12 @@ void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const Tex
         AddInfeasible(document, run, names, level);
         return;
     }
-    AddReductions(document, run, names, level);
-    for (std::size_t i = 0; i < run.rounds.size(); ++i) AddRound(document, run.rounds[i], i, names, level);
+    const std::vector<TextbookPriceState> prices = TextbookPrices(run);
+    AddReductions(document, run, prices, names, level);
+    for (std::size_t i = 0; i < run.rounds.size(); ++i) AddRound(document, run.rounds[i], i, prices, names, level);
     AddResult(document, run, names, level);
     AddOptima(document, run, names, level);
+    AddWhy(document, run, prices.back(), names, level);
     AddLegend(document, texts, level);
 }
 

@@ -61,6 +61,8 @@ struct TextbookTexts {
     SheetText columnStepHeading;
     SheetText columnStepText;
     SheetText smallestMargin;
+    SheetText boundRowStep;    // {1} the row minima as a sum, {2} their total
+    SheetText boundColumnStep; // {1} the bound before, {2} the column minima as a sum, {3} the bound
 
     SheetText roundHeading; // {1} the round
     SheetText zerosHeading;
@@ -87,6 +89,8 @@ struct TextbookTexts {
     SheetText theta;                      // {1} θ, {2} its cell
     SheetText adjustHeading;
     SheetText adjustText; // {1} θ
+    SheetText adjustPrices;
+    SheetText boundAdjustment; // {1} θ, {2} n, {3} lines, {4} the rise, {5} the bound before, {6} the bound
 
     SheetText resultHeading;
     SheetText resultMachine;
@@ -110,6 +114,17 @@ struct TextbookTexts {
     SheetText optimaAssignment;
     SheetText optimaTotal;
     SheetText runsOwn;
+
+    SheetText whyHeading;
+    SheetText whyPrices;
+    SheetText whyConverted;
+    SheetText rowPrice;    // the margin of the rows' prices
+    SheetText columnPrice; // the margin of the columns' prices
+    SheetText whyEquality; // {1} the rows' prices as a sum, {2} the columns', {3} Σu + Σv, {4} the assignment's cells as a sum
+    SheetText whyEqualityLong; // beyond six rows, without the sums: {1} Σu, {2} Σv, {3} Σu + Σv
+    SheetText whyMaximum;  // {1} the real pairs, {2} the largest value, {3} Σu + Σv, {4} the total
+    SheetText whyKonig;        // {1} n
+    SheetText whyKonigEarlier; // {1} the round, {2} its lines, {3} n
 
     SheetText legendHeading;
     SheetText legendBoxed;
@@ -151,6 +166,10 @@ struct TextbookTexts {
                            // {7} the goal, {8} "; " and the optima asked for, or nothing, {9} the seed
     SheetText keyOptimaIntro;
     SheetText keyOptimaOf; // {1} the exercise, {2} how many optima
+    SheetText keyPricesHeading;
+    SheetText keyPricesIntro;
+    SheetText keyPricesMaximum;
+    SheetText keyPricesOf; // {1} the exercise, {2} the rows' prices, {3} the columns', {4} Σu + Σv
 };
 
 const TextbookTexts& TextbookTextsFor(SheetLanguage language);

@@ -4,11 +4,13 @@
 #include "TextbookExercises.h"
 #include "TextbookMethod.h"
 #include "TextbookSheet.h"
+#include "TextbookText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -231,6 +233,75 @@ TEST(TextbookAnswerKey, ListsEveryOptimumAsTryingEveryAssignmentFindsThem)
                 all += AssignmentPairsText(assignment, exercise.problem.columns) + "\n";
             }
             EXPECT_NE(key.find(all), std::string::npos) << all;
+        }
+    }
+}
+
+// Values of a key's line "u = 1 2 3" up to the next ';'.
+std::vector<Decimal> PricesAfter(const std::string& line, const std::string& label)
+{
+    const std::size_t from = line.find(label);
+    EXPECT_NE(from, std::string::npos) << label << " in " << line;
+    if (from == std::string::npos) return {};
+    const std::size_t start = from + label.size();
+    std::istringstream values(line.substr(start, line.find(';', start) - start));
+    std::vector<Decimal> read;
+    for (std::string value; values >> value;) read.push_back(*CellFromText(value));
+    return read;
+}
+
+// The key's prices are checked as a reader would check them, on the problem
+// alone: made square with dummy cells 0 (and for a maximum turned into largest
+// − value), every allowed cell less its row's and column's price is not
+// negative, so Σu + Σv bounds every assignment; and it is the optimum found
+// by trying every assignment.
+TEST(TextbookAnswerKey, ProvesEachAnswerOptimalByItsPrices)
+{
+    using enum ObjectiveMode;
+    const KindCase cases[] = {
+        {"4x4, minimum", Kind(4, 4, 0, Minimum, 1, -1), 6},
+        {"5x3, maximum with dummies", Kind(5, 3, 3, Maximum, 0, -1, OptimumCount::Any, 1, 4), 6},
+        {"3x6, forbidden cells", Kind(3, 6, 4, Minimum, 1, -1, OptimumCount::Any, 0, 3), 6},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextbookExerciseSearch search = SearchTextbookExercises(c.kind, c.count, 3);
+        ASSERT_EQ(search.exercises.size(), c.count);
+        const std::string key = Words(TextbookAnswerKey(search.exercises, c.kind, 3, SheetLanguage::English, false));
+        EXPECT_NE(key.find("Why each answer is optimal\n"), std::string::npos);
+        EXPECT_EQ(key.find("For the largest total they are on the converted values") != std::string::npos, c.kind.mode == Maximum);
+        for (std::size_t i = 0; i < search.exercises.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const Problem& problem = search.exercises[i].problem;
+            const std::string label = "Exercise " + std::to_string(i + 1) + ": u = ";
+            const std::size_t at = key.find(label);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::string line = key.substr(at, key.find('\n', at) - at);
+            const std::vector<Decimal> u = PricesAfter(line, ": u = ");
+            const std::vector<Decimal> v = PricesAfter(line, "; v = ");
+            const std::size_t side = std::max(problem.rows, problem.columns);
+            ASSERT_EQ(u.size(), side);
+            ASSERT_EQ(v.size(), side);
+            Decimal largest = Decimal::FromInteger(-MaxInputMagnitude);
+            for (const ProblemCell& cell : problem.cells) largest = cell ? std::max(largest, *cell) : largest;
+            Decimal bound;
+            for (std::size_t k = 0; k < side; ++k) bound += u[k] + v[k];
+            for (std::size_t r = 0; r < side; ++r) {
+                for (std::size_t col = 0; col < side; ++col) {
+                    const bool real = r < problem.rows && col < problem.columns;
+                    if (real && !problem.At(r, col)) continue;
+                    const Decimal cost = !real ? Decimal() : problem.mode == Maximum ? largest - *problem.At(r, col) : *problem.At(r, col);
+                    EXPECT_GE(cost - u[r] - v[col], Decimal()) << r << "," << col;
+                }
+            }
+            EXPECT_NE(line.find("; Σu + Σv = " + bound.ToText() + "."), std::string::npos) << line;
+            const std::size_t pairs = std::min(problem.rows, problem.columns);
+            Decimal total = bound;
+            if (problem.mode == Maximum) {
+                total = -bound;
+                for (std::size_t k = 0; k < pairs; ++k) total += largest;
+            }
+            EXPECT_EQ(std::optional<Decimal>(total), BestTotalBySubsets(problem));
         }
     }
 }

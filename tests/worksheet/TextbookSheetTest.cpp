@@ -2,6 +2,7 @@
 #include "SheetWords.h"
 #include "TextbookJson.h"
 #include "TextbookMethod.h"
+#include "TextbookPrices.h"
 #include "TextbookProblems.h"
 #include "TextbookSheet.h"
 
@@ -135,6 +136,20 @@ void ExpectFollowsTheRecord(const TextbookRun& run, SheetLanguage language)
             }
         }
     }
+    // Why it is optimal: the last matrix again, the assignment boxed, the
+    // prices in its margins.
+    const TextbookRound& last = run.rounds.back();
+    const TextbookPriceState prices = TextbookPrices(run).back();
+    const MatrixBlock& why = take();
+    EXPECT_EQ(Values(why, language), MatrixText(last.matrix));
+    for (std::size_t k = 0; k < last.matrix.side; ++k) {
+        EXPECT_EQ(why.rowMargin[k], prices.rows[k].ToText(point)) << "row " << k;
+        EXPECT_EQ(why.columnMargin[k], prices.columns[k].ToText(point)) << "column " << k;
+        for (std::size_t c = 0; c < last.matrix.side; ++c) {
+            EXPECT_EQ(why.cells[k][c].boxed, last.assignment.boxed[k] == c) << k << "," << c;
+            EXPECT_FALSE(why.cells[k][c].struck) << k << "," << c;
+        }
+    }
     EXPECT_EQ(next, matrices.size());
 }
 
@@ -189,6 +204,61 @@ TEST(TextbookSheet, SaysTheResultInItsLanguage)
         for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
             const std::string text = RenderText(TextbookSheetOf(SolveTextbook(named.problem), language));
             for (const char* never : {"{", "hatalı", "Memo", "bölme", "pane"}) EXPECT_EQ(text.find(never), std::string::npos) << named.name << ": " << never;
+        }
+    }
+}
+
+// The lower bound after each step, and the section that proves the answer
+// optimal: the prices, the equality of the assignment's cost and Σu + Σv
+// written out, a maximum's total from the converted one, König with the
+// problem's own numbers. The numbers were worked by hand: readme4's last
+// matrix is its costs less u = 1 4 8 1 and v = 0 4 3 0; max3x4's is 9 − value
+// (0 in the dummy row) less u = 7 5 2 0 and v = 0 0 −2 −3.
+TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
+{
+    const SheetFacts cases[] = {
+        {"readme4", SheetLanguage::English,
+         {"Lower bound: Σu + Σv = 1 + 4 + 8 + 1 = 14; no assignment costs less.",
+          "Lower bound: Σu + Σv = 14 + (0 + 4 + 3 + 0) = 21.",
+          "Why is this optimal?",
+          "its cost, 1 + 8 + 8 + 4 = 21, is exactly Σu + Σv = (1 + 4 + 8 + 1) + (0 + 4 + 3 + 0) = 21.",
+          "The last matrix has k = 4 independent zeros, so its zeros need n = 4 lines.\n"}},
+        {"max3x4", SheetLanguage::English,
+         {"Lower bound: Σu + Σv = 4 + 2 + 0 + 0 = 6;",
+          "In prices: θ is added to u of every row without a line and taken from v of every column with a line. "
+          "The lower bound rises by θ · (n − lines) = 1 · (4 − 3) = 1: Σu + Σv = 6 + 1 = 7.",
+          "\nThe lower bound rises by θ · (n − lines) = 2 · (4 − 3) = 2: Σu + Σv = 7 + 2 = 9.",
+          "everything here is on the converted values (largest − value, dummy cells 0)",
+          "its cost, 7 + 2 + 0 + 0 = 9, is exactly Σu + Σv = (7 + 5 + 2 + 0) + (0 + 0 + (-2) + (-3)) = 9.",
+          "so the largest total is (real pairs) · (largest value) − (Σu + Σv) = 3 · 9 − 9 = 18.",
+          "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros"}},
+        {"wide5x3", SheetLanguage::Turkish,
+         {"Alt sınır: Σu + Σv = 0 + (1 + 2,25 + 1,5 + 0 + 0) = 4,75.",
+          "Alt sınır θ · (n − çizgi sayısı) = 0,5 · (5 − 4) = 0,5 artar: Σu + Σv = 4,75 + 0,5 = 5,25.",
+          "Neden optimal?",
+          "maliyeti, 0 + 3 + 1 + 0 + 1,5 = 5,5, tam olarak Σu + Σv = (0,75 + 0,75 + 0 + 0,75 + 0,25) + "
+          "(1 + 2,25 + 1,25 + (-0,75) + (-0,75)) = 5,5 olur.",
+          "2. turda bütün sıfırları 4 çizgi örttü, n = 5 sayısından az"}},
+        // Beyond six rows the sums stay short enough for a line.
+        {"side12", SheetLanguage::English, {"so its cost there is exactly Σu + Σv = "}},
+    };
+    const auto problems = TextbookProblems();
+    for (const SheetFacts& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto found = std::find_if(problems.begin(), problems.end(), [&](const NamedProblem& p) { return p.name == c.name; });
+        ASSERT_NE(found, problems.end());
+        const std::string words = Words(TextbookSheetOf(SolveTextbook(found->problem), c.language));
+        for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
+        // A minimum says nothing of a conversion.
+        const bool maximum = found->problem.mode == ObjectiveMode::Maximum;
+        EXPECT_EQ(words.find("real pairs") != std::string::npos, maximum);
+    }
+    // Nothing to prove where there is no assignment.
+    const auto infeasible = std::find_if(problems.begin(), problems.end(), [](const NamedProblem& p) { return p.name == "infeasible"; });
+    for (SheetLanguage language : {SheetLanguage::Turkish, SheetLanguage::English}) {
+        const std::string words = Words(TextbookSheetOf(SolveTextbook(infeasible->problem), language));
+        for (const char* never : {"Neden optimal?", "Why is this optimal?", "Σu", "Alt sınır", "Lower bound"}) {
+            EXPECT_EQ(words.find(never), std::string::npos) << never;
         }
     }
 }
@@ -380,9 +450,18 @@ TEST(TextbookJson, HoldsTheWholeRecord)
     const Case cases[] = {
         {"4 5.5 3 / 2 3 x / 1 2.25 2 / 5 9 2 / 2.5 4 1.5", ObjectiveMode::Minimum,
          {"\"schema\": 1", "\"outcome\": \"solved\"", "[\"2\", \"3\", null]", "\"realColumns\": 3", "\"conversion\": null",
-          "\"adjustmentRounds\": 2", "\"total\": \"5.5\"", "\"reason\": \"noBoxedZero\"", "\"theta\": \""}},
+          "\"adjustmentRounds\": 2", "\"total\": \"5.5\"", "\"reason\": \"noBoxedZero\"", "\"theta\": \"",
+          // The prices after each step; the sheet's certificate, as data.
+          "\"prices\": {\n      \"rows\": [\"0\", \"0\", \"0\", \"0\", \"0\"],\n      \"columns\": [\"0\", \"0\", \"0\", \"0\", \"0\"],\n"
+          "      \"bound\": \"0\",\n      \"raised\": \"0\"\n    }",
+          "\"bound\": \"4.75\",\n      \"raised\": \"4.75\"",
+          "\"prices\": {\n          \"rows\": [\"0.75\", \"0.75\", \"0\", \"0.75\", \"0.25\"],\n"
+          "          \"columns\": [\"1\", \"2.25\", \"1.25\", \"-0.75\", \"-0.75\"],\n"
+          "          \"bound\": \"5.5\",\n          \"raised\": \"0.25\"\n        }"}},
         {"5 8 3 / 7 4 6", ObjectiveMode::Maximum,
-         {"\"mode\": \"maximum\"", "\"largest\": \"8\"", "{\"job\": 2, \"machine\": 1, \"cost\": \"8\"}", "\"rowOfColumn\": [2, 1, null]"}},
+         {"\"mode\": \"maximum\"", "\"largest\": \"8\"", "{\"job\": 2, \"machine\": 1, \"cost\": \"8\"}", "\"rowOfColumn\": [2, 1, null]",
+          // On the converted values: 3 0 5 / 1 4 2 and a dummy row; 2 · 8 − 1 = 15.
+          "\"rows\": [\"0\", \"1\", \"0\"],\n      \"columns\": [\"0\", \"0\", \"0\"],\n      \"bound\": \"1\""}},
         {"1 x x / 2 x x / 3 4 5", ObjectiveMode::Minimum,
          {"\"outcome\": \"infeasible\"", "\"violator\": {\n    \"side\": \"rows\",\n    \"rows\": [1, 2],\n    \"columns\": [1],\n    \"shortfall\": 1",
           "\"openings\": [{\"row\": 1, \"column\": 2}, {\"row\": 1, \"column\": 3}, {\"row\": 2, \"column\": 2}, {\"row\": 2, \"column\": 3}]",
