@@ -70,6 +70,14 @@
       keptTitle: 'Kayıtlı çalışmalar',
       keptItem: (rows, columns, maximum, steps, finished) => `${rows} × ${columns}, ${maximum ? 'en büyük' : 'en küçük'}: ${finished ? 'bitti' : `${steps} adım yapıldı`}`,
       decimalPoint: ',',
+      pricesSummary: 'Fiyatlar ve alt sınır',
+      pricesCaption: 'Şimdiye kadar satırlardan (u) ve sütunlardan (v) çıkarılanlar',
+      priceRow: 'u (satır)',
+      priceColumn: 'v (sütun)',
+      bound: (bound, raised) => `Alt sınır: Σu + Σv = ${bound}; hiçbir atama bundan az tutmaz.${raised === null ? '' : ` Son adım sınırı ${raised} artırdı.`}`,
+      certificate: 'Kanıt',
+      certificateValue: (rows, columns, bound, total, maximum) => `u = (${rows}), v = (${columns}); Σu + Σv = ${bound}`
+        + (maximum ? ' (dönüştürülmüş matriste)' : ` = ${total}`),
       tabs: ['Pencere', 'Çalışma kâğıdı', 'Kendin çöz'],
       tabList: 'Görünüm',
       cell: (r, c) => `satır ${r}, sütun ${c}`,
@@ -164,6 +172,14 @@
       keptTitle: 'Kept work',
       keptItem: (rows, columns, maximum, steps, finished) => `${rows} × ${columns}, ${maximum ? 'largest' : 'smallest'}: ${finished ? 'finished' : `${steps} steps done`}`,
       decimalPoint: '.',
+      pricesSummary: 'Prices and the lower bound',
+      pricesCaption: 'What has been taken from the rows (u) and the columns (v) so far',
+      priceRow: 'u (row)',
+      priceColumn: 'v (column)',
+      bound: (bound, raised) => `Lower bound: Σu + Σv = ${bound}; no assignment costs less.${raised === null ? '' : ` The last step raised it by ${raised}.`}`,
+      certificate: 'Proof',
+      certificateValue: (rows, columns, bound, total, maximum) => `u = (${rows}), v = (${columns}); Σu + Σv = ${bound}`
+        + (maximum ? ' (on the converted matrix)' : ` = ${total}`),
       tabs: ['Window', 'Worksheet', 'Solve it yourself'],
       tabList: 'Views',
       cell: (r, c) => `row ${r}, column ${c}`,
@@ -927,6 +943,42 @@
     note.textContent = say(prefix ? 'faded' : 'fadedSome', done.length, list);
   }
 
+  // The prices the accepted steps have taken and the bound they prove, to
+  // open beside the grid at any step; closed unless the student opens it.
+  function drawPrices() {
+    const { prices } = state;
+    const box = byId('practicePrices');
+    box.hidden = !prices || example !== null;
+    if (box.hidden) return;
+    byId('practicePricesSummary').textContent = say('pricesSummary');
+    const table = document.createElement('table');
+    table.className = 'grid';
+    table.createCaption().textContent = say('pricesCaption');
+    const head = table.createTHead().insertRow();
+    const corner = document.createElement('td');
+    corner.className = 'corner';
+    head.append(corner);
+    const widest = Math.max(prices.rows.length, prices.columns.length);
+    for (let i = 1; i <= widest; i += 1) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = String(i);
+      head.append(th);
+    }
+    const body = table.createTBody();
+    [[say('priceRow'), prices.rows], [say('priceColumn'), prices.columns]].forEach(([name, values]) => {
+      const tr = body.insertRow();
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = name;
+      tr.append(th);
+      values.forEach((value) => { tr.insertCell().textContent = shownNumber(value); });
+    });
+    byId('practicePricesTable').replaceChildren(table);
+    byId('practicePricesBound').textContent = say('bound', shownNumber(prices.bound),
+      prices.raised === null ? null : shownNumber(prices.raised));
+  }
+
   function drawSession() {
     byId('practiceSession').hidden = false;
     byId('practiceAbout').textContent = say('about', session.info.rows, session.info.columns, session.problem.maximum);
@@ -942,6 +994,7 @@
     byId('practiceExampleActions').hidden = example === null;
     byId('practiceExample').hidden = example !== null;
     if (finished && !example) {
+      byId('practicePrices').hidden = true;
       drawSummary();
       reachScrollBoxes();
       return;
@@ -958,6 +1011,7 @@
     byId('practiceExplanation').textContent = typeof explanation === 'string' ? explanation : '';
     byId('practiceExplanation').hidden = typeof explanation !== 'string';
     drawStep(kind);
+    drawPrices();
     reachScrollBoxes();
     byId('practiceHint').textContent = say('hintButton', session.current.hints);
     byId('practiceHint').disabled = session.current.level >= 3;
@@ -1026,6 +1080,12 @@
     const last = (kind) => session.steps.findLast((step) => step.kind === kind);
     if (last('assignment')) facts.push([say('assignmentLabel'), last('assignment').answer.trim()]);
     if (last('total')) facts.push([say('totalLabel'), shownNumber(last('total').value)]);
+    // The proof that the total is the least: the prices, summing to it.
+    if (state.prices && last('total')) {
+      const list = (values) => values.map(shownNumber).join(say('decimalPoint') === ',' ? '; ' : ', ');
+      facts.push([say('certificate'), say('certificateValue', list(state.prices.rows), list(state.prices.columns),
+        shownNumber(state.prices.bound), shownNumber(last('total').value), session.problem.maximum)]);
+    }
     return facts;
   }
   function drawSummary() {

@@ -142,11 +142,14 @@ test('a perfect solution of a 3 × 3, by keyboard, ends in the summary; axe find
   await page.waitForSelector('#practiceSummary:not([hidden])');
   const assignment = worked.find((step) => step.kind === 'assignment').answer;
   const total = worked.find((step) => step.kind === 'total').value;
+  const { prices } = (await ask(page, { problem: oneRound, maximum: false, steps: worked })).state;
   assert.deepEqual(await summary(page), {
     'İlk denemede doğru': `${worked.length} / ${worked.length} adım`,
     'Kullanılan ipucu': '0',
     Atama: assignment.trim(),
     Toplam: String(total),
+    // The proof: the prices, summing to the total.
+    Kanıt: `u = (${prices.rows.join('; ')}), v = (${prices.columns.join('; ')}); Σu + Σv = ${total} = ${total}`,
   });
   assert.deepEqual(await axeViolations(page), [], 'at the summary');
   // Printed: the summary and every accepted step, none of the controls.

@@ -129,7 +129,8 @@ for (const [screen, device] of Object.entries(screens)) {
       for (const [index, step] of worked.entries()) {
         // One grid a matrix step, its caption naming the step; its empty
         // cells show the value before.
-        assert.equal(await page.$$eval('#practiceStep table.grid', (t) => t.length), 1, `one grid at ${index + 1}`);
+        assert.equal(await page.$$eval('#practiceStep table.grid', (tables) => tables.filter((t) => !t.closest('.prices')).length),
+          1, `one grid at ${index + 1}`);
         assert.match(await page.textContent('#practiceGrid caption'), new RegExp(`^${short[step.kind]}`));
         if (step.matrix) {
           const cell = await page.$eval('#practiceGrid input.cell-input', (i) => [i.value, i.placeholder, i.inputMode]);
@@ -447,6 +448,46 @@ test('on a phone a 12 × 12 grid scrolls as a whole, its row and column numbers 
       };
     });
     assert.deepEqual(places, { scrolled: true, rowNumberAtLeft: true, columnNumberAtTop: true, page: true });
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the prices and the bound open beside the grid at any step; the summary gives the proof', async () => {
+  const browser = await launch(screens.phone);
+  try {
+    const { page, problems } = await openPage(browser.context, pageUrl + link3);
+    await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid table');
+    const { worked } = await ask(page, { link: link3, steps: [] });
+    for (const [index, step] of worked.entries()) {
+      const { state } = await ask(page, { link: link3, steps: worked.slice(0, index) });
+      assert.equal(await page.getAttribute('#practicePrices', 'open'), null, 'closed, out of the way');
+      assert.equal(await page.isVisible('#practicePrices > summary'), true, `step ${index + 1}: to open`);
+      const shown = await page.evaluate(() => ({
+        rows: [...document.querySelectorAll('#practicePricesTable tbody tr')].map((tr) =>
+          [...tr.querySelectorAll('td')].map((td) => td.textContent)),
+        bound: document.getElementById('practicePricesBound').textContent,
+      }));
+      const comma = (values) => values.map((v) => v.replace('.', ','));
+      assert.deepEqual(shown.rows, [comma(state.prices.rows), comma(state.prices.columns)], `step ${index + 1}`);
+      assert.ok(shown.bound.startsWith(`Alt sınır: Σu + Σv = ${state.prices.bound.replace('.', ',')};`), shown.bound);
+      if (index === 1) {
+        await page.click('#practicePrices > summary');
+        assert.deepEqual(await layoutFaults(page), [], 'with the prices open');
+        assert.deepEqual(await axeViolations(page), [], 'with the prices open');
+        await page.click('#practicePrices > summary');
+      }
+      await enter(page, step);
+      await checkStep(page);
+    }
+    const { state } = await ask(page, { link: link3, steps: worked });
+    const total = worked.at(-1).value;
+    assert.equal(state.prices.bound, total);
+    const proof = await page.$eval('#practiceSummaryList', (list) => [...list.querySelectorAll('dt')]
+      .find((dt) => dt.textContent === 'Kanıt')?.nextElementSibling.textContent);
+    assert.equal(proof, `u = (${state.prices.rows.join('; ')}), v = (${state.prices.columns.join('; ')}); `
+      + `Σu + Σv = ${total} = ${total}`);
     assert.deepEqual(problems, []);
   } finally {
     await browser.close();
