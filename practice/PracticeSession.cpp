@@ -662,11 +662,65 @@ StudentStep StepOfAnswer(const StepHint& hint)
     return step;
 }
 
+// What a worked step did and why, in the worked solution's own sentences,
+// from the state before it.
+std::string WorkedExplanation(const PracticeState& state, const StudentStep& step, const TextbookTexts& texts)
+{
+    const char point = DecimalPoint(texts);
+    const std::size_t side = state.Side();
+    const auto uncovered = [&](std::size_t row, std::size_t column) {
+        return !(row < state.rowLines.size() && state.rowLines[row]) &&
+               !(column < state.columnLines.size() && state.columnLines[column]);
+    };
+    switch (step.kind) {
+    case PracticeStepKind::Conversion: {
+        std::optional<Decimal> largest;
+        for (const ProblemCell& cell : state.matrix.cells) {
+            if (cell && (!largest || *largest < *cell)) largest = *cell;
+        }
+        return Fill(texts.conversionText, {largest ? largest->ToText(point) : std::string()});
+    }
+    case PracticeStepKind::RowStep: return std::string(texts.rowStepText);
+    case PracticeStepKind::ColumnStep: return std::string(texts.columnStepText);
+    case PracticeStepKind::Boxing: return std::string(texts.boxingRule);
+    case PracticeStepKind::Decision:
+        return Fill(texts.optimalityTest, {std::to_string(step.count), std::to_string(side)}) + " " +
+               std::string(step.optimal ? texts.optimal : texts.notOptimal);
+    case PracticeStepKind::Cover:
+        return std::string(texts.coverRule) + " " +
+               Fill(texts.lineCount, {std::to_string(step.rowLines.size() + step.columnLines.size()),
+                                      std::to_string(side)});
+    case PracticeStepKind::Theta:
+        for (std::size_t row = 0; row < side; ++row) {
+            for (std::size_t column = 0; column < side; ++column) {
+                const ProblemCell& cell = state.matrix.At(row, column);
+                if (!cell || !uncovered(row, column) || *cell != step.value) continue;
+                const std::string job = state.balancing.IsDummyColumn(column)
+                                            ? Fill(texts.dummyJobLabel, {std::to_string(column + 1)})
+                                            : Fill(texts.jobLabel, {std::to_string(column + 1)});
+                const std::string machine = state.balancing.IsDummyRow(row)
+                                                ? Fill(texts.dummyMachineLabel, {std::to_string(row + 1)})
+                                                : Fill(texts.machineLabel, {std::to_string(row + 1)});
+                return Fill(texts.theta, {step.value.ToText(point), Fill(texts.cellName, {job, machine})});
+            }
+        }
+        return {};
+    case PracticeStepKind::Adjusted: return Fill(texts.adjustText, {state.theta ? state.theta->ToText(point) : ""});
+    case PracticeStepKind::Assignment: return std::string(texts.optimal) + " " + std::string(texts.pairConvention);
+    case PracticeStepKind::Total:
+        return std::string(texts.resultCost) + ": " + step.value.ToText(point) + ".";
+    case PracticeStepKind::Finished: break;
+    }
+    return {};
+}
+
 // The rest of the way, each step checked as a student's would be, so that
 // the worked example never shows a step the checker would refuse. The bound
-// only guards against a checker that would go round in circles.
-std::string WorkedJson(const PracticeState& from)
+// only guards against a checker that would go round in circles. Each step
+// carries its "explanation".
+std::string WorkedJson(const PracticeState& from, SheetLanguage language)
 {
+    const TextbookTexts& texts = TextbookTextsFor(language);
     std::string out = "[";
     PracticeState state = from;
     bool first = true;
@@ -676,7 +730,13 @@ std::string WorkedJson(const PracticeState& from)
         if (!verdict.right || !verdict.next) break;
         out += first ? "\n  " : ",\n  ";
         first = false;
-        out += StudentStepJson(step);
+        std::string line = StudentStepJson(step);
+        JsonWriter explanation;
+        explanation.String(WorkedExplanation(state, step, texts));
+        std::string said = explanation.Finish();
+        while (!said.empty() && said.back() == '\n') said.pop_back();
+        line.insert(line.size() - 1, ", \"explanation\": " + said);
+        out += line;
         state = std::move(*verdict.next);
     }
     out += first ? "]" : "\n]";
@@ -859,7 +919,7 @@ std::string AnswerPracticeRequest(std::string_view request)
         Member(out, "verdict", StepVerdictJson(CheckStep(state, *check), state, language));
     }
     if (hintLevel) Member(out, "hint", StepHintJson(HintFor(state, *hintLevel), language));
-    Member(out, "worked", WorkedJson(state));
+    Member(out, "worked", WorkedJson(state, language));
     out += "\n}\n";
     return out;
 }

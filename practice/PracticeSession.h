@@ -67,7 +67,12 @@
 //   "check" is made: it was meant for a later state), "verdict" of "check",
 //   "hint", and "worked": the rest of the way from the state to the end,
 //   each step as a student step (the page plays all but the last few to show
-//   a worked example that fades).
+//   a worked example that fades) with one more field, "explanation": what
+//   the step does and why, in the request's language, in the worked
+//   solution's own sentences (TextbookTexts: the row, column and conversion
+//   steps' texts, the boxing and cover rules, the optimality test, θ and
+//   its cell, the adjustment, the cost) with this problem's numbers. A
+//   request's steps may carry it too; it is not read.
 
 // The most bytes a request may have, and the most steps it may replay (a
 // 12 × 12 walk-through takes far fewer).

@@ -178,6 +178,13 @@
         // Not kept: the text is still on the page.
       }
     },
+    remove(name) {
+      try {
+        localStorage.removeItem(`atama.${name}`);
+      } catch {
+        // Storage off: nothing was kept.
+      }
+    },
   };
   // The texts kept, each under its name; a field never typed in keeps the
   // page's own text (the sample).
@@ -425,6 +432,13 @@
       byId(other.getAttribute('aria-controls')).hidden = !selected;
     });
     tab.focus();
+    // A reload of this tab comes back to the "Kendin çöz" view if it showed
+    // it, to the student's step; a new tab or window starts on the window.
+    try {
+      sessionStorage.setItem('atama.view', tab.id);
+    } catch {
+      // Storage off: a reload starts on the window.
+    }
     if (tab.id === 'tabWorksheet') {
       loadSheets().then((loaded) => {
         if (loaded) window.atamaSheets.showSolution();
@@ -482,6 +496,15 @@
   const loadPractice = viewLoader('practiceView', 'practice.js', 'Kendin çöz');
   const isPracticeLink = () => /^#coz(\?|$)/.test(location.hash);
   if (isPracticeLink()) loadPractice();
+  else {
+    let view = null;
+    try {
+      view = sessionStorage.getItem('atama.view');
+    } catch {
+      // Storage off: the window, as on a first visit.
+    }
+    if (view === 'tabPractice') selectTab(byId(view));
+  }
   window.addEventListener('hashchange', () => {
     if (isPracticeLink()) loadPractice();
   });

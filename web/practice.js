@@ -35,7 +35,7 @@
         finished: 'Bitti',
       },
       help: {
-        matrix: 'Yeni matrisi hücrelere yazın (ok tuşları hücreler arasında gezer, Enter kontrol eder).',
+        matrix: 'Her hücrede önceki değer yazılı: değişen hücreye yenisini yazın, değişmeyeni boş bırakın (ok tuşları hücreler arasında gezer, Enter kontrol eder).',
         boxing: 'Kutulanacak sıfırlara dokunun ya da hücrede Boşluk tuşuna basın.',
         decision: 'Kaç sıfır kutuladığınızı yazın ve çözümün en iyi olup olmadığını seçin.',
         cover: 'Çizgi çekilecek satır ve sütunların başlığına dokunun ya da başlıkta Boşluk tuşuna basın.',
@@ -43,8 +43,43 @@
         assignment: 'Her iş için bir çift İŞ-MAKİNA yazın (iş sütunun, makina satırın numarası), boşlukla ayrılmış: 1-2 2-1 …',
         total: 'Atamanın toplamını, problemin kendi değerleriyle yazın.',
       },
+      short: {
+        conversion: 'Dönüştürme adımı',
+        rowStep: 'Satır adımı',
+        columnStep: 'Sütun adımı',
+        boxing: 'Kutulama adımı',
+        decision: 'Karar adımı',
+        cover: 'Örtme adımı',
+        theta: 'θ adımı',
+        adjusted: 'Düzenleme adımı',
+        assignment: 'Atama adımı',
+        total: 'Toplam adımı',
+      },
       step: (n, name) => `${n}. adım: ${name}`,
       round: (n) => ` (${n}. tur)`,
+      nextStep: (name) => `Sıradaki adım: ${name}`,
+      finishedNext: 'Problem bitti; özet aşağıda.',
+      cellBefore: (r, c, before) => `satır ${r}, sütun ${c}, önceki değer ${before}`,
+      matrixCaption: (name) => `${name}: hücrelerde önceki değerler`,
+      hintMatrix: 'İpucundaki matris',
+      faded: (count, list) => `İlk ${count} adım senin için yapıldı: ${list}.`,
+      fadedSome: (count, list) => `${count} adım senin için yapıldı: ${list}.`,
+      setAside: (name) => `Bu cihazda kayıtlı bir çalışma bu sayfaya uymadığı için açılmadı. Silinmedi; "${name}" adıyla ayrı saklandı.`,
+      resumed: 'Bu problemdeki çalışman kaldığın yerden sürüyor.',
+      restartAsk: 'Bu problemdeki bütün adımların, ipuçların ve denemelerin silinip problem baştan başlasın mı?',
+      keptTitle: 'Kayıtlı çalışmalar',
+      keptItem: (rows, columns, maximum, steps, finished) => `${rows} × ${columns}, ${maximum ? 'en büyük' : 'en küçük'}: ${finished ? 'bitti' : `${steps} adım yapıldı`}`,
+      decimalPoint: ',',
+      pricesSummary: 'Fiyatlar ve alt sınır',
+      pricesCaption: 'Şimdiye kadar satırlardan (u) ve sütunlardan (v) çıkarılanlar',
+      priceRow: 'u (satır)',
+      priceColumn: 'v (sütun)',
+      bound: (bound, raised) => `Alt sınır: Σu + Σv = ${bound}; hiçbir atama bundan az tutmaz.${raised === null ? '' : ` Son adım sınırı ${raised} artırdı.`}`,
+      certificate: 'Kanıt',
+      certificateValue: (rows, columns, bound, total, maximum) => `u = (${rows}), v = (${columns}); Σu + Σv = ${bound}`
+        + (maximum ? ' (dönüştürülmüş matriste)' : ` = ${total}`),
+      tabs: ['Pencere', 'Çalışma kâğıdı', 'Kendin çöz'],
+      tabList: 'Görünüm',
       cell: (r, c) => `satır ${r}, sütun ${c}`,
       rowLine: (r) => `satır ${r} çizgisi`,
       columnLine: (c) => `sütun ${c} çizgisi`,
@@ -53,8 +88,6 @@
       boxedMark: 'kutulu',
       faultMark: 'işaretli',
       hintMark: 'ipucunda',
-      reference: 'Şimdiki matris',
-      grid: 'Yeni matris',
       boxingGrid: 'Matris: kutulu sıfırlar',
       coverGrid: 'Matris: çizgiler',
       matrixGrid: 'Matris',
@@ -104,7 +137,7 @@
         finished: 'Finished',
       },
       help: {
-        matrix: 'Write the new matrix in the cells (the arrow keys move between cells, Enter checks).',
+        matrix: 'Each cell shows its value before the step: write the new value into a cell that changes, leave the others empty (the arrow keys move between cells, Enter checks).',
         boxing: 'Tap the zeros to box, or press Space on a cell.',
         decision: 'Write how many zeros you boxed and choose whether the solution is optimal.',
         cover: 'Tap the headers of the rows and columns to draw a line through, or press Space on a header.',
@@ -112,8 +145,43 @@
         assignment: 'Write a pair JOB-MACHINE for each job (the job is the column\'s number, the machine the row\'s), separated by blanks: 1-2 2-1 …',
         total: 'Write the assignment\'s total, on the problem\'s own values.',
       },
+      short: {
+        conversion: 'Conversion step',
+        rowStep: 'Row step',
+        columnStep: 'Column step',
+        boxing: 'Boxing step',
+        decision: 'Decision step',
+        cover: 'Cover step',
+        theta: 'θ step',
+        adjusted: 'Adjustment step',
+        assignment: 'Assignment step',
+        total: 'Total step',
+      },
       step: (n, name) => `Step ${n}: ${name}`,
       round: (n) => ` (round ${n})`,
+      nextStep: (name) => `Next step: ${name}`,
+      finishedNext: 'The problem is finished; the summary follows.',
+      cellBefore: (r, c, before) => `row ${r}, column ${c}, value before ${before}`,
+      matrixCaption: (name) => `${name}: the cells show the values before`,
+      hintMatrix: 'The matrix of the hint',
+      faded: (count, list) => `The first ${count} steps were done for you: ${list}.`,
+      fadedSome: (count, list) => `${count} steps were done for you: ${list}.`,
+      setAside: (name) => `Work kept on this device did not fit this page and was not opened. It was not deleted; it is kept apart as "${name}".`,
+      resumed: 'Your work on this problem goes on where you left it.',
+      restartAsk: 'Delete every step, hint and try of this problem and start it again?',
+      keptTitle: 'Kept work',
+      keptItem: (rows, columns, maximum, steps, finished) => `${rows} × ${columns}, ${maximum ? 'largest' : 'smallest'}: ${finished ? 'finished' : `${steps} steps done`}`,
+      decimalPoint: '.',
+      pricesSummary: 'Prices and the lower bound',
+      pricesCaption: 'What has been taken from the rows (u) and the columns (v) so far',
+      priceRow: 'u (row)',
+      priceColumn: 'v (column)',
+      bound: (bound, raised) => `Lower bound: Σu + Σv = ${bound}; no assignment costs less.${raised === null ? '' : ` The last step raised it by ${raised}.`}`,
+      certificate: 'Proof',
+      certificateValue: (rows, columns, bound, total, maximum) => `u = (${rows}), v = (${columns}); Σu + Σv = ${bound}`
+        + (maximum ? ' (on the converted matrix)' : ` = ${total}`),
+      tabs: ['Window', 'Worksheet', 'Solve it yourself'],
+      tabList: 'Views',
       cell: (r, c) => `row ${r}, column ${c}`,
       rowLine: (r) => `line through row ${r}`,
       columnLine: (c) => `line through column ${c}`,
@@ -122,8 +190,6 @@
       boxedMark: 'boxed',
       faultMark: 'marked',
       hintMark: 'in the hint',
-      reference: 'The matrix now',
-      grid: 'The new matrix',
       boxingGrid: 'The matrix: boxed zeros',
       coverGrid: 'The matrix: lines',
       matrixGrid: 'The matrix',
@@ -164,6 +230,13 @@
     return typeof text === 'function' ? text(...values) : text;
   };
   const matrixKinds = new Set(['conversion', 'rowStep', 'columnStep', 'adjusted']);
+  // A number as the view's language writes it ("1,5" or "1.5"), however it
+  // was typed or written; anything else as it is, a forbidden cell as M.
+  const shownNumber = (value) => {
+    if (value === null || value === undefined) return 'M';
+    const text = String(value).trim();
+    return /^-?[0-9]+([.,][0-9]+)?$/.test(text) ? text.replace(/[.,]/, say('decimalPoint')) : text;
+  };
 
   // The view's fixed texts, in the chosen language: each element with an
   // English text keeps its Turkish one beside it.
@@ -192,23 +265,136 @@
   }
   const call = async (request) => ask(await modulePromise, request);
 
-  // The session, kept on the device under a name of its own: the problem as
-  // the module wrote it, the accepted steps, per accepted step whether it
-  // came from the example, was right the first time and how many hints it
-  // took, the current step's tries and hints and its unfinished input.
+  // The work on each problem is kept on the device, each problem under its
+  // own key, so that going back to a link, a QR code or a typed problem
+  // finds its work again: "practice.list" holds {"schema", "current", "keys"}
+  // (the problems' keys, the latest first, at most keptProblems of them) and
+  // "practice.<hash of the key>" each problem's session: {"schema", "key",
+  // the problem as the module wrote it, "info" (its rows and columns),
+  // "link", "fade" (the steps left to the student, or null), the accepted
+  // steps, per accepted step whether it came from the example, was right the
+  // first time and how many hints it took, "faded" (step kinds done for the
+  // student while they stay right), the current step's tries, hints and
+  // last check, and its unfinished input}. A key is a link's fragment, else
+  // the goal and the problem's text. Whatever does not fit that shape (an
+  // older or newer page's, a damaged one) is never drawn: it is moved to
+  // "practice.setAside.<time>" and the view says so.
+  const sessionSchema = 2;
+  const keptProblems = 20;
   let session = null;
-  const freshCurrent = () => ({ tries: 0, hints: 0, level: 0 });
-  function save() {
-    if (session) kept.write('practice', JSON.stringify(session));
-  }
-  function restoreSession() {
+  const freshCurrent = () => ({ tries: 0, hints: 0, level: 0, checked: null });
+  const storeName = (key) => {
+    // FNV-1a: a short name for a key that may be a whole matrix's text.
+    let hash = 0x811c9dc5;
+    for (const char of key) hash = Math.imul(hash ^ char.codePointAt(0), 0x01000193) >>> 0;
+    return `practice.${hash.toString(16).padStart(8, '0')}`;
+  };
+  const problemKey = (link, problem) => link ?? `${problem.maximum ? 'max' : 'min'}:${problem.text}`;
+  function readJson(name) {
+    const text = kept.read(name);
+    if (text === null) return { missing: true };
     try {
-      const stored = JSON.parse(kept.read('practice') ?? 'null');
-      if (stored && typeof stored.problem?.text === 'string' && Array.isArray(stored.steps)) return stored;
+      return { value: JSON.parse(text) };
     } catch {
-      // A kept session that cannot be read is one never kept.
+      return { bad: true, text };
     }
+  }
+  const isCount = (value) => Number.isInteger(value) && value >= 0;
+  const isStep = (step) => step !== null && typeof step === 'object' && typeof step.kind === 'string';
+  function fits(stored, key) {
+    const s = stored;
+    return s !== null && typeof s === 'object' && s.schema === sessionSchema && typeof s.key === 'string'
+      && (key === undefined || s.key === key)
+      && typeof s.problem?.text === 'string' && typeof s.problem.maximum === 'boolean'
+      && isCount(s.info?.rows) && isCount(s.info?.columns)
+      && (s.link === null || typeof s.link === 'string') && (s.fade === null || isCount(s.fade))
+      && Array.isArray(s.steps) && s.steps.every(isStep)
+      && Array.isArray(s.record) && s.record.length === s.steps.length
+      && s.record.every((r) => r !== null && typeof r === 'object' && typeof r.auto === 'boolean'
+        && typeof r.firstTry === 'boolean' && isCount(r.hints))
+      && Array.isArray(s.faded) && s.faded.every((kind) => typeof kind === 'string')
+      && s.current !== null && typeof s.current === 'object' && isCount(s.current.tries)
+      && isCount(s.current.hints) && isCount(s.current.level) && s.current.level <= 3
+      && (s.current.checked === null || (typeof s.current.checked === 'object' && isCount(s.current.checked.index)
+        && s.current.checked.index <= s.steps.length && isStep(s.current.checked.step)))
+      && (s.draft === null || isStep(s.draft));
+  }
+  // Moves what is kept under `name` aside, unread, and says so.
+  let setAsideNote = '';
+  function setAside(name, text) {
+    const aside = `practice.setAside.${Date.now()}`;
+    kept.write(aside, text ?? kept.read(name) ?? '');
+    kept.remove(name);
+    setAsideNote = say('setAside', `atama.${aside}`);
+    showSetAside();
+  }
+  function showSetAside() {
+    const note = byId('practiceSetAside');
+    note.textContent = setAsideNote;
+    note.hidden = setAsideNote === '';
+  }
+  function readList() {
+    const read = readJson('practice.list');
+    const list = read.value;
+    if (read.missing) return { schema: sessionSchema, current: null, keys: [] };
+    if (read.bad || list === null || typeof list !== 'object' || list.schema !== sessionSchema
+        || !Array.isArray(list.keys) || !list.keys.every((k) => typeof k === 'string')
+        || !(list.current === null || typeof list.current === 'string')) {
+      setAside('practice.list', read.text);
+      return { schema: sessionSchema, current: null, keys: [] };
+    }
+    return list;
+  }
+  function writeList(list) {
+    kept.write('practice.list', JSON.stringify(list));
+  }
+  function save() {
+    if (!session) return;
+    kept.write(storeName(session.key), JSON.stringify(session));
+    const list = readList();
+    const keys = [session.key, ...list.keys.filter((key) => key !== session.key)];
+    keys.slice(keptProblems).forEach((key) => kept.remove(storeName(key)));
+    writeList({ schema: sessionSchema, current: session.key, keys: keys.slice(0, keptProblems) });
+  }
+  // The kept session of a problem's key, or null; one that does not fit is
+  // set aside.
+  function restoreSession(key) {
+    const name = storeName(key);
+    const read = readJson(name);
+    if (read.missing) return null;
+    if (!read.bad && fits(read.value, key)) return read.value;
+    // Another key of the same hash is another problem's work, not a fault.
+    if (!read.bad && read.value?.schema === sessionSchema && typeof read.value.key === 'string'
+        && read.value.key !== key) return null;
+    setAside(name, read.text);
     return null;
+  }
+  function forget(key) {
+    kept.remove(storeName(key));
+    const list = readList();
+    writeList({ ...list, current: list.current === key ? null : list.current, keys: list.keys.filter((k) => k !== key) });
+  }
+  // The one session the page kept before it kept one per problem: taken
+  // over as its problem's when it has that page's shape, else set aside.
+  function takeOlderSession() {
+    const read = readJson('practice');
+    if (read.missing) return;
+    const older = read.value;
+    if (!read.bad && older !== null && typeof older === 'object' && older.schema === undefined
+        && typeof older.problem?.text === 'string') {
+      const link = typeof older.link === 'string' ? older.link : null;
+      const taken = { ...older, schema: sessionSchema, key: problemKey(link, older.problem), link, fade: null,
+        faded: [], current: { ...older.current, checked: null }, draft: older.draft ?? null };
+      if (fits(taken)) {
+        kept.remove('practice');
+        const list = readList();
+        kept.write(storeName(taken.key), JSON.stringify(taken));
+        writeList({ schema: sessionSchema, current: taken.key,
+          keys: [taken.key, ...list.keys.filter((k) => k !== taken.key)].slice(0, keptProblems) });
+        return;
+      }
+    }
+    setAside('practice', read.text);
   }
 
   let state = null; // the module's state after the accepted steps
@@ -257,6 +443,7 @@
       const th = document.createElement('th');
       th.scope = 'col';
       th.dataset.c = String(c);
+      th.dataset.place = 'column';
       if (columnLines.has(c)) th.classList.add('line-column');
       th.append(...(columnHeader ? columnHeader(c) : headerContent(c, isDummyColumn(c), columnLines.has(c))));
       head.append(th);
@@ -268,6 +455,7 @@
       const th = document.createElement('th');
       th.scope = 'row';
       th.dataset.r = String(r);
+      th.dataset.place = 'row';
       if (rowLines.has(r)) th.classList.add('line-row');
       th.append(...(rowHeader ? rowHeader(r) : headerContent(r, isDummyRow(r), rowLines.has(r))));
       tr.append(th);
@@ -284,7 +472,7 @@
           td.append(content);
         } else {
           const span = document.createElement('span');
-          span.textContent = value ?? 'M';
+          span.textContent = shownNumber(value);
           if (boxedSet.has(`${r},${c}`)) {
             span.className = 'boxed';
             span.append(hidden(` (${say('boxedMark')})`));
@@ -362,7 +550,6 @@
     return input;
   }
 
-  const reference = byId('practiceReference');
   const grid = byId('practiceGrid');
   const fields = byId('practiceFields');
   // The controls of the step on show, by kind: what collect() reads and
@@ -372,33 +559,48 @@
   // Draws the step due in `state`: the grid or fields the student fills.
   function drawStep(kind) {
     controls = { kind };
-    reference.replaceChildren();
     grid.replaceChildren();
     fields.replaceChildren();
     const lines = { rows: state.rowLines, columns: state.columnLines };
-    byId('practiceCopyMatrix').hidden = !matrixKinds.has(kind) || example !== null;
+    const short = say('short')[kind] ?? '';
     if (matrixKinds.has(kind)) {
-      reference.append(matrixTable({ matrix: state.matrix, caption: say('reference'), lines }));
+      // One grid: each cell shows its value before the step and takes the
+      // new one in place; a cell left empty keeps its value. The new matrix
+      // needs no sign and no M (a forbidden cell stays one and takes
+      // nothing): the number keyboard has all it needs.
       controls.cells = [];
       grid.append(matrixTable({
         matrix: state.matrix,
-        caption: say('grid'),
+        caption: say('matrixCaption', short),
+        lines,
         cell: (r, c, value) => {
           if (value === null) return null;
+          const before = shownNumber(value);
           const input = textInput('decimal');
           input.className = 'cell-input';
+          input.enterKeyHint = 'done';
           input.dataset.r = String(r);
           input.dataset.c = String(c);
-          input.setAttribute('aria-label', say('cell', r, c));
+          input.dataset.before = String(value);
+          input.placeholder = before;
+          input.setAttribute('aria-label', say('cellBefore', r, c, before));
           controls.cells.push(input);
-          return input;
+          // Shown small in the corner once a new value hides the placeholder.
+          const old = document.createElement('span');
+          old.className = 'before';
+          old.setAttribute('aria-hidden', 'true');
+          old.textContent = before;
+          const wrapper = document.createElement('span');
+          wrapper.className = 'cell-place';
+          wrapper.append(input, old);
+          return wrapper;
         },
       }));
     } else if (kind === 'boxing') {
       controls.boxes = [];
       grid.append(matrixTable({
         matrix: state.matrix,
-        caption: say('boxingGrid'),
+        caption: `${short}: ${say('boxingGrid')}`,
         cell: (r, c, value) => {
           if (value === null) return null;
           const button = toggle(`${say('cell', r, c)}: ${value}`, r, c, value);
@@ -424,13 +626,13 @@
       };
       grid.append(matrixTable({
         matrix: state.matrix,
-        caption: say('coverGrid'),
+        caption: `${short}: ${say('coverGrid')}`,
         boxed: state.boxed,
         rowHeader: (r) => header(controls.rows, r, 0, r, isDummyRow(r), say('rowLine', r)),
         columnHeader: (c) => header(controls.columns, 0, c, c, isDummyColumn(c), say('columnLine', c)),
       }));
     } else if (['decision', 'theta', 'assignment', 'total'].includes(kind)) {
-      grid.append(matrixTable({ matrix: state.matrix, caption: say('matrixGrid'), lines, boxed: state.boxed }));
+      grid.append(matrixTable({ matrix: state.matrix, caption: `${short}: ${say('matrixGrid')}`, lines, boxed: state.boxed }));
       if (kind === 'decision') {
         const group = document.createElement('fieldset');
         group.className = 'practice-field';
@@ -439,7 +641,7 @@
         group.append(legend);
         controls.optimal = [true, false].map((value) => {
           const label = document.createElement('label');
-          label.className = 'check';
+          label.className = 'check choice';
           const radio = document.createElement('input');
           radio.type = 'radio';
           radio.name = 'practiceOptimal';
@@ -450,9 +652,14 @@
           return radio;
         });
         controls.count = textInput('numeric');
+        controls.count.enterKeyHint = 'done';
         fields.append(group, field(say('count'), controls.count, 'practiceCount'));
       } else {
-        const input = textInput(kind === 'assignment' ? 'text' : 'decimal');
+        // θ is never below zero; a total is below zero only for a problem
+        // with values below zero, whose minus sign the number keyboard may lack.
+        const signed = kind === 'total' && /-/.test(session.problem.text);
+        const input = textInput(kind === 'assignment' || signed ? 'text' : 'decimal');
+        input.enterKeyHint = 'done';
         if (kind === 'assignment') input.classList.add('wide-input');
         controls.value = input;
         fields.append(field(say(kind === 'assignment' ? 'answer' : kind), input, 'practiceValue'));
@@ -470,12 +677,15 @@
   }
 
   // The step the student has entered, as the module reads one.
-  function collect() {
+  // A matrix cell left empty keeps its value, unless `raw` (the draft,
+  // which keeps what was typed and nothing else).
+  function collect({ raw = false } = {}) {
     const { kind } = controls;
     if (matrixKinds.has(kind)) {
       const matrix = state.matrix.map((row) => row.map(() => null));
       controls.cells.forEach((input) => {
-        matrix[Number(input.dataset.r) - 1][Number(input.dataset.c) - 1] = input.value.trim();
+        const typed = input.value.trim();
+        matrix[Number(input.dataset.r) - 1][Number(input.dataset.c) - 1] = typed === '' && !raw ? input.dataset.before : typed;
       });
       return { kind, matrix };
     }
@@ -540,7 +750,7 @@
   // Every input kept as it is typed.
   function changed() {
     if (!session || example) return;
-    session.draft = collect();
+    session.draft = collect({ raw: true });
     save();
   }
 
@@ -582,11 +792,16 @@
 
   const feedback = byId('practiceFeedback');
   const hintText = byId('practiceHintText');
-  function showVerdict(verdict) {
+  // A verdict, and after a right one which step comes (or that the problem
+  // is finished): said in the live region with the verdict.
+  function showVerdict(verdict, next = null) {
     const parts = [];
     const head = document.createElement('p');
     head.className = `verdict ${verdict.right ? 'right' : 'wrong'}`;
     head.textContent = `${verdict.right ? '✓' : '✗'} ${verdict.text}`;
+    if (verdict.right && next) {
+      head.append(' ', next === 'finished' ? say('finishedNext') : say('nextStep', say('short')[next] ?? ''));
+    }
     parts.push(head);
     if (verdict.faults.length > 0) {
       const list = document.createElement('ul');
@@ -614,24 +829,62 @@
     return { problem: session.problem.text, maximum: session.problem.maximum, ...request };
   }
 
+  // A hint; the third gives the step's answer, and for a matrix step its
+  // matrix is shown with it, as its words say, before "Bunu uygula" puts it
+  // into the grid.
   function showHint(hint) {
     lastHint = hint;
     const p = document.createElement('p');
     const strong = document.createElement('strong');
     strong.textContent = say('hintLevel', hint.level);
     p.append(strong, hint.text);
-    hintText.replaceChildren(p);
+    const parts = [p];
+    if (hint.level === 3 && Array.isArray(hint.matrix) && matrixKinds.has(hint.step)) {
+      const box = document.createElement('div');
+      box.className = 'grid-box';
+      box.append(matrixTable({ matrix: hint.matrix, caption: say('hintMatrix') }));
+      parts.push(box);
+    }
+    hintText.replaceChildren(...parts);
+    reachScrollBoxes();
     mark('hinted', hint);
     byId('practiceApply').hidden = !(hint.level === 3 && hint.step === controls.kind);
   }
 
-  // Draws everything from the session: the module replays its steps.
-  async function redraw({ focus = false } = {}) {
-    const answer = await call(problemOf({ steps: session.steps }));
+  // The steps of the worked path whose kinds are done for the student, as
+  // long as they come one after another at the head of `worked`.
+  function fadeSteps(worked) {
+    if (session.faded.length === 0 || example) return false;
+    let added = false;
+    for (const step of worked) {
+      if (!session.faded.includes(step.kind)) break;
+      session.steps.push(step);
+      session.record.push({ auto: true, firstTry: false, hints: 0 });
+      added = true;
+    }
+    return added;
+  }
+
+  // Draws everything from the session: the module replays its steps. A
+  // session the module cannot replay at all is set aside, not half drawn.
+  async function redraw({ focus = false, verdict = true } = {}) {
+    let answer = await call(problemOf({ steps: session.steps }));
+    if (answer.state && !answer.replayFailed && fadeSteps(answer.worked ?? [])) {
+      session.draft = null;
+      save();
+      answer = await call(problemOf({ steps: session.steps }));
+    }
     if (answer.error || !answer.state) {
-      showMessage(answer.error ?? answer.refusal?.message ?? '');
+      const key = session.key;
+      setAside(storeName(key));
+      forget(key);
+      session = null;
+      state = null;
+      byId('practiceSession').hidden = true;
+      byId('practiceSetup').open = true;
       return;
     }
+    let replayNote = null;
     if (answer.replayFailed) {
       // Kept steps the module no longer takes (a newer build): kept up to there.
       const index = answer.replayFailed.index;
@@ -640,11 +893,28 @@
       session.draft = null;
       session.current = freshCurrent();
       save();
-      showMessage(say('replayFailed', index + 1));
+      replayNote = say('replayFailed', index + 1);
     }
     state = answer.state;
     drawSession();
     fill(session.draft);
+    const { checked } = session.current;
+    if (replayNote) {
+      showMessage(replayNote);
+    } else if (verdict && checked) {
+      // The last verdict, said again (in the view's language now).
+      const again = await call(problemOf({ steps: session.steps.slice(0, checked.index), check: checked.step }));
+      if (again.verdict) {
+        const current = checked.index === session.steps.length;
+        showVerdict(again.verdict, again.verdict.right ? state.next : null);
+        if (!again.verdict.right && current) {
+          mark('fault', { cells: again.verdict.markedCells, rows: again.verdict.markedRows,
+            columns: again.verdict.markedColumns });
+        }
+      }
+    } else if (verdict) {
+      feedback.replaceChildren();
+    }
     if (session.current.level > 0 && state.next !== 'finished') {
       const again = await call(problemOf({ steps: session.steps, hint: session.current.level }));
       if (again.hint) showHint(again.hint);
@@ -652,14 +922,67 @@
     if (focus) focusStep();
   }
 
+  // The focus goes to the step's heading, scrolled to the top of the
+  // screen (a cell would open the keyboard over it), or to the summary's.
   function focusStep() {
-    const first = grid.querySelector('input, button') ?? fields.querySelector('input');
-    (first ?? byId('practiceStepHeading')).focus();
+    const finished = state?.next === 'finished' && !example;
+    const heading = byId(finished ? 'practiceSummaryHeading' : 'practiceStepHeading');
+    heading.scrollIntoView({ block: 'start' });
+    heading.focus({ preventScroll: true });
+  }
+
+  // Which steps were done for the student (a link's first steps, or the
+  // kinds the student has mastered), by their numbers and names.
+  function drawFaded() {
+    const done = session.record.map((entry, index) => (entry.auto ? index : -1)).filter((index) => index >= 0);
+    const note = byId('practiceFaded');
+    note.hidden = done.length === 0 || example !== null;
+    if (note.hidden) return;
+    const list = done.map((index) => `${index + 1}. ${say('short')[session.steps[index].kind] ?? ''}`).join(', ');
+    const prefix = done.every((index, n) => index === n);
+    note.textContent = say(prefix ? 'faded' : 'fadedSome', done.length, list);
+  }
+
+  // The prices the accepted steps have taken and the bound they prove, to
+  // open beside the grid at any step; closed unless the student opens it.
+  function drawPrices() {
+    const { prices } = state;
+    const box = byId('practicePrices');
+    box.hidden = !prices || example !== null;
+    if (box.hidden) return;
+    byId('practicePricesSummary').textContent = say('pricesSummary');
+    const table = document.createElement('table');
+    table.className = 'grid';
+    table.createCaption().textContent = say('pricesCaption');
+    const head = table.createTHead().insertRow();
+    const corner = document.createElement('td');
+    corner.className = 'corner';
+    head.append(corner);
+    const widest = Math.max(prices.rows.length, prices.columns.length);
+    for (let i = 1; i <= widest; i += 1) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = String(i);
+      head.append(th);
+    }
+    const body = table.createTBody();
+    [[say('priceRow'), prices.rows], [say('priceColumn'), prices.columns]].forEach(([name, values]) => {
+      const tr = body.insertRow();
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = name;
+      tr.append(th);
+      values.forEach((value) => { tr.insertCell().textContent = shownNumber(value); });
+    });
+    byId('practicePricesTable').replaceChildren(table);
+    byId('practicePricesBound').textContent = say('bound', shownNumber(prices.bound),
+      prices.raised === null ? null : shownNumber(prices.raised));
   }
 
   function drawSession() {
     byId('practiceSession').hidden = false;
     byId('practiceAbout').textContent = say('about', session.info.rows, session.info.columns, session.problem.maximum);
+    drawFaded();
     drawHistory();
     const finished = state.next === 'finished';
     lastHint = null;
@@ -671,6 +994,7 @@
     byId('practiceExampleActions').hidden = example === null;
     byId('practiceExample').hidden = example !== null;
     if (finished && !example) {
+      byId('practicePrices').hidden = true;
       drawSummary();
       reachScrollBoxes();
       return;
@@ -683,7 +1007,11 @@
       : say('step', number, say('steps')[kind] + round);
     const help = matrixKinds.has(kind) ? 'matrix' : kind;
     byId('practiceStepHelp').textContent = example ? say('steps')[kind] + round : say('help')[help] ?? '';
+    const explanation = example ? example.steps[example.index].explanation : undefined;
+    byId('practiceExplanation').textContent = typeof explanation === 'string' ? explanation : '';
+    byId('practiceExplanation').hidden = typeof explanation !== 'string';
     drawStep(kind);
+    drawPrices();
     reachScrollBoxes();
     byId('practiceHint').textContent = say('hintButton', session.current.hints);
     byId('practiceHint').disabled = session.current.level >= 3;
@@ -729,9 +1057,9 @@
           boxing: () => `${say('boxedList')}: ${places(step.cells)}`,
           cover: () => `${say('lines')}: ${say('rowsWord')} ${numbers(step.rows)}; ${say('columnsWord')} ${numbers(step.columns)}`,
           decision: () => say('optimal', step.optimal, step.count),
-          theta: () => `θ = ${step.value}`,
+          theta: () => `θ = ${shownNumber(step.value)}`,
           assignment: () => step.answer,
-          total: () => `${say('total')} = ${step.value}`,
+          total: () => `${say('total')} = ${shownNumber(step.value)}`,
         }[step.kind]?.() ?? '';
         item.append(text);
       }
@@ -751,7 +1079,13 @@
     ];
     const last = (kind) => session.steps.findLast((step) => step.kind === kind);
     if (last('assignment')) facts.push([say('assignmentLabel'), last('assignment').answer.trim()]);
-    if (last('total')) facts.push([say('totalLabel'), String(last('total').value)]);
+    if (last('total')) facts.push([say('totalLabel'), shownNumber(last('total').value)]);
+    // The proof that the total is the least: the prices, summing to it.
+    if (state.prices && last('total')) {
+      const list = (values) => values.map(shownNumber).join(say('decimalPoint') === ',' ? '; ' : ', ');
+      facts.push([say('certificate'), say('certificateValue', list(state.prices.rows), list(state.prices.columns),
+        shownNumber(state.prices.bound), shownNumber(last('total').value), session.problem.maximum)]);
+    }
     return facts;
   }
   function drawSummary() {
@@ -790,21 +1124,57 @@
     const { verdict } = answer;
     if (!verdict.right) {
       session.current.tries += 1;
+      session.current.checked = { index: session.steps.length, step };
+      // A mistake brings back every kind of step that was being done for
+      // the student, in this problem and the next.
+      session.faded = [];
+      streaks.reset();
       save();
       showVerdict(verdict);
       mark('fault', { cells: verdict.markedCells, rows: verdict.markedRows, columns: verdict.markedColumns });
       if (lastHint) mark('hinted', lastHint);
       return;
     }
+    const firstTry = session.current.tries === 0;
+    streaks.count(step.kind, firstTry && session.current.hints === 0);
     session.steps.push(step);
-    session.record.push({ auto: false, firstTry: session.current.tries === 0, hints: session.current.hints });
+    session.record.push({ auto: false, firstTry, hints: session.current.hints });
     session.current = freshCurrent();
+    session.current.checked = { index: session.steps.length - 1, step };
     session.draft = null;
     save();
-    await redraw();
-    showVerdict(verdict);
+    await redraw({ verdict: false });
+    showVerdict(verdict, state.next);
     focusStep();
   }
+
+  // Adaptive fading: per kind of step, how many times in a row the student
+  // did it right at the first try without a hint ("practice.streaks"); a
+  // kind done so twice is done for the student in the next problem when
+  // the choice is on. Any mistake starts every count again.
+  const streaks = {
+    read() {
+      const read = readJson('practice.streaks');
+      const value = read.value;
+      return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : {};
+    },
+    count(kind, right) {
+      const all = this.read();
+      all[kind] = right && isCount(all[kind]) ? all[kind] + 1 : Number(right);
+      kept.write('practice.streaks', JSON.stringify(all));
+    },
+    reset() {
+      kept.write('practice.streaks', '{}');
+    },
+    mastered() {
+      if (!byId('practiceAdaptive').checked) return [];
+      return Object.entries(this.read()).filter(([, n]) => isCount(n) && n >= 2).map(([kind]) => kind);
+    },
+  };
+  byId('practiceAdaptive').checked = kept.read('practice.adaptive') === 'on';
+  byId('practiceAdaptive').addEventListener('change', () => {
+    kept.write('practice.adaptive', byId('practiceAdaptive').checked ? 'on' : 'off');
+  });
 
   // The field a request's error names: "check.matrix[1][3]" (from 0) is a
   // cell, "check.value" a field.
@@ -833,21 +1203,42 @@
 
   // A new session on a problem the module read (an answer with a problem):
   // the first steps filled from the worked example when only the last
-  // `studentSteps` are left to the student.
-  async function begin(answer, studentSteps, link = null) {
+  // `studentSteps` are left to the student. The problem's kept work, if
+  // any, comes back instead, unless `fresh`.
+  async function begin(answer, studentSteps, link = null, { fresh = false } = {}) {
     example = null;
+    const problem = { text: answer.problem.text, maximum: answer.problem.maximum };
+    const key = problemKey(link, problem);
+    const keptSession = fresh ? null : restoreSession(key);
+    if (keptSession) {
+      session = keptSession;
+      save();
+      showProblem();
+      byId('practiceNotice').textContent = say('resumed');
+      byId('practiceNotice').hidden = false;
+      openHistory();
+      feedback.replaceChildren();
+      byId('practiceSetup').open = false;
+      await redraw({ focus: true });
+      return;
+    }
+    const fade = Number.isInteger(studentSteps) && studentSteps >= 0 ? studentSteps : null;
     session = {
-      problem: { text: answer.problem.text, maximum: answer.problem.maximum },
+      schema: sessionSchema,
+      key,
+      problem,
       info: { rows: answer.problem.rows, columns: answer.problem.columns },
       link,
+      fade,
       steps: [],
       record: [],
+      faded: fade === null ? streaks.mastered() : [],
       current: freshCurrent(),
       draft: null,
     };
     const worked = answer.worked ?? [];
-    if (Number.isInteger(studentSteps) && studentSteps >= 0 && studentSteps < worked.length) {
-      session.steps = worked.slice(0, worked.length - studentSteps);
+    if (fade !== null && fade < worked.length) {
+      session.steps = worked.slice(0, worked.length - fade);
       session.record = session.steps.map(() => ({ auto: true, firstTry: false, hints: 0 }));
     }
     save();
@@ -893,14 +1284,15 @@
     byId('practiceProblem').removeAttribute('aria-describedby');
   }
 
-  async function open(request, where, studentSteps, link) {
+  async function open(request, where, studentSteps, link, options) {
     const answer = await call({ ...request, steps: [] });
     if (!answer.problem) {
       refuse(where, answer.refusal?.message ?? answer.error ?? '');
       return false;
     }
     clearRefusal(where);
-    await begin(answer, studentSteps ?? answer.problem.studentSteps ?? null, link);
+    await begin(answer, studentSteps ?? answer.problem.studentSteps ?? null, link, options);
+    drawKept();
     return true;
   }
 
@@ -928,10 +1320,52 @@
   async function openLink() {
     selectTab(byId('tabPractice'));
     if (session && session.link === location.hash) {
-      await redraw();
+      byId('practiceSetup').open = false;
+      await redraw({ focus: true });
       return;
     }
     await open({ link: location.hash }, 'practiceProblem', null, location.hash);
+  }
+
+  // The problems whose work is kept, to go back to (the one on show aside).
+  function drawKept() {
+    const list = readList();
+    const items = list.keys.filter((key) => key !== session?.key).map((key) => {
+      const other = restoreSession(key);
+      if (!other) return null;
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'action';
+      const finished = other.steps.some((step) => step.kind === 'total');
+      button.textContent = say('keptItem', other.info.rows, other.info.columns, other.problem.maximum,
+        other.steps.length, finished);
+      const first = document.createElement('span');
+      first.className = 'kept-text';
+      first.textContent = other.problem.text.split('\n')[0];
+      button.append(first);
+      button.addEventListener('click', async () => {
+        if (other.link) {
+          if (location.hash === other.link) await openLink();
+          else location.hash = other.link;
+          return;
+        }
+        session = other;
+        example = null;
+        save();
+        showProblem();
+        byId('practiceNotice').hidden = true;
+        openHistory();
+        byId('practiceSetup').open = false;
+        await redraw({ focus: true });
+        drawKept();
+      });
+      item.append(button);
+      return item;
+    }).filter((item) => item !== null);
+    byId('practiceKeptTitle').textContent = say('keptTitle');
+    byId('practiceKeptList').replaceChildren(...items);
+    byId('practiceKept').hidden = items.length === 0;
   }
   window.addEventListener('hashchange', () => {
     if (isLink(location.hash)) openLink();
@@ -945,15 +1379,11 @@
     changed();
     focusStep();
   });
-  byId('practiceCopyMatrix').addEventListener('click', () => {
-    fill({ kind: controls.kind, matrix: state.matrix });
-    changed();
-  });
   // Enter checks the step from any of its controls; on a toggle Space
   // switches it (the button's own key), Enter never does.
   byId('practiceStep').addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || example || event.target.closest('#practiceActions')) return;
-    if (event.target.matches('input, button.toggle')) {
+    if (event.target.matches('input, button.toggle, #practiceStepHeading')) {
       event.preventDefault();
       check();
     }
@@ -971,7 +1401,7 @@
     grid.querySelectorAll('input').forEach((input) => { input.readOnly = true; });
     grid.querySelectorAll('button').forEach((button) => { button.disabled = true; });
     fields.querySelectorAll('input').forEach((input) => { input.disabled = true; });
-    if (answer.hint) {
+    if (answer.hint && typeof steps[index].explanation !== 'string') {
       hintText.replaceChildren(Object.assign(document.createElement('p'), { textContent: answer.hint.text }));
     }
     feedback.replaceChildren();
@@ -999,9 +1429,22 @@
     await redraw({ focus: true });
   });
 
+  // A new problem never throws this one away: its work stays kept, listed
+  // in the form to go back to. Only starting this problem again does, asked
+  // first.
   byId('practiceNew').addEventListener('click', () => {
+    drawKept();
     byId('practiceSetup').open = true;
+    byId('practiceSetup').scrollIntoView({ block: 'start' });
     byId('practiceProblem').focus();
+  });
+  byId('practiceRestart').addEventListener('click', async () => {
+    if (!session || !window.confirm(say('restartAsk'))) return;
+    const { link, fade, problem } = session;
+    const request = link ? { link } : { problem: problem.text, maximum: problem.maximum };
+    forget(session.key);
+    session = null;
+    await open(request, 'practiceProblem', fade, link, { fresh: true });
   });
 
   const summaryText = () => [say('summaryTitle'), '', session.problem.text.trimEnd(),
@@ -1020,23 +1463,50 @@
   // Printed, the accepted steps are shown whole.
   window.addEventListener('beforeprint', () => { byId('practiceHistory').open = true; });
 
+  // The tabs above the views speak the view's language while it shows;
+  // the other views are Turkish.
+  const tabs = ['tabWindow', 'tabWorksheet', 'tabPractice'].map(byId);
+  function sayTabs() {
+    const ours = byId('tabPractice').getAttribute('aria-selected') === 'true' && english();
+    const texts = words[ours ? 'en' : 'tr'].tabs;
+    tabs.forEach((tab, index) => {
+      tab.textContent = texts[index];
+      if (ours) tab.lang = 'en';
+      else tab.removeAttribute('lang');
+    });
+    tabs[0].parentElement.setAttribute('aria-label', words[ours ? 'en' : 'tr'].tabList);
+  }
+  new MutationObserver(sayTabs).observe(byId('tabPractice'), { attributes: true, attributeFilter: ['aria-selected'] });
+
   language.addEventListener('change', () => {
     kept.write('practiceLanguage', language.value);
     sayFixedTexts();
-    feedback.replaceChildren();
+    sayTabs();
+    if (setAsideNote !== '') {
+      const name = /"([^"]*)"/.exec(setAsideNote)?.[1] ?? '';
+      setAsideNote = say('setAside', name);
+      showSetAside();
+    }
+    drawKept();
     if (!session) return;
     if (example) showExample();
     else redraw();
   });
 
-  // At the start: the kept language and session, or the link's problem.
+  // At the start: the kept language and the work on show before, with the
+  // problem's form closed, or the link's problem.
   if (kept.read('practiceLanguage') === 'en') language.value = 'en';
   sayFixedTexts();
-  session = restoreSession();
+  sayTabs();
+  takeOlderSession();
+  const current = readList().current;
+  session = current === null ? null : restoreSession(current);
   if (session) {
     showProblem();
     openHistory();
+    byId('practiceSetup').open = false;
   }
+  drawKept();
   modulePromise.then(() => {
     if (isLink(location.hash)) return openLink();
     if (session) return redraw();

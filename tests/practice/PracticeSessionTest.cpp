@@ -428,3 +428,43 @@ TEST(PracticeSession, SaysHowAValueLikeAThousandWasRead)
         EXPECT_EQ(Text(answer, {"notice", "message"}), c.says);
     }
 }
+
+// Each worked step says what it did and why in the worked solution's own
+// sentences, in the request's language, with the numbers of this problem.
+TEST(PracticeSessionTest, WorkedStepsCarryTheWorkedSolutionsExplanation)
+{
+    struct Case {
+        const char* language;
+        const char* maximum;
+        // Per kind, a piece its explanation must hold.
+        std::vector<std::pair<std::string, std::string>> pieces;
+    };
+    const std::vector<Case> cases = {
+        {"tr", "false",
+         {{"rowStep", "Her satırın yasak olmayan en küçük değeri"},
+          {"columnStep", "Her sütunun yasak olmayan en küçük değeri"},
+          {"decision", "Kutulu sıfır sayısı k = "},
+          {"cover", "2 çizgi, n = 3"},
+          {"theta", "θ = 1: örtülmemiş hücrelerin en küçüğü"},
+          {"adjusted", "θ = 1 örtülmemiş her hücreden çıkarılır"},
+          {"total", "Maliyet: 5."}}},
+        {"en", "false", {{"cover", "2 lines, n = 3"}, {"theta", "θ = 1"}, {"total", "Cost: 5."}}},
+        {"tr", "true", {{"conversion", "En büyük değer L = 5."}}},
+    };
+    for (const Case& c : cases) {
+        const JsonValue answer = Answer(std::string("{\"language\": \"") + c.language + "\", \"problem\": \"" + Small +
+                                        "\", \"maximum\": " + c.maximum + "}");
+        const auto& worked = At(answer, {"worked"}).items;
+        ASSERT_FALSE(worked.empty()) << c.language;
+        for (const JsonValue& step : worked) {
+            EXPECT_FALSE(Text(step, {"explanation"}).empty()) << c.language << " " << Text(step, {"kind"});
+        }
+        for (const auto& [kind, piece] : c.pieces) {
+            const auto found = std::find_if(worked.begin(), worked.end(),
+                                            [&](const JsonValue& step) { return Text(step, {"kind"}) == kind; });
+            ASSERT_NE(found, worked.end()) << kind;
+            EXPECT_NE(Text(*found, {"explanation"}).find(piece), std::string::npos)
+                << c.language << " " << kind << ": " << Text(*found, {"explanation"});
+        }
+    }
+}

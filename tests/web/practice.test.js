@@ -142,11 +142,14 @@ test('a perfect solution of a 3 × 3, by keyboard, ends in the summary; axe find
   await page.waitForSelector('#practiceSummary:not([hidden])');
   const assignment = worked.find((step) => step.kind === 'assignment').answer;
   const total = worked.find((step) => step.kind === 'total').value;
+  const { prices } = (await ask(page, { problem: oneRound, maximum: false, steps: worked })).state;
   assert.deepEqual(await summary(page), {
     'İlk denemede doğru': `${worked.length} / ${worked.length} adım`,
     'Kullanılan ipucu': '0',
     Atama: assignment.trim(),
     Toplam: String(total),
+    // The proof: the prices, summing to the total.
+    Kanıt: `u = (${prices.rows.join('; ')}), v = (${prices.columns.join('; ')}); Σu + Σv = ${total} = ${total}`,
   });
   assert.deepEqual(await axeViolations(page), [], 'at the summary');
   // Printed: the summary and every accepted step, none of the controls.
@@ -279,8 +282,10 @@ test('a reload in the middle of a step gives back the accepted steps, the input,
   };
   await page.reload();
   await page.waitForSelector('html[data-state="ready"]');
-  await page.click('#tabPractice');
+  // Back at the step: this view, its problem's form closed.
   await page.waitForSelector('#practiceSession:not([hidden])');
+  assert.equal(await page.getAttribute('#tabPractice', 'aria-selected'), 'true');
+  assert.equal(await page.getAttribute('#practiceSetup', 'open'), null);
   await page.waitForSelector('#practiceHintText p');
   assert.deepEqual({
     heading: await heading(page),
@@ -400,8 +405,8 @@ test('on a phone (390 × 844) a 12 × 12 grid scrolls in its box, the page does 
     assert.ok(grid.scroll > grid.width, `the grid scrolls: ${JSON.stringify(grid)}`);
     assert.equal(await page.getAttribute('#practiceGrid input', 'inputmode'), 'decimal');
     assert.deepEqual(await overflow(), [], 'a 12 × 12 matrix step');
-    // The matrix as it was, handed in as the row step: wrong.
-    await page.tap('#practiceCopyMatrix');
+    // The matrix as it was (every cell left empty keeps its value), handed
+    // in as the row step: wrong.
     await page.tap('#practiceCheck');
     await page.waitForSelector('#practiceFeedback .faults li');
     assert.ok((await marks(page, 'fault')).length > 0);
