@@ -10,7 +10,9 @@ namespace {
 // echoed) breaks anywhere rather than widen the page, in a table or in the
 // lines of a <pre> too. Covering lines are drawn through the values as lines,
 // over the shading, and a struck zero is crossed out (a bar through a zero
-// would read as θ); printing keeps these backgrounds.
+// would read as θ); printing keeps these backgrounds. Grids to work in stand
+// side by side where the page has room, and a page of a student's sheet
+// begins with its head (PageHeadBlock).
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
 h1 { font-size: 1.5em; margin: 0 0 .6em; }
@@ -43,6 +45,13 @@ ul.legend { list-style: none; padding-left: 0; }
 ul.legend li { margin: .25em 0; }
 ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
 div.page { break-before: page; page-break-before: always; }
+div.head { display: flex; justify-content: space-between; align-items: flex-end; gap: 1em; font-size: .9em; border-bottom: 1px solid #888; padding-bottom: .2em; margin-bottom: .8em; }
+div.head span.line { margin-left: auto; white-space: nowrap; }
+div.grids { display: flex; flex-wrap: wrap; gap: 0 1.5em; }
+table.matrix.grid { font-size: .9em; margin: .2em 0 .5em; }
+table.matrix.grid td, table.matrix.grid th { min-width: 1.8em; padding: .15em .3em; }
+table.matrix.grid td { height: 1.3em; }
+table.matrix.grid th.margin { font-size: .8em; }
 div.link { break-inside: avoid; page-break-inside: avoid; margin: .8em 0; }
 div.link svg { display: block; margin: .3em 0; shape-rendering: crispEdges; }
 div.link a { color: #000; font-family: "DejaVu Sans Mono", monospace; font-size: .85em; overflow-wrap: anywhere; }
@@ -99,7 +108,7 @@ void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
     // Twelve columns and the margins fit an A4 page only with narrower cells.
-    out += block.Columns() > 8 ? "<table class=\"matrix wide\">\n<thead>" : "<table class=\"matrix\">\n<thead>";
+    out += std::string("<table class=\"matrix") + (block.Columns() > 8 ? " wide" : "") + (block.ruled ? " grid" : "") + "\">\n<thead>";
     MatrixRow(out, layout.header, true);
     out += "</thead>\n<tbody>\n";
     for (const auto& row : layout.body) {
@@ -150,10 +159,18 @@ std::string QrSvg(const QrCode& code)
            "\"/></svg>\n";
 }
 
+std::string PageHead(const PageHeadBlock& head)
+{
+    const std::string text = head.text.empty() ? std::string() : "<span>" + HtmlEscape(head.text) + "</span>";
+    return "<div class=\"head\">" + text + "<span class=\"line\">" + HtmlEscape(head.nameLabel) +
+           " ____________________ " + HtmlEscape(head.numberLabel) + " __________</span></div>\n";
+}
+
 struct HtmlWriter {
     std::string& out;
     bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
     bool& inSection; // a heading opens a section that the next heading, page or the end closes
+    std::string& head; // the head of every page from the last PageHeadBlock on
 
     void CloseSection() const
     {
@@ -196,6 +213,11 @@ struct HtmlWriter {
         if (inPage) out += "</div>\n";
         out += "<div class=\"page\">\n";
         inPage = true;
+    }
+    void operator()(const PageHeadBlock& block) const
+    {
+        head = PageHead(block);
+        out += head;
     }
     void operator()(const LinkBlock& link) const
     {
@@ -248,17 +270,36 @@ std::string ScopedStyle(std::string_view scope)
     return out;
 }
 
+// The blocks, with grids in a row wrapped together, and the head again at
+// the top of every page after the first, unless a new head follows.
+void WriteBlocks(std::string& out, const SheetDocument& document)
+{
+    bool inPage = false;
+    bool inSection = false;
+    std::string head;
+    const auto grid = [&](std::size_t i) {
+        const auto* matrix = std::get_if<MatrixBlock>(&document.blocks[i]);
+        return matrix != nullptr && matrix->ruled;
+    };
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        const SheetBlock& block = document.blocks[i];
+        if (grid(i) && (i == 0 || !grid(i - 1))) out += "<div class=\"grids\">\n";
+        std::visit(HtmlWriter{out, inPage, inSection, head}, block);
+        if (grid(i) && (i + 1 == document.blocks.size() || !grid(i + 1))) out += "</div>\n";
+        const bool nextIsHead = i + 1 < document.blocks.size() && std::holds_alternative<PageHeadBlock>(document.blocks[i + 1]);
+        if (std::holds_alternative<PageBreakBlock>(block) && !nextIsHead) out += head;
+    }
+    if (inSection) out += "</section>\n";
+    if (inPage) out += "</div>\n";
+}
+
 } // namespace
 
 std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope)
 {
     std::string out = "<div class=\"" + HtmlEscape(scope) + "\" lang=\"" + HtmlEscape(document.languageCode) + "\">\n<style>\n" +
                       ScopedStyle(scope) + "</style>\n";
-    bool inPage = false;
-    bool inSection = false;
-    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
-    if (inSection) out += "</section>\n";
-    if (inPage) out += "</div>\n";
+    WriteBlocks(out, document);
     out += "</div>\n";
     return out;
 }
@@ -268,11 +309,7 @@ std::string RenderHtml(const SheetDocument& document)
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(document.languageCode) + "\">\n<head>\n"
                       "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + HtmlEscape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
-    bool inPage = false;
-    bool inSection = false;
-    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
-    if (inSection) out += "</section>\n";
-    if (inPage) out += "</div>\n";
+    WriteBlocks(out, document);
     out += "</body>\n</html>\n";
     return out;
 }
