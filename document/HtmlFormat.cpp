@@ -52,6 +52,9 @@ table.matrix.grid { font-size: .9em; margin: .2em 0 .5em; }
 table.matrix.grid td, table.matrix.grid th { min-width: 1.8em; padding: .15em .3em; }
 table.matrix.grid td { height: 1.3em; }
 table.matrix.grid th.margin { font-size: .8em; }
+table.matrix.grid.half { width: calc(50% - 1em); }
+table.matrix.grid tbody th { white-space: nowrap; }
+table.matrix.grid thead th { overflow-wrap: normal; }
 div.link { break-inside: avoid; page-break-inside: avoid; margin: .8em 0; }
 div.link svg { display: block; margin: .3em 0; shape-rendering: crispEdges; }
 div.link a { color: #000; font-family: "DejaVu Sans Mono", monospace; font-size: .85em; overflow-wrap: anywhere; }
@@ -108,7 +111,10 @@ void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
     // Twelve columns and the margins fit an A4 page only with narrower cells.
-    out += std::string("<table class=\"matrix") + (block.Columns() > 8 ? " wide" : "") + (block.ruled ? " grid" : "") + "\">\n<thead>";
+    // Grids of up to seven columns two to a row, their long labels (dummy
+    // jobs) wrapping if need be.
+    const std::string grid = !block.ruled ? "" : block.Columns() <= 7 ? " grid half" : " grid";
+    out += std::string("<table class=\"matrix") + (block.Columns() > 8 ? " wide" : "") + grid + "\">\n<thead>";
     MatrixRow(out, layout.header, true);
     out += "</thead>\n<tbody>\n";
     for (const auto& row : layout.body) {

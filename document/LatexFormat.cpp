@@ -256,16 +256,24 @@ std::string LayoutCellContent(const LayoutCell& cell)
     return {};
 }
 
-// A ruled grid's rows are tall enough to write a number in by hand, and its
-// margins' titles are smaller still.
-void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, bool ruled = false)
+void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::string content = LayoutCellContent(cells[i]);
-        const bool small = ruled && cells[i].part == LayoutPart::Margin && !content.empty();
-        out += (i == 0 ? "" : " & ") + (small ? "{\\footnotesize " + content + "}" : content);
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : " & ") + LayoutCellContent(cells[i]);
+    out += " \\\\\n";
+}
+
+// A margin's title of several words in two lines, split at the blank
+// nearest its middle, so that it widens its column (or the labels') less.
+std::string StackedTitle(const std::string& title, char align)
+{
+    std::size_t best = std::string::npos;
+    for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
+        const auto off = [&](std::size_t i) { return i > title.size() / 2 ? i - title.size() / 2 : title.size() / 2 - i; };
+        if (best == std::string::npos || off(at) < off(best)) best = at;
     }
-    out += ruled ? " \\\\\\hline\n" : " \\\\\n";
+    if (best == std::string::npos) return "\\textit{" + Escape(title) + "}";
+    return std::string("\\shortstack[") + align + "]{\\textit{" + Escape(title.substr(0, best)) + "}\\\\\\textit{" +
+           Escape(title.substr(best + 1)) + "}}";
 }
 
 // A grid to work in, ruled between all its cells, each at least \gridcell
@@ -282,15 +290,21 @@ void Grid(std::string& out, const MatrixBlock& block)
     }
     out += "\\sbox{\\matrixbox}{\\begin{tabular}{|l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}|}" +
            std::string(layout.marginColumn ? "r|" : "") + "}\n\\hline\n";
-    MatrixRow(out, layout.header, true);
-    for (const auto& row : layout.body) {
-        out += "\\gridstrut{}";
-        MatrixRow(out, row, true);
-    }
-    if (!layout.marginRow.empty()) {
-        out += "\\gridstrut{}";
-        MatrixRow(out, layout.marginRow, true);
-    }
+    // The rows tall enough to write a number in by hand, the margins' titles
+    // smaller still.
+    const auto row = [&](const std::vector<LayoutCell>& cells, bool tall) {
+        if (tall) out += "\\gridstrut{}";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const LayoutCell& cell = cells[i];
+            const bool title = cell.part == LayoutPart::Margin && !cell.content.text.empty();
+            out += i == 0 ? "" : " & ";
+            out += title ? "{\\footnotesize " + StackedTitle(cell.content.text, cell.numeric ? 'r' : 'l') + "}" : LayoutCellContent(cell);
+        }
+        out += " \\\\\\hline\n";
+    };
+    row(layout.header, false);
+    for (const auto& cells : layout.body) row(cells, true);
+    if (!layout.marginRow.empty()) row(layout.marginRow, true);
     out += "\\end{tabular}}\\fitwidth}";
 }
 

@@ -305,11 +305,13 @@ TEST(Formats, ShadeCoveredLabelsAndSetTheMarginsApart)
         SheetFormat format;
         std::string fragment;
     } cases[] = {
-        {SheetFormat::Latex, "\\begin{tabular}{l|*{4}{w{l}{\\cellwidth}}|r}\n & İş 1 & İş 2 & \\cellcolor{coveredonce}İş 3 & İş 4 & "
-                             "\\textit{satırdan} \\\\\n\\hline\n"},
-        {SheetFormat::Latex, "\\cellcolor{coveredonce}\\rowline\\hfill 1 & \\textit{1} \\\\\n"},
-        {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\textit{10} & \\textit{11} & \\textit{12} & "
-                             "\\textit{13} &  \\\\\n\\end{tabular}"},
+        // A column's label and its margin's value right-aligned over and
+        // under its values.
+        {SheetFormat::Latex, "\\begin{tabular}{l|*{4}{w{l}{\\cellwidth}}|r}\n & \\hfill İş 1 & \\hfill İş 2 & "
+                             "\\cellcolor{coveredonce}\\hfill İş 3 & \\hfill İş 4 & \\hfill \\textit{satırdan} \\\\\n\\hline\n"},
+        {SheetFormat::Latex, "\\cellcolor{coveredonce}\\rowline\\hfill 1 & \\hfill \\textit{1} \\\\\n"},
+        {SheetFormat::Latex, "\\hline\n\\textit{sütundan} & \\hfill \\textit{10} & \\hfill \\textit{11} & \\hfill \\textit{12} & "
+                             "\\hfill \\textit{13} &  \\\\\n\\end{tabular}"},
         {SheetFormat::Html, "<th class=\"cov1 n\">İş 3</th><th class=\"n\">İş 4</th><th class=\"margin n\">satırdan</th>"
                             "</tr></thead>"},
         {SheetFormat::Html, "<tr><th class=\"cov1\">Makina 2</th>"},
