@@ -53,12 +53,13 @@ table.matrix.grid td, table.matrix.grid th { min-width: 1.8em; padding: .15em .3
 table.matrix.grid td { height: 1.3em; }
 table.matrix.grid th.margin { font-size: .8em; }
 table.matrix.grid.half { width: calc(50% - 1em); }
-table.matrix.grid tbody th { white-space: nowrap; }
-table.matrix.grid thead th { overflow-wrap: normal; }
+table.matrix.grid th { white-space: nowrap; }
+table.matrix.grid th.margin { white-space: normal; overflow-wrap: normal; }
 div.link { break-inside: avoid; page-break-inside: avoid; margin: .8em 0; }
 div.link svg { display: block; margin: .3em 0; shape-rendering: crispEdges; }
 div.link a { color: #000; font-family: "DejaVu Sans Mono", monospace; font-size: .85em; overflow-wrap: anywhere; }
 @media print { body { max-width: none; margin: 0; } }
+@media print { body { font-size: 10pt; } p { margin: .5em 0; } h1 { margin-bottom: .3em; } h2 { margin-top: .6em; } p.answer { margin: .9em 0; } }
 @media screen { section.keep { content-visibility: auto; contain-intrinsic-size: auto 30em; } }
 )";
 
