@@ -45,6 +45,9 @@ ul.legend { list-style: none; padding-left: 0; }
 ul.legend li { margin: .25em 0; }
 ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
 div.page { break-before: page; page-break-before: always; }
+table.sheet { width: 100%; margin: 0; break-inside: auto; page-break-inside: auto; }
+table.sheet.next { break-before: page; page-break-before: always; }
+table.sheet > thead > tr > td, table.sheet > tbody > tr > td { padding: 0; }
 div.head { display: flex; justify-content: space-between; align-items: flex-end; gap: 1em; font-size: .9em; border-bottom: 1px solid #888; padding-bottom: .2em; margin-bottom: .8em; }
 div.head span.line { margin-left: auto; white-space: nowrap; }
 div.grids { display: flex; flex-wrap: wrap; gap: 0 1.5em; }
@@ -177,7 +180,6 @@ struct HtmlWriter {
     std::string& out;
     bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
     bool& inSection; // a heading opens a section that the next heading, page or the end closes
-    std::string& head; // the head of every page from the last PageHeadBlock on
 
     void CloseSection() const
     {
@@ -221,11 +223,8 @@ struct HtmlWriter {
         out += "<div class=\"page\">\n";
         inPage = true;
     }
-    void operator()(const PageHeadBlock& block) const
-    {
-        head = PageHead(block);
-        out += head;
-    }
+    // Written by WriteBlocks, which wraps what follows in a table of its own.
+    void operator()(const PageHeadBlock&) const {}
     void operator()(const LinkBlock& link) const
     {
         out += "<div class=\"link\">\n<p>" + HtmlEscape(link.label) + "</p>\n";
@@ -277,27 +276,47 @@ std::string ScopedStyle(std::string_view scope)
     return out;
 }
 
-// The blocks, with grids in a row wrapped together, and the head again at
-// the top of every page after the first, unless a new head follows.
+// The blocks, with grids in a row wrapped together. What follows a head, up
+// to the next one, is the one cell of a table whose header row is the head:
+// a browser prints a table's header again at the top of every page the
+// table goes on over, so that every page of a student's sheet has it, even
+// one that an exercise too long for the page before begins.
 void WriteBlocks(std::string& out, const SheetDocument& document)
 {
     bool inPage = false;
     bool inSection = false;
-    std::string head;
+    bool inSheet = false;
     const auto grid = [&](std::size_t i) {
         const auto* matrix = std::get_if<MatrixBlock>(&document.blocks[i]);
         return matrix != nullptr && matrix->ruled;
     };
+    const auto closeSheet = [&] {
+        if (inSection) out += "</section>\n";
+        if (inPage) out += "</div>\n";
+        if (inSheet) out += "</td></tr></tbody>\n</table>\n";
+        inSection = inPage = inSheet = false;
+    };
+    bool newPage = false; // a page break just before a head: the head's table begins the page
     for (std::size_t i = 0; i < document.blocks.size(); ++i) {
         const SheetBlock& block = document.blocks[i];
-        if (grid(i) && (i == 0 || !grid(i - 1))) out += "<div class=\"grids\">\n";
-        std::visit(HtmlWriter{out, inPage, inSection, head}, block);
-        if (grid(i) && (i + 1 == document.blocks.size() || !grid(i + 1))) out += "</div>\n";
         const bool nextIsHead = i + 1 < document.blocks.size() && std::holds_alternative<PageHeadBlock>(document.blocks[i + 1]);
-        if (std::holds_alternative<PageBreakBlock>(block) && !nextIsHead) out += head;
+        if (std::holds_alternative<PageBreakBlock>(block) && nextIsHead) {
+            newPage = true;
+            continue;
+        }
+        if (const auto* head = std::get_if<PageHeadBlock>(&block)) {
+            closeSheet();
+            out += std::string(newPage ? "<table class=\"sheet next\">" : "<table class=\"sheet\">") + "\n<thead><tr><td>" +
+                   PageHead(*head) + "</td></tr></thead>\n<tbody><tr><td>\n";
+            inSheet = true;
+            newPage = false;
+            continue;
+        }
+        if (grid(i) && (i == 0 || !grid(i - 1))) out += "<div class=\"grids\">\n";
+        std::visit(HtmlWriter{out, inPage, inSection}, block);
+        if (grid(i) && (i + 1 == document.blocks.size() || !grid(i + 1))) out += "</div>\n";
     }
-    if (inSection) out += "</section>\n";
-    if (inPage) out += "</div>\n";
+    closeSheet();
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #   - the seed is not on the students' sheets, and is on the key;
 #   - without --rounds, every problem of the class needs as many rounds.
 #   -DCLI=path -DLIST=file -DFORMAT=latex|html -DOUTPUT=folder -DSEED=n
+#   -DEXERCISES=n (each student's) -DARGS="--rounds=2|..." (more options)
 #   -DPDFLATEX=... -DCHROMIUM=... -DPDFTOTEXT=... -DPDFINFO=...
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
-set(common --exercises=3 --students=${LIST} --seed=${SEED})
+string(REPLACE "|" ";" args "${ARGS}")
+set(common --exercises=${EXERCISES} --students=${LIST} --seed=${SEED} ${args})
 
 function(fail what)
   message(FATAL_ERROR "${OUTPUT}: ${what}")
@@ -90,7 +92,7 @@ endforeach()
 
 file(STRINGS "${LIST}" names ENCODING UTF-8)
 list(LENGTH names students)
-math(EXPR expected "${students} * 3")
+math(EXPR expected "${students} * ${EXERCISES}")
 if(NOT exercises EQUAL expected)
   fail("${exercises} exercises in the PDF, expected ${expected}")
 endif()
