@@ -1,8 +1,8 @@
 # A class's sheets as a teacher prints them: the LaTeX sheet through pdflatex,
 # or the HTML sheet through Chromium's printing to PDF, read back page by page
 # (pdftotext -f N -l N):
-#   - every page is headed by a student's name and version code and has the
-#     line for the name and number;
+#   - every page is headed by a student's name and version code, one
+#     student's only, and has the line for the name and number;
 #   - every exercise is on pages of its own: its heading and its "Toplam:"
 #     on the same page, and no page that holds a single line besides its head
 #     and number;
@@ -66,6 +66,12 @@ foreach(page RANGE 1 ${pages})
   string(APPEND all "${text}")
   if(NOT text MATCHES "[^\n]+ \\(sürüm kodu [A-Z][A-Z][A-Z][A-Z]\\)")
     fail("page ${page} has no head with the student's name and version code:\n${text}")
+  endif()
+  # One student's only: a sheet begins a page.
+  string(REGEX MATCHALL "\\(sürüm kodu [A-Z]+\\)" heads "${text}")
+  list(LENGTH heads head_count)
+  if(NOT head_count EQUAL 1)
+    fail("page ${page} has ${head_count} students' heads:\n${text}")
   endif()
   if(NOT text MATCHES "Adı Soyadı:" OR NOT text MATCHES "Numarası:")
     fail("page ${page} has no line for the name and number:\n${text}")
