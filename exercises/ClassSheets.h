@@ -84,9 +84,10 @@ ClassExercises SearchClassExercises(const TextbookExerciseKind& kind, std::size_
                                     const std::vector<std::string>& names, std::uint64_t seed,
                                     const ExerciseBudget& budget = {});
 
-// Every student's sheet, one after the other, each beginning on a new page
-// with the name and the version code; with the page's address, each problem
-// with its link to the practice view (TextbookExerciseSheet).
+// Every student's sheet, one after the other, each beginning on a new page,
+// every page of it headed by the name and the version code, with grids for
+// as many rounds on every sheet; with the page's address, each problem with
+// its link to the practice view (TextbookExerciseSheet).
 SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
                                   SheetLanguage language, std::string_view practicePage = {});
 
