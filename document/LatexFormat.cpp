@@ -59,6 +59,7 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \newlength{\gridcell}
 \setlength{\gridcell}{0.75cm}
 \newcommand{\gridstrut}{\rule[-.8ex]{0pt}{2.9ex}}
+\newcommand{\gridtitlestrut}{\rule[-1ex]{0pt}{6.2ex}}
 \newcommand{\gridrows}{\setlength{\lineskip}{1.5ex}\setlength{\lineskiplimit}{1.5ex}}
 % A part kept on one page: set in a box first, and put out whole when it
 % fits on a page (on the next one when this one has no room left), broken
@@ -292,8 +293,9 @@ void Grid(std::string& out, const MatrixBlock& block)
            std::string(layout.marginColumn ? "r|" : "") + "}\n\\hline\n";
     // The rows tall enough to write a number in by hand, the margins' titles
     // smaller still.
+    // The header and the margin row hold a title of two lines.
     const auto row = [&](const std::vector<LayoutCell>& cells, bool tall) {
-        if (tall) out += "\\gridstrut{}";
+        out += !tall || cells.front().part == LayoutPart::Margin ? "\\gridtitlestrut{}" : "\\gridstrut{}";
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const LayoutCell& cell = cells[i];
             const bool title = cell.part == LayoutPart::Margin && !cell.content.text.empty();
