@@ -292,10 +292,10 @@ void Grid(std::string& out, const MatrixBlock& block)
     out += "\\sbox{\\matrixbox}{\\begin{tabular}{|l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}|}" +
            std::string(layout.marginColumn ? "r|" : "") + "}\n\\hline\n";
     // The rows tall enough to write a number in by hand, the margins' titles
-    // smaller still.
-    // The header and the margin row hold a title of two lines.
-    const auto row = [&](const std::vector<LayoutCell>& cells, bool tall) {
-        out += !tall || cells.front().part == LayoutPart::Margin ? "\\gridtitlestrut{}" : "\\gridstrut{}";
+    // smaller still, in two lines, for which the header and the margin row
+    // are taller.
+    const auto row = [&](const std::vector<LayoutCell>& cells, bool header) {
+        out += header || cells.front().part == LayoutPart::Margin ? "\\gridtitlestrut{}" : "\\gridstrut{}";
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const LayoutCell& cell = cells[i];
             const bool title = cell.part == LayoutPart::Margin && !cell.content.text.empty();
@@ -304,9 +304,9 @@ void Grid(std::string& out, const MatrixBlock& block)
         }
         out += " \\\\\\hline\n";
     };
-    row(layout.header, false);
-    for (const auto& cells : layout.body) row(cells, true);
-    if (!layout.marginRow.empty()) row(layout.marginRow, true);
+    row(layout.header, true);
+    for (const auto& cells : layout.body) row(cells, false);
+    if (!layout.marginRow.empty()) row(layout.marginRow, false);
     out += "\\end{tabular}}\\fitwidth}";
 }
 
