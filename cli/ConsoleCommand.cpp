@@ -459,7 +459,13 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         ExercisesCommand command;
         command.kind.mode = mode;
         if (given.range) std::tie(command.kind.low, command.kind.high) = *given.range;
-        if (given.rounds) std::tie(command.kind.minRounds, command.kind.maxRounds) = *given.rounds;
+        if (given.rounds) {
+            std::tie(command.kind.minRounds, command.kind.maxRounds) = *given.rounds;
+        } else if (given.students || given.versions) {
+            // The students' problems equally hard: the same rounds for all.
+            command.kind.minRounds = ClassRounds;
+            command.kind.maxRounds = ClassRounds;
+        }
         command.kind.optima = given.optima.value_or(OptimumCount::Any);
         command.kind.exhaustive = given.exhaustive;
         command.sameRounds = given.sameRounds;

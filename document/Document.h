@@ -46,6 +46,9 @@ struct MatrixBlock {
     std::vector<std::string> rowMargin;
     std::string columnMarginTitle; // empty: no margin row
     std::vector<std::string> columnMargin;
+    // A grid to work a step in by hand: every cell ruled and large enough to
+    // write in, and grids in a row set side by side where the page has room.
+    bool ruled = false;
 };
 
 struct TableBlock {
@@ -58,6 +61,10 @@ struct TableBlock {
 struct HeadingBlock {
     int level = 1; // 1 title, 2 section, 3 subsection
     std::string text;
+    // What follows, up to the next heading of this level or higher or a page
+    // break, stays on one page where it fits on one (an exercise with its
+    // grids and answer lines).
+    bool keepTogether = false;
 };
 
 struct ParagraphBlock {
@@ -79,6 +86,16 @@ struct AnswerLineBlock {
 };
 
 struct PageBreakBlock {};
+
+// From here on, until the next one, every page of a printed format is headed
+// by the text (whose sheet it is; may be empty) and a line for the student's
+// name and number; a format without pages writes the line once, here. Page
+// numbers start again from 1 at each one.
+struct PageHeadBlock {
+    std::string text;
+    std::string nameLabel;
+    std::string numberLabel;
+};
 
 // A link to follow from a printed page, with its QR code where the format
 // can draw one (a code of size 0: the link only).
@@ -106,7 +123,7 @@ struct LegendBlock {
 // Each format writes these with a visitor of one overload a type, so that a
 // type added here does not compile until every format knows how to write it.
 using SheetBlock = std::variant<HeadingBlock, ParagraphBlock, ListBlock, MatrixBlock, TableBlock, VerbatimBlock,
-                                AnswerLineBlock, PageBreakBlock, LegendBlock, LinkBlock>;
+                                AnswerLineBlock, PageBreakBlock, LegendBlock, LinkBlock, PageHeadBlock>;
 
 struct SheetDocument {
     std::string title;

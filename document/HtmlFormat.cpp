@@ -15,6 +15,8 @@ namespace {
 // a bar through a 0 would read as θ; rows a little apart, so that a column's
 // line shows between its values. A struck zero has a thin grey slash
 // under it, so that the 0 stays legible; printing keeps these backgrounds.
+// Grids to work in stand side by side where the page has room, and a page
+// of a student's sheet begins with its head (PageHeadBlock).
 constexpr std::string_view Style = R"(@page { size: A4; margin: 18mm; }
 body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; line-height: 1.4; max-width: 48em; margin: 1em auto; color: #000; background: #fff; overflow-wrap: anywhere; }
 h1 { font-size: 1.5em; margin: 0 0 .6em; }
@@ -51,10 +53,24 @@ ul.legend { list-style: none; padding-left: 0; }
 ul.legend li { margin: .25em 0; }
 ul.legend span.sample { display: inline-block; min-width: 3em; text-align: center; margin-right: .6em; border: 1px solid #999; }
 div.page { break-before: page; page-break-before: always; }
+table.sheet { width: 100%; margin: 0; break-inside: auto; page-break-inside: auto; }
+table.sheet.next { break-before: page; page-break-before: always; }
+table.sheet > thead > tr > td, table.sheet > tbody > tr > td { padding: 0; }
+div.head { display: flex; justify-content: space-between; align-items: flex-end; gap: 1em; font-size: .9em; border-bottom: 1px solid #888; padding-bottom: .2em; margin-bottom: .8em; }
+div.head span.line { margin-left: auto; white-space: nowrap; }
+div.grids { display: flex; flex-wrap: wrap; gap: 0 1.5em; }
+table.matrix.grid { font-size: .9em; margin: .2em 0 .5em; }
+table.matrix.grid td, table.matrix.grid th { min-width: 1.8em; padding: .15em .3em; }
+table.matrix.grid td { height: 1.3em; }
+table.matrix.grid th.margin { font-size: .8em; }
+table.matrix.grid.half { width: calc(50% - 1em); }
+table.matrix.grid th { white-space: nowrap; }
+table.matrix.grid th.margin { white-space: normal; overflow-wrap: normal; }
 div.link { break-inside: avoid; page-break-inside: avoid; margin: .8em 0; }
 div.link svg { display: block; margin: .3em 0; shape-rendering: crispEdges; }
 div.link a { color: #000; font-family: "DejaVu Sans Mono", monospace; font-size: .85em; overflow-wrap: anywhere; }
 @media print { body { max-width: none; margin: 0; } }
+@media print { body { font-size: 10pt; } p { margin: .5em 0; } h1 { margin-bottom: .3em; } h2 { margin-top: .6em; } p.answer { margin: .9em 0; } }
 @media screen { section.keep { content-visibility: auto; contain-intrinsic-size: auto 30em; } }
 )";
 
@@ -109,7 +125,10 @@ void Matrix(std::string& out, const MatrixBlock& block)
 {
     const MatrixLayout layout = LayOutMatrix(block);
     // Twelve columns and the margins fit an A4 page only with narrower cells.
-    out += block.Columns() > 8 ? "<table class=\"matrix wide\">\n<thead>" : "<table class=\"matrix\">\n<thead>";
+    // Grids of up to seven columns two to a row, their long labels (dummy
+    // jobs) wrapping if need be.
+    const std::string grid = !block.ruled ? "" : block.Columns() <= 7 ? " grid half" : " grid";
+    out += std::string("<table class=\"matrix") + (block.Columns() > 8 ? " wide" : "") + grid + "\">\n<thead>";
     MatrixRow(out, layout.header, true);
     out += "</thead>\n<tbody>\n";
     for (const auto& row : layout.body) {
@@ -160,6 +179,13 @@ std::string QrSvg(const QrCode& code)
            "\"/></svg>\n";
 }
 
+std::string PageHead(const PageHeadBlock& head)
+{
+    const std::string text = head.text.empty() ? std::string() : "<span>" + HtmlEscape(head.text) + "</span>";
+    return "<div class=\"head\">" + text + "<span class=\"line\">" + HtmlEscape(head.nameLabel) +
+           " ____________________ " + HtmlEscape(head.numberLabel) + " __________</span></div>\n";
+}
+
 struct HtmlWriter {
     std::string& out;
     bool& inPage; // a PageBreakBlock opens a page that the next one or the end closes
@@ -207,6 +233,8 @@ struct HtmlWriter {
         out += "<div class=\"page\">\n";
         inPage = true;
     }
+    // Written by WriteBlocks, which wraps what follows in a table of its own.
+    void operator()(const PageHeadBlock&) const {}
     void operator()(const LinkBlock& link) const
     {
         out += "<div class=\"link\">\n<p>" + HtmlEscape(link.label) + "</p>\n";
@@ -258,17 +286,56 @@ std::string ScopedStyle(std::string_view scope)
     return out;
 }
 
+// The blocks, with grids in a row wrapped together. What follows a head, up
+// to the next one, is the one cell of a table whose header row is the head:
+// a browser prints a table's header again at the top of every page the
+// table goes on over, so that every page of a student's sheet has it, even
+// one that an exercise too long for the page before begins.
+void WriteBlocks(std::string& out, const SheetDocument& document)
+{
+    bool inPage = false;
+    bool inSection = false;
+    bool inSheet = false;
+    const auto grid = [&](std::size_t i) {
+        const auto* matrix = std::get_if<MatrixBlock>(&document.blocks[i]);
+        return matrix != nullptr && matrix->ruled;
+    };
+    const auto closeSheet = [&] {
+        if (inSection) out += "</section>\n";
+        if (inPage) out += "</div>\n";
+        if (inSheet) out += "</td></tr></tbody>\n</table>\n";
+        inSection = inPage = inSheet = false;
+    };
+    bool newPage = false; // a page break just before a head: the head's table begins the page
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        const SheetBlock& block = document.blocks[i];
+        const bool nextIsHead = i + 1 < document.blocks.size() && std::holds_alternative<PageHeadBlock>(document.blocks[i + 1]);
+        if (std::holds_alternative<PageBreakBlock>(block) && nextIsHead) {
+            newPage = true;
+            continue;
+        }
+        if (const auto* head = std::get_if<PageHeadBlock>(&block)) {
+            closeSheet();
+            out += std::string(newPage ? "<table class=\"sheet next\">" : "<table class=\"sheet\">") + "\n<thead><tr><td>" +
+                   PageHead(*head) + "</td></tr></thead>\n<tbody><tr><td>\n";
+            inSheet = true;
+            newPage = false;
+            continue;
+        }
+        if (grid(i) && (i == 0 || !grid(i - 1))) out += "<div class=\"grids\">\n";
+        std::visit(HtmlWriter{out, inPage, inSection}, block);
+        if (grid(i) && (i + 1 == document.blocks.size() || !grid(i + 1))) out += "</div>\n";
+    }
+    closeSheet();
+}
+
 } // namespace
 
 std::string RenderHtmlFragment(const SheetDocument& document, std::string_view scope)
 {
     std::string out = "<div class=\"" + HtmlEscape(scope) + "\" lang=\"" + HtmlEscape(document.languageCode) + "\">\n<style>\n" +
                       ScopedStyle(scope) + "</style>\n";
-    bool inPage = false;
-    bool inSection = false;
-    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
-    if (inSection) out += "</section>\n";
-    if (inPage) out += "</div>\n";
+    WriteBlocks(out, document);
     out += "</div>\n";
     return out;
 }
@@ -278,11 +345,7 @@ std::string RenderHtml(const SheetDocument& document)
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscape(document.languageCode) + "\">\n<head>\n"
                       "<meta charset=\"utf-8\">\n" + std::string(SecurityPolicy) + "<title>" + HtmlEscape(document.title) + "</title>\n<style>\n" +
                       std::string(Style) + "</style>\n</head>\n<body>\n";
-    bool inPage = false;
-    bool inSection = false;
-    for (const SheetBlock& block : document.blocks) std::visit(HtmlWriter{out, inPage, inSection}, block);
-    if (inSection) out += "</section>\n";
-    if (inPage) out += "</div>\n";
+    WriteBlocks(out, document);
     out += "</body>\n</html>\n";
     return out;
 }

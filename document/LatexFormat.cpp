@@ -12,9 +12,11 @@ namespace {
 // tables, graphicx to fit a wide matrix to the text, and babel (from
 // texlive-lang-european for Turkish) for the hyphenation of the document's
 // language, with its shorthands off so that no character of a text becomes a
-// command. Fonts are LaTeX's defaults, so no font has to be made on the fly;
-// a letter of Latin Extended-A is written with its accent's command, every
-// other symbol outside Latin-1 in math mode or by its code.
+// command. The fonts are Latin Modern in the T1 encoding (lmodern), which
+// has the Turkish letters as letters of their own, so that a PDF's text can
+// be searched and copied, and as outlines, so that no font has to be made on
+// the fly; a letter of Latin Extended-A is written with its accent's command,
+// every other symbol outside Latin-1 in math mode or by its code.
 //
 // A matrix's value columns are all as wide as its widest value (\cellwidth),
 // its values centred in them, so that a covering line can be drawn through the
@@ -28,6 +30,8 @@ namespace {
 // introduces (\nopagebreak, see KeepsWithNext).
 constexpr std::string_view PreambleStart = R"(\documentclass[a4paper,11pt]{article}
 \usepackage[utf8]{inputenc}
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
 \usepackage[table]{xcolor}
 \usepackage[margin=2cm]{geometry}
 \usepackage{array}
@@ -59,6 +63,29 @@ constexpr std::string_view PreambleEnd = R"(\setlength{\parindent}{0pt}
 \definecolor{coveredonce}{gray}{0.82}
 \definecolor{coveredtwice}{gray}{0.64}
 \definecolor{best}{gray}{0.92}
+% A grid to work in: cells wide and tall enough for a number written by
+% hand, rows of grids set off from each other.
+\newlength{\gridcell}
+\setlength{\gridcell}{0.75cm}
+\newcommand{\gridstrut}{\rule[-.8ex]{0pt}{2.9ex}}
+\newcommand{\gridtitlestrut}{\rule[-1ex]{0pt}{6.2ex}}
+\newcommand{\gridrows}{\setlength{\lineskip}{1.5ex}\setlength{\lineskiplimit}{1.5ex}}
+% A part kept on one page: set in a box first, and put out whole when it
+% fits on a page (on the next one when this one has no room left), broken
+% between its lines otherwise.
+\newsavebox{\keptbox}
+\newcommand{\putkept}{\ifdim\dimexpr\ht\keptbox+\dp\keptbox\relax>\textheight\unvbox\keptbox\else\box\keptbox\fi}
+)";
+
+// Pages headed by whose sheet it is (PageHeadBlock), with a line for the
+// student's name and number, and numbered in the foot. A name too long for
+// its part of the head wraps upwards, within the head's height.
+constexpr std::string_view PageHeadStyle = R"(\geometry{headheight=26pt}
+\DeclareRobustCommand{\sheethead}[3]{{\small\parbox[b]{.38\textwidth}{\raggedright #1}\hfill #2 \rule{4cm}{.4pt}\enspace #3 \rule{1.8cm}{.4pt}}}
+\makeatletter
+\def\ps@sheet{\def\@oddhead{\rightmark}\let\@evenhead\@oddhead\def\@oddfoot{\hfil\small\thepage\hfil}\let\@evenfoot\@oddfoot\let\@mkboth\@gobbletwo}
+\makeatother
+\pagestyle{sheet}
 )";
 // The letters of Latin Extended-A that are a letter of the OT1 fonts with one
 // of their accents, as the accent's command and the letter, two characters a
@@ -260,8 +287,59 @@ void MatrixRow(std::string& out, const std::vector<LayoutCell>& cells, std::size
     out += " \\\\\n";
 }
 
+// A margin's title of several words in two lines, split at the blank
+// nearest its middle, so that it widens its column (or the labels') less.
+std::string StackedTitle(const std::string& title, char align)
+{
+    std::size_t best = std::string::npos;
+    for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
+        const auto off = [&](std::size_t i) { return i > title.size() / 2 ? i - title.size() / 2 : title.size() / 2 - i; };
+        if (best == std::string::npos || off(at) < off(best)) best = at;
+    }
+    if (best == std::string::npos) return "\\textit{" + Escape(title) + "}";
+    return std::string("\\shortstack[") + align + "]{\\textit{" + Escape(title.substr(0, best)) + "}\\\\\\textit{" +
+           Escape(title.substr(best + 1)) + "}}";
+}
+
+// A grid to work in, ruled between all its cells, each at least \gridcell
+// wide, in a smaller type and closer columns, so that two grids of four
+// columns and their margins fit side by side; it is set inline, so that
+// grids in a row stand side by side (see RenderLatex).
+void Grid(std::string& out, const MatrixBlock& block)
+{
+    const MatrixLayout layout = LayOutMatrix(block);
+    out += "{\\small\\setlength{\\tabcolsep}{3pt}\\setlength{\\cellwidth}{\\gridcell}%\n";
+    for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(layout.header[c + 1].content) + "}%\n";
+    for (const auto& row : layout.body) {
+        for (std::size_t c = 0; c < block.Columns(); ++c) out += "\\widest{" + CellContent(row[c + 1].content) + "}%\n";
+    }
+    out += "\\sbox{\\matrixbox}{\\begin{tabular}{|l|*{" + std::to_string(block.Columns()) + "}{w{l}{\\cellwidth}|}" +
+           std::string(layout.marginColumn ? "r|" : "") + "}\n\\hline\n";
+    // The rows tall enough to write a number in by hand, the margins' titles
+    // smaller still, in two lines, for which the header and the margin row
+    // are taller.
+    const auto row = [&](const std::vector<LayoutCell>& cells, bool header) {
+        out += header || cells.front().part == LayoutPart::Margin ? "\\gridtitlestrut{}" : "\\gridstrut{}";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const LayoutCell& cell = cells[i];
+            const bool title = cell.part == LayoutPart::Margin && !cell.content.text.empty();
+            out += i == 0 ? "" : " & ";
+            out += title ? "{\\footnotesize " + StackedTitle(cell.content.text, cell.numeric ? 'r' : 'l') + "}" : LayoutCellContent(cell, i >= 1 && i <= block.Columns());
+        }
+        out += " \\\\\\hline\n";
+    };
+    row(layout.header, true);
+    for (const auto& cells : layout.body) row(cells, false);
+    if (!layout.marginRow.empty()) row(layout.marginRow, false);
+    out += "\\end{tabular}}\\fitwidth}";
+}
+
 void Matrix(std::string& out, const MatrixBlock& block)
 {
+    if (block.ruled) {
+        Grid(out, block);
+        return;
+    }
     const MatrixLayout layout = LayOutMatrix(block);
     // Rows a little apart, so that a column's line shows between its values.
     out += "\\par\\noindent{\\setlength{\\cellwidth}{0pt}\\renewcommand{\\arraystretch}{1.3}%\n";
@@ -488,6 +566,13 @@ struct LatexWriter {
         out += "\\medskip\\noindent " + Escape(answer.label) + " \\rule{9cm}{0.4pt}\\par\n";
     }
     void operator()(const PageBreakBlock&) const { out += "\\newpage\n"; }
+    // The head goes in a mark, which the page style (PageHeadStyle) sets at
+    // the top of each page until the next head.
+    void operator()(const PageHeadBlock& head) const
+    {
+        out += "\\markright{\\sheethead{" + Escape(head.text) + "}{" + Escape(head.nameLabel) + "}{" + Escape(head.numberLabel) +
+               "}}\\setcounter{page}{1}\n";
+    }
     // The label, the code and the link below it, kept together.
     void operator()(const LinkBlock& link) const
     {
@@ -508,9 +593,19 @@ struct LatexWriter {
     }
 };
 
+bool IsGrid(const SheetBlock& block)
+{
+    const auto* matrix = std::get_if<MatrixBlock>(&block);
+    return matrix != nullptr && matrix->ruled;
+}
+
 bool KeepsWithNext(const SheetBlock& block, const SheetBlock& next)
 {
     if (std::holds_alternative<HeadingBlock>(block)) return true;
+    // The answer lines stay with the last grid: no page of a line alone.
+    if (std::holds_alternative<AnswerLineBlock>(next)) {
+        return std::holds_alternative<AnswerLineBlock>(block) || std::holds_alternative<MatrixBlock>(block);
+    }
     return std::holds_alternative<MatrixBlock>(next) &&
            (std::holds_alternative<ParagraphBlock>(block) || std::holds_alternative<ListBlock>(block));
 }
@@ -534,14 +629,42 @@ std::string RenderLatex(const SheetDocument& document)
     out += document.languageCode == "tr" ? "\\usepackage[turkish,shorthands=off]{babel}\n"
                                          : "\\usepackage[english,shorthands=off]{babel}\n";
     out += PreambleEnd;
+    if (std::any_of(document.blocks.begin(), document.blocks.end(),
+                    [](const SheetBlock& block) { return std::holds_alternative<PageHeadBlock>(block); })) {
+        out += PageHeadStyle;
+    }
     out += "\\title{" + Escape(document.title) + "}\n";
     out += "\\begin{document}\n";
+    int keptLevel = 0; // the level of the heading whose part is being kept together, or 0
+    const auto endKept = [&] {
+        if (keptLevel == 0) return;
+        out += "\\par}\\putkept\n";
+        keptLevel = 0;
+    };
     for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        const SheetBlock& block = document.blocks[i];
+        const auto* heading = std::get_if<HeadingBlock>(&block);
+        if (std::holds_alternative<PageBreakBlock>(block) || (heading != nullptr && keptLevel > 0 && heading->level <= keptLevel)) {
+            endKept();
+        }
+        if (heading != nullptr && heading->keepTogether && heading->level > 1) {
+            out += "\\par\\setbox\\keptbox\\vbox{%\n";
+            keptLevel = heading->level;
+        }
         // A heading, and a paragraph or list that introduces a matrix, stay
         // on the matrix's page: no page may break between them.
-        if (i > 0 && KeepsWithNext(document.blocks[i - 1], document.blocks[i])) out += "\\nopagebreak\n";
-        std::visit(LatexWriter{out}, document.blocks[i]);
+        if (i > 0 && KeepsWithNext(document.blocks[i - 1], block)) out += "\\nopagebreak\n";
+        // Grids one after the other make one paragraph, a row of them to a
+        // line, that may break between the rows.
+        const bool grid = IsGrid(block);
+        if (grid && (i == 0 || !IsGrid(document.blocks[i - 1]))) out += "\\par\\begingroup\\raggedright\\gridrows\\noindent\n";
+        std::visit(LatexWriter{out}, block);
+        if (grid) {
+            const bool last = i + 1 == document.blocks.size() || !IsGrid(document.blocks[i + 1]);
+            out += last ? "\\par\\endgroup\\medskip\n" : "\\hspace{1em plus 1fill}\n";
+        }
     }
+    endKept();
     out += "\\end{document}\n";
     return out;
 }

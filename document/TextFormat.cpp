@@ -124,6 +124,10 @@ struct TextWriter {
     }
     void operator()(const AnswerLineBlock& answer) const { out += answer.label + " " + std::string(40, '_') + '\n'; }
     void operator()(const PageBreakBlock&) const { out += std::string(LineWidth, '=') + '\n'; }
+    void operator()(const PageHeadBlock& head) const
+    {
+        out += head.nameLabel + " " + std::string(30, '_') + "  " + head.numberLabel + " " + std::string(12, '_') + '\n';
+    }
     // The link whole on a line of its own, however long, so that it can be
     // copied; a terminal draws no QR code.
     void operator()(const LinkBlock& link) const

@@ -3,6 +3,7 @@
 #include "ClassTexts.h"
 #include "Utf8Text.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -218,15 +219,21 @@ SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const Textboo
     const ClassTexts& texts = ClassTextsFor(language);
     SheetDocument document;
     document.languageCode = std::string(texts.languageCode);
+    // Room for as many rounds on every student's sheet.
+    int gridRounds = TextbookGridRounds({}, kind);
+    for (const ClassVersion& version : exercises.versions) gridRounds = std::max(gridRounds, TextbookGridRounds(version.exercises, kind));
     for (std::size_t i = 0; i < exercises.versions.size(); ++i) {
         const ClassVersion& version = exercises.versions[i];
-        SheetDocument sheet = TextbookExerciseSheet(version.exercises, kind, seed, language, practicePage);
+        SheetDocument sheet = TextbookExerciseSheet(version.exercises, kind, seed, language, practicePage, gridRounds);
         if (i == 0) document.title = sheet.title;
         if (i > 0) document.Add(PageBreakBlock{});
-        // The title first, then whose sheet it is.
+        // Every page headed with whose sheet it is; the title, then the same
+        // in full.
         for (std::size_t block = 0; block < sheet.blocks.size(); ++block) {
+            if (auto* head = std::get_if<PageHeadBlock>(&sheet.blocks[block])) head->text = Fill(texts.keyStudent, {version.name, version.code});
+            const bool title = std::holds_alternative<HeadingBlock>(sheet.blocks[block]) && std::get<HeadingBlock>(sheet.blocks[block]).level == 1;
             document.blocks.push_back(std::move(sheet.blocks[block]));
-            if (block == 0) document.Add(ParagraphBlock{Fill(texts.studentLine, {version.name, version.code})});
+            if (title) document.Add(ParagraphBlock{Fill(texts.studentLine, {version.name, version.code})});
         }
     }
     return document;

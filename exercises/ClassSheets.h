@@ -26,6 +26,11 @@ inline constexpr std::size_t MaxNameCharacters = 60;
 // The most bytes a list is read from: 200 names of 60 characters in any
 // script, with room for blank lines and blanks.
 inline constexpr std::size_t MaxStudentListBytes = 64 * 1024;
+// The adjustment rounds of every problem of a class unless the teacher asks
+// for others, so that no student's version is harder than another's: one
+// round is common (about a third of the plain 4 × 4 draws), so the search is
+// quick, and it asks for every step of the method.
+inline constexpr int ClassRounds = 1;
 
 enum class StudentListFault {
     None,
@@ -79,9 +84,10 @@ ClassExercises SearchClassExercises(const TextbookExerciseKind& kind, std::size_
                                     const std::vector<std::string>& names, std::uint64_t seed,
                                     const ExerciseBudget& budget = {});
 
-// Every student's sheet, one after the other, each beginning on a new page
-// with the name and the version code; with the page's address, each problem
-// with its link to the practice view (TextbookExerciseSheet).
+// Every student's sheet, one after the other, each beginning on a new page,
+// every page of it headed by the name and the version code, with grids for
+// as many rounds on every sheet; with the page's address, each problem with
+// its link to the practice view (TextbookExerciseSheet).
 SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const TextbookExerciseKind& kind, std::uint64_t seed,
                                   SheetLanguage language, std::string_view practicePage = {});
 

@@ -34,23 +34,38 @@ std::string KindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTe
 
 // What the student's sheet says about its problems: nothing that gives away
 // the shape of an answer (the rounds, whether the run goes exhaustive, how
-// many optima there are), which the key says.
-std::string StudentKindText(const ExerciseKind& kind, std::uint64_t seed, const SheetTexts& texts)
+// many optima there are), nor the seed, from which anyone could make the key
+// again; the key says them.
+std::string StudentKindText(const ExerciseKind& kind, const SheetTexts& texts)
 {
     return Fill(texts.studentSettings, {NumberText(kind.low), NumberText(kind.high),
-                                        kind.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum,
-                                        std::to_string(seed)});
+                                        kind.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum});
 }
 
-// Empty grids with the problem's labels, to work the steps in.
-constexpr int WorkingGrids = 4;
+// The grids to work the steps in: the row step, the column step, two for
+// each round (the lines, then the adjusted matrix) and one to spare, for the
+// kind's most rounds, or where it sets none, the most a problem of the sheet
+// needs, the same for every problem.
+int WorkingGrids(const std::vector<Exercise>& exercises, const ExerciseKind& kind)
+{
+    int rounds = kind.maxRounds >= 0 ? kind.maxRounds : kind.minRounds;
+    if (kind.maxRounds < 0) {
+        for (const Exercise& exercise : exercises) rounds = std::max(rounds, exercise.rounds);
+    }
+    return 3 + 2 * rounds;
+}
 
-MatrixBlock BlankGrid(const IntMatrix& cost, const SheetTexts& texts)
+// Empty ruled grids with the problem's labels and a margin for what each
+// row and column gives.
+MatrixBlock BlankGrid(const IntMatrix& cost, const ExerciseKind& kind, const SheetTexts& texts)
 {
     MatrixBlock grid = CostMatrixBlock(cost, texts);
     for (auto& row : grid.cells) {
         for (SheetCell& cell : row) cell.text.clear();
     }
+    grid.ruled = true;
+    grid.rowMarginTitle = std::string(kind.mode == ObjectiveMode::Minimum ? texts.rowMarginMinimum : texts.rowMarginMaximum);
+    grid.columnMarginTitle = std::string(texts.columnMargin);
     return grid;
 }
 
@@ -187,20 +202,22 @@ std::optional<std::vector<Exercise>> GenerateExercises(const ExerciseKind& kind,
     return std::move(search.exercises);
 }
 
-SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const ExerciseKind& kind, std::uint64_t seed,
+SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const ExerciseKind& kind, std::uint64_t /*seed: on the key only*/,
                             SheetLanguage language)
 {
     const SheetTexts& texts = TextsFor(language);
     SheetDocument document = Begin(texts.exercisesTitle, texts);
+    document.blocks.insert(document.blocks.begin(), PageHeadBlock{{}, std::string(texts.nameLabel), std::string(texts.numberLabel)});
     document.Add(ParagraphBlock{std::string(texts.exercisesIntro)});
-    document.Add(ParagraphBlock{StudentKindText(kind, seed, texts)});
+    document.Add(ParagraphBlock{StudentKindText(kind, texts)});
+    const int grids = WorkingGrids(exercises, kind);
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i > 0) document.Add(PageBreakBlock{});
-        document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {NumberText(static_cast<std::int64_t>(i + 1))})});
+        document.Add(HeadingBlock{2, Fill(texts.exerciseHeading, {NumberText(static_cast<std::int64_t>(i + 1))}), true});
         document.Add(ParagraphBlock{std::string(ModeText(kind.mode, texts))});
         document.Add(CostMatrixBlock(exercises[i].cost, texts));
         document.Add(ParagraphBlock{std::string(texts.workingSpace)});
-        for (int grid = 0; grid < WorkingGrids; ++grid) document.Add(BlankGrid(exercises[i].cost, texts));
+        for (int grid = 0; grid < grids; ++grid) document.Add(BlankGrid(exercises[i].cost, kind, texts));
         document.Add(AnswerLineBlock{std::string(texts.answerLabel)});
         document.Add(AnswerLineBlock{std::string(texts.totalLabel)});
     }

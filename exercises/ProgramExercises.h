@@ -59,8 +59,9 @@ ExerciseSearch SearchExercises(const ExerciseKind& kind, std::size_t count, std:
 std::optional<std::vector<Exercise>> GenerateExercises(const ExerciseKind& kind, std::size_t count, std::uint64_t seed,
                                                        const ExerciseBudget& budget = {});
 
-// The sheet the students get: every problem with room for the answer, each on
-// a page of its own when printed.
+// The sheet the students get: every problem with ruled grids and room for
+// the answer, each on a page of its own when printed, every page headed by a
+// line for the student's name and number; not the seed, which is the key's.
 SheetDocument ExerciseSheet(const std::vector<Exercise>& exercises, const ExerciseKind& kind, std::uint64_t seed,
                             SheetLanguage language);
 

@@ -271,11 +271,15 @@ MatrixBlock ProblemMatrix(const Problem& problem, const TextbookTexts& texts)
 }
 
 // A square grid of the balanced problem to work a step in: its labels, dummy
-// ones included, and the forbidden cells, which no step changes.
+// ones included, the forbidden cells, which no step changes, and a margin
+// column and row for the smallest values taken and for the ticks.
 MatrixBlock WorkingGrid(const Problem& problem, const TextbookTexts& texts)
 {
     const std::size_t side = std::max(problem.rows, problem.columns);
     MatrixBlock grid = Frame(side, side, problem, texts);
+    grid.ruled = true;
+    grid.rowMarginTitle = std::string(texts.smallestMargin) + " / " + std::string(texts.tickMark);
+    grid.columnMarginTitle = grid.rowMarginTitle;
     for (std::size_t r = 0; r < problem.rows; ++r) {
         for (std::size_t c = 0; c < problem.columns; ++c) {
             if (!problem.At(r, c)) grid.cells[r][c].text = std::string(texts.blocked);
@@ -284,11 +288,13 @@ MatrixBlock WorkingGrid(const Problem& problem, const TextbookTexts& texts)
     return grid;
 }
 
-// The row step, the column step and two rounds, and a grid each for the
-// balancing and the conversion where the problem needs them.
-std::size_t WorkingGrids(const Problem& problem)
+// A grid each for the balancing and the conversion where the problem needs
+// them, the row step and the column step, two for each round (the lines,
+// then the adjusted matrix) and one to spare.
+std::size_t WorkingGrids(const Problem& problem, int rounds)
 {
-    return 4 + (problem.rows != problem.columns ? 1 : 0) + (problem.mode == ObjectiveMode::Maximum ? 1 : 0);
+    return 3 + 2 * static_cast<std::size_t>(std::max(rounds, 0)) + (problem.rows != problem.columns ? 1 : 0) +
+           (problem.mode == ObjectiveMode::Maximum ? 1 : 0);
 }
 
 SheetDocument Begin(std::string_view title, const TextbookTexts& texts)
@@ -317,15 +323,27 @@ std::string Heading(std::size_t index, const SheetTexts& sheet)
 
 } // namespace
 
+int TextbookGridRounds(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind)
+{
+    if (kind.maxRounds >= 0) return kind.maxRounds;
+    int rounds = kind.minRounds;
+    for (const TextbookExercise& exercise : exercises) rounds = std::max(rounds, static_cast<int>(exercise.run.AdjustmentRounds()));
+    return rounds;
+}
+
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage)
+                                    std::uint64_t /*seed: on the key only*/, SheetLanguage language,
+                                    std::string_view practicePage, int gridRounds)
 {
     const TextbookTexts& texts = TextbookTextsFor(language);
     const SheetTexts& sheet = TextsFor(language);
+    if (gridRounds < 0) gridRounds = TextbookGridRounds(exercises, kind);
     SheetDocument document = Begin(texts.exercisesTitle, texts);
+    // Before the title, so that the first page has its head too.
+    document.blocks.insert(document.blocks.begin(), PageHeadBlock{{}, std::string(sheet.nameLabel), std::string(sheet.numberLabel)});
     document.Add(ParagraphBlock{std::string(texts.exercisesIntro)});
     document.Add(ParagraphBlock{Fill(texts.exercisesSettings, {NumberText(kind.rows), NumberText(kind.columns), NumberText(kind.low),
-                                                               NumberText(kind.high), GoalText(kind, sheet), std::to_string(seed)})});
+                                                               NumberText(kind.high), GoalText(kind, sheet)})});
     if (kind.blocked > 0) {
         document.Add(ParagraphBlock{Fill(texts.exercisesBlocked, {NumberText(kind.blocked)}) + " " + std::string(texts.blockedNote)});
     }
@@ -333,7 +351,7 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const Problem& problem = exercises[i].problem;
         if (i > 0) document.Add(PageBreakBlock{});
-        document.Add(HeadingBlock{2, Heading(i, sheet)});
+        document.Add(HeadingBlock{2, Heading(i, sheet), true});
         document.Add(ParagraphBlock{std::string(problem.mode == ObjectiveMode::Minimum ? texts.goalMinimum : texts.goalMaximum)});
         document.Add(ProblemMatrix(problem, texts));
         if (!practicePage.empty()) {
@@ -342,7 +360,7 @@ SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercis
             document.Add(LinkBlock{std::string(ClassTextsFor(language).practiceLink), std::move(link), code.value_or(QrCode{})});
         }
         document.Add(ParagraphBlock{std::string(texts.exercisesWorkingSpace)});
-        for (std::size_t grid = 0; grid < WorkingGrids(problem); ++grid) document.Add(WorkingGrid(problem, texts));
+        for (std::size_t grid = 0; grid < WorkingGrids(problem, gridRounds); ++grid) document.Add(WorkingGrid(problem, texts));
         document.Add(AnswerLineBlock{std::string(sheet.answerLabel)});
         document.Add(AnswerLineBlock{std::string(sheet.totalLabel)});
     }

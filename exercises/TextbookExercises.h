@@ -84,12 +84,22 @@ TextbookExerciseSearch SearchTextbookExercises(const TextbookExerciseKind& kind,
                                                const ExerciseBudget& budget = {});
 
 // The students' sheet: every problem, its forbidden cells written M, with
-// square grids to work in and lines for the answer; nothing of the answer's
-// shape (rounds, how many optima). With the address of the page, each
-// problem has a link that opens it in the page's practice view, and the
-// link's QR code where the build makes them.
+// square ruled grids to work in and lines for the answer; nothing of the
+// answer's shape (rounds, how many optima), nor the seed, from which anyone
+// could make the key again. Every page is headed by a line for the student's
+// name and number, and every problem kept on a page of its own where it fits
+// on one. The grids are as many as gridRounds adjustment rounds need, the
+// same for every problem (-1: TextbookGridRounds). With the address of the
+// page, each problem has a link that opens it in the page's practice view,
+// and the link's QR code where the build makes them.
 SheetDocument TextbookExerciseSheet(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind,
-                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage = {});
+                                    std::uint64_t seed, SheetLanguage language, std::string_view practicePage = {},
+                                    int gridRounds = -1);
+
+// The rounds a sheet's grids leave room for: the kind's most, or where it
+// sets none, the most that a problem of the sheet needs (its fewest at
+// least), so that the grids tell nothing of one problem's rounds.
+int TextbookGridRounds(const std::vector<TextbookExercise>& exercises, const TextbookExerciseKind& kind);
 
 // The teacher's key: per problem an optimal assignment as JOB-MACHINE pairs,
 // its total on the problem's values, the rounds, how many assignments are

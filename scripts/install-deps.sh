@@ -17,8 +17,9 @@ declare -A packages=(
   # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML,
   # the question bank's XML) and the reader of the sheets' QR codes (drawn
   # from SVG by rsvg-convert); gettext's msgfmt, which checks the texts'
-  # catalogues (po/) as translators' tools read them.
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext"
+  # catalogues (po/) as translators' tools read them. The LaTeX sheets are
+  # set in Latin Modern (lmodern), whose T1 fonts have the Turkish letters.
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european lmodern poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext"
   # The check of the installed desktop entry and AppStream metainfo.
   [desktop]="appstream"
   # The check of the Debian package: cpack's dependency scan and lintian.

@@ -195,6 +195,8 @@ struct SheetTexts {
     SheetText exerciseHeading;
     SheetText answerLabel;
     SheetText totalLabel;
+    SheetText nameLabel;   // every page's head: the line for the student's name
+    SheetText numberLabel; // and for the number
     SheetText keyTitle;
     SheetText keyExercise;
     SheetText keyAssignment;

@@ -165,7 +165,7 @@ struct TextbookTexts {
     // share with the window's exercises come from SheetTexts.
     SheetText exercisesTitle;
     SheetText exercisesIntro;
-    SheetText exercisesSettings; // {1} machines, {2} jobs, {3} lowest, {4} highest value, {5} the goal, {6} the seed
+    SheetText exercisesSettings; // {1} machines, {2} jobs, {3} lowest, {4} highest value, {5} the goal
     SheetText exercisesBlocked;  // {1} forbidden cells per problem
     SheetText exercisesWorkingSpace;
     SheetText keySettings; // {1} machines, {2} jobs, {3} forbidden cells, {4} lowest, {5} highest value, {6} rounds,

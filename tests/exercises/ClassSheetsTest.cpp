@@ -258,14 +258,24 @@ TEST(ClassExercises, EveryStudentsSheetAndTheKeyAgreeOnEachOptimum)
             EXPECT_EQ(best->ToText(','), totals[student][e]) << "student " << student << ", exercise " << e;
         }
     }
-    // Each student's sheet starts a page of its own, in the list's order.
+    // Each student's sheet starts a page of its own, in the list's order,
+    // its pages headed by the name and the version code.
     std::size_t breaksBeforeNames = 0;
-    for (std::size_t i = 1; i + 1 < sheets.blocks.size(); ++i) {
-        breaksBeforeNames += std::holds_alternative<PageBreakBlock>(sheets.blocks[i]) &&
-                             std::holds_alternative<HeadingBlock>(sheets.blocks[i + 1]) &&
-                             std::get<HeadingBlock>(sheets.blocks[i + 1]).level == 1;
+    std::vector<std::string> heads;
+    for (std::size_t i = 0; i < sheets.blocks.size(); ++i) {
+        const auto* head = std::get_if<PageHeadBlock>(&sheets.blocks[i]);
+        if (head == nullptr) continue;
+        heads.push_back(head->text);
+        EXPECT_EQ(head->nameLabel, "Adı Soyadı:");
+        ASSERT_LT(i + 1, sheets.blocks.size());
+        EXPECT_TRUE(std::holds_alternative<HeadingBlock>(sheets.blocks[i + 1]) && std::get<HeadingBlock>(sheets.blocks[i + 1]).level == 1);
+        breaksBeforeNames += i > 0 && std::holds_alternative<PageBreakBlock>(sheets.blocks[i - 1]);
     }
     EXPECT_EQ(breaksBeforeNames, 3u);
+    ASSERT_EQ(heads.size(), 4u);
+    for (std::size_t student = 0; student < 4; ++student) {
+        EXPECT_EQ(heads[student], found.versions[student].name + " (sürüm kodu " + found.versions[student].code + ")");
+    }
 }
 
 } // namespace

@@ -214,8 +214,9 @@ TEST(ExerciseSheet, KeepsTheAnswersShapeForTheKeyAndLeavesGridsToWorkIn)
     const auto exercises = GenerateExercises(kind, 1, 3);
     const SheetDocument sheet = ExerciseSheet(*exercises, kind, 3, SheetLanguage::Turkish);
     const std::string text = RenderText(sheet);
-    EXPECT_NE(text.find("Değerler 1 ile 20 arası; en küçük toplam (Minimum); tohum 3."), std::string::npos) << text;
-    for (const char* shape : {"düzeltme turu", "kesin arama", "optimal atama"}) {
+    EXPECT_NE(text.find("Değerler 1 ile 20 arası; en küçük toplam (Minimum)."), std::string::npos) << text;
+    // Nor the seed, from which anyone could make the key.
+    for (const char* shape : {"düzeltme turu", "kesin arama", "optimal atama", "tohum"}) {
         EXPECT_EQ(text.find(shape), std::string::npos) << shape;
     }
     std::size_t blankGrids = 0;
@@ -226,7 +227,19 @@ TEST(ExerciseSheet, KeepsTheAnswersShapeForTheKeyAndLeavesGridsToWorkIn)
         for (const auto& row : matrix->cells) {
             for (const SheetCell& cell : row) blank = blank && cell.text.empty();
         }
-        blankGrids += blank ? 1 : 0;
+        if (!blank) continue;
+        ++blankGrids;
+        EXPECT_TRUE(matrix->ruled);
+        EXPECT_EQ(matrix->rowMarginTitle, "satırın en küçüğü");
+        EXPECT_EQ(matrix->columnMarginTitle, "sütunun en küçüğü");
     }
-    EXPECT_GE(blankGrids, 2u);
+    // The row step, the column step, the lines and the adjusted matrix of its
+    // one round, and one to spare.
+    EXPECT_EQ(blankGrids, 5u);
+    // Every page headed by the lines for the name and the number.
+    ASSERT_FALSE(sheet.blocks.empty());
+    const auto* head = std::get_if<PageHeadBlock>(&sheet.blocks.front());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->nameLabel, "Adı Soyadı:");
+    EXPECT_EQ(head->numberLabel, "Numarası:");
 }

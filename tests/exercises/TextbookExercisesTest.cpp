@@ -430,10 +430,11 @@ TEST(TextbookExerciseSheet, GivesTheProblemsAndGridsButNotTheAnswersShape)
     ASSERT_EQ(search.exercises.size(), 2u);
     const SheetDocument sheet = TextbookExerciseSheet(search.exercises, kind, 9, SheetLanguage::English);
     const std::string words = Words(sheet);
-    EXPECT_NE(words.find("Machines (rows): 5; jobs (columns): 3; values from 1 to 20; the largest total (Maximum); seed 9."), std::string::npos)
+    EXPECT_NE(words.find("Machines (rows): 5; jobs (columns): 3; values from 1 to 20; the largest total (Maximum)."), std::string::npos)
         << words;
     EXPECT_NE(words.find("Forbidden cells in every problem: 4."), std::string::npos);
-    for (const char* shape : {"round", "optim", "several", "unique"}) EXPECT_EQ(words.find(shape), std::string::npos) << shape;
+    // Nor the seed, from which anyone could make the key.
+    for (const char* shape : {"round", "optim", "several", "unique", "seed"}) EXPECT_EQ(words.find(shape), std::string::npos) << shape;
 
     std::size_t problems = 0;
     std::size_t grids = 0;
@@ -450,6 +451,9 @@ TEST(TextbookExerciseSheet, GivesTheProblemsAndGridsButNotTheAnswersShape)
         if (blank) {
             EXPECT_EQ(matrix->Rows(), 5u);
             EXPECT_EQ(matrix->Columns(), 5u) << "the balanced square";
+            EXPECT_TRUE(matrix->ruled);
+            EXPECT_EQ(matrix->rowMarginTitle, "smallest / ✓") << "room for the smallest values and the ticks";
+            EXPECT_EQ(matrix->columnMarginTitle, "smallest / ✓");
             ++grids;
         } else {
             const Problem& problem = search.exercises[problems].problem;
@@ -465,7 +469,9 @@ TEST(TextbookExerciseSheet, GivesTheProblemsAndGridsButNotTheAnswersShape)
         }
     }
     EXPECT_EQ(problems, 2u);
-    EXPECT_GE(grids, 2 * 4u);
+    // Each: the balancing, the conversion, the row and the column step, two
+    // for each of the two rounds and one to spare.
+    EXPECT_EQ(grids, 2 * 9u);
 }
 
 } // namespace
