@@ -823,6 +823,12 @@
     feedback.replaceChildren(p);
   }
 
+  // The wrong answers already given to the step being checked: from the
+  // second wrong θ or total on, the module tells the right value. It takes
+  // no more than it takes steps, and tells the same from there on.
+  const maxTries = 1000;
+  const sentTries = (tries) => Math.min(tries, maxTries);
+
   // A step the student could not finish: a request the module refuses
   // (a malformed value, say) is said in its words.
   function problemOf(request) {
@@ -903,7 +909,11 @@
       showMessage(replayNote);
     } else if (verdict && checked) {
       // The last verdict, said again (in the view's language now).
-      const again = await call(problemOf({ steps: session.steps.slice(0, checked.index), check: checked.step }));
+      // A wrong answer to the step now due was judged with the tries before
+      // it, so that the value the verdict told (or kept back) stays so.
+      const before = checked.index === session.steps.length ? Math.max(session.current.tries - 1, 0) : 0;
+      const again = await call(problemOf({ steps: session.steps.slice(0, checked.index), check: checked.step,
+        tries: sentTries(before) }));
       if (again.verdict) {
         const current = checked.index === session.steps.length;
         showVerdict(again.verdict, again.verdict.right ? state.next : null);
@@ -1111,7 +1121,7 @@
       return;
     }
     if (step.kind === 'decision') step.count = /^[0-9]+$/.test(step.count) ? Number(step.count) : step.count;
-    const answer = await call(problemOf({ steps: session.steps, check: step }));
+    const answer = await call(problemOf({ steps: session.steps, check: step, tries: sentTries(session.current.tries) }));
     clearMarks('fault');
     fields.querySelectorAll('[aria-invalid]').forEach((input) => input.removeAttribute('aria-invalid'));
     if (answer.error || !answer.verdict) {

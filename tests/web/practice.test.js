@@ -211,6 +211,51 @@ test('mistakes: a wrong row step and column step, an uncovered zero, too many li
   await page.close();
 });
 
+// A first wrong θ is answered with the rule and the cells; θ itself only
+// from the second wrong try of the same step on. What was told (or kept
+// back) is told so again after a reload, and the next θ step starts again.
+test('a wrong θ twice: the first verdict keeps the value back, the second tells it; a reload says the same', async () => {
+  const twoRounds = '#coz?amac=min&p=90,75,75,80/35,85,55,65/125,95,90,105/45,110,95,115';
+  const { page, problems } = await openPage(browser.context, pageUrl + twoRounds);
+  await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid table');
+  const { worked } = await ask(page, { link: twoRounds, steps: [] });
+  const thetas = worked.flatMap((step, index) => (step.kind === 'theta' ? [index] : []));
+  assert.equal(thetas.length, 2, worked.map((step) => step.kind).join(' '));
+  // The value as a number of its own in a sentence (not a digit of a cell's place).
+  const tells = (text, value) => new RegExp(`(^|[^0-9.,])${value}([^0-9]|[.,]?$|[.,][^0-9])`).test(text);
+  const verdictText = () => page.textContent('#practiceFeedback');
+  const afterReload = async () => {
+    await page.reload();
+    await page.waitForSelector('#practiceFeedback .verdict');
+    return verdictText();
+  };
+  let at = 0;
+  for (const index of thetas) {
+    for (const step of worked.slice(at, index)) {
+      await enter(page, step);
+      assert.equal((await check(page)).right, true, `step ${at + 1}, ${step.kind}`);
+      at += 1;
+    }
+    const theta = worked[index].value;
+    const wrong = { kind: 'theta', value: '999' };
+    await enter(page, wrong);
+    const first = await check(page);
+    assert.deepEqual(first.faults.map((f) => f.kind), ['thetaRule'], `θ ${theta}, first try`);
+    assert.ok(!tells(await verdictText(), theta), `θ ${theta} kept back: ${await verdictText()}`);
+    assert.ok(!tells(await afterReload(), theta), `θ ${theta} kept back after a reload: ${await verdictText()}`);
+    await enter(page, wrong);
+    const second = await check(page);
+    assert.deepEqual(second.faults.map((f) => f.kind), ['thetaNotSmallest'], `θ ${theta}, second try`);
+    assert.ok(tells(await verdictText(), theta), `θ ${theta} told: ${await verdictText()}`);
+    assert.ok(tells(await afterReload(), theta), `θ ${theta} told after a reload: ${await verdictText()}`);
+    await enter(page, worked[index]);
+    assert.equal((await check(page)).right, true, `θ ${theta} right`);
+    at += 1;
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the hint ladder: three levels for one step, marks, "Bunu uygula" fills the grid; counted in the summary', async () => {
   const { page, problems } = await openPage(browser.context);
   await startTyped(page, oneRound);
