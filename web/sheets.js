@@ -364,6 +364,8 @@
     const choice = classChoice();
     document.querySelectorAll('.class-students').forEach((element) => { element.hidden = choice !== 'students'; });
     document.querySelectorAll('.class-versions').forEach((element) => { element.hidden = choice !== 'versions'; });
+    // The tool gives a class one round when none is asked for.
+    document.querySelectorAll('.class-rounds').forEach((element) => { element.hidden = choice === ''; });
     // A hidden field is not checked: what was said at it goes too.
     showFieldErrors(fieldErrors(), ['students', 'versions']);
   }

@@ -78,6 +78,10 @@ for (const c of classCases) {
     };
     assert.equal(await srcdoc(page, 'exerciseSheetPreview'), expected(sheetArgs, 'html'), 'sheet preview');
     assert.equal(await srcdoc(page, 'exerciseKeyPreview'), expected(keyArgs, 'html'), 'key preview');
+    // "fark etmez" is one round for a class, as the page says next to the choice.
+    assert.equal(await page.isVisible('#exerciseClassRounds'), true, 'the class\'s rounds said');
+    assert.equal(await srcdoc(page, 'exerciseSheetPreview'), expected([...sheetArgs, '--rounds', '1'], 'html'),
+      'one round');
     await page.waitForFunction((text) => document.getElementById('exerciseStatus').textContent === text, c.ready);
     // The list changed afterwards changes nothing until the next "oluştur".
     await page.selectOption('#exerciseClass', 'students');
@@ -104,12 +108,14 @@ test('class: a question bank of a sheet without a class, and none by the program
   await page.waitForSelector('#exerciseOutput:not([hidden])');
   const bank = await downloadOf(page, '#exerciseMoodleDownload');
   assert.equal(bank.text, runCli([...base, '--format', 'moodle', '--lang', 'en'], '').out);
+  assert.equal(await page.isVisible('#exerciseClassRounds'), false, 'no class, no class\'s rounds');
   // The class is the textbook method's: with the program's, its choice is
   // closed and no class goes to the tool.
   await page.selectOption('#exerciseClass', 'versions');
   await page.selectOption('#sheetMethod', 'program');
   assert.equal(await page.isDisabled('#exerciseClass'), true);
   assert.equal(await page.isVisible('#exerciseVersions'), false);
+  assert.equal(await page.isVisible('#exerciseClassRounds'), false);
   await page.click('#exerciseMake');
   await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.startsWith('The sheet of 2'));
   assert.equal(await page.isVisible('#exerciseMoodle'), false);
