@@ -46,6 +46,10 @@ async function practiceAtWrongCover(page, folder) {
   await page.click('#practiceGrid button[data-r="0"][data-c="3"]');
   await checked();
   await page.click('#practiceHistory > summary');
+  // Tall enough for the whole session card, the verdict under the grid included.
+  const bottom = await page.evaluate(() => window.scrollY + document.getElementById('practiceSession').getBoundingClientRect().bottom);
+  await page.setViewportSize({ width: 1040, height: Math.max(780, Math.ceil(bottom) + 24) });
+  await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: path.join(folder, 'web-practice.png') });
 }
 
