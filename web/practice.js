@@ -816,6 +816,16 @@
     }
     feedback.replaceChildren(...parts);
   }
+  // A long verdict under a phone's grid runs below the screen: the page
+  // scrolls it up, but never past the button that asked for it, so that the
+  // grid's marks stay as near as they can.
+  function revealVerdict() {
+    const seen = window.visualViewport;
+    const bottom = seen ? seen.offsetTop + seen.height : window.innerHeight;
+    const below = feedback.getBoundingClientRect().bottom + 8 - bottom;
+    const room = byId('practiceCheck').getBoundingClientRect().top - 8;
+    if (below > 0 && room > 0) window.scrollBy(0, Math.min(below, room));
+  }
   function showMessage(text) {
     const p = document.createElement('p');
     p.className = 'verdict wrong';
@@ -1143,6 +1153,7 @@
       showVerdict(verdict);
       mark('fault', { cells: verdict.markedCells, rows: verdict.markedRows, columns: verdict.markedColumns });
       if (lastHint) mark('hinted', lastHint);
+      revealVerdict();
       return;
     }
     const firstTry = session.current.tries === 0;

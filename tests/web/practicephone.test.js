@@ -174,6 +174,39 @@ for (const [screen, device] of Object.entries(screens)) {
   });
 }
 
+// A wrong step with every cell wrong: the verdict lists them all, longer
+// than the room left under a phone's grid; it is brought on screen, the
+// button that asked for it still in view.
+const link4 = '#coz?amac=min&p=90,75,75,80/35,85,55,65/125,95,90,105/45,110,95,115';
+for (const [screen, device] of Object.entries(screens)) {
+  test(`${screen}: a long verdict under the grid is scrolled on screen, the button kept in view`, async () => {
+    const browser = await launch(device);
+    try {
+      const { page, problems } = await openPage(browser.context, pageUrl + link4);
+      await page.waitForSelector('#practiceSession:not([hidden]) #practiceGrid table');
+      for (const cell of await page.$$('#practiceGrid input.cell-input')) {
+        if (device.hasTouch) await cell.tap();
+        else await cell.click();
+        await page.keyboard.type('7');
+      }
+      if (device.hasTouch) await page.tap('#practiceCheck');
+      else await page.click('#practiceCheck');
+      await page.waitForSelector('#practiceFeedback .verdict.wrong');
+      const seen = await page.evaluate(() => ({
+        verdict: document.getElementById('practiceFeedback').getBoundingClientRect().bottom,
+        button: document.getElementById('practiceCheck').getBoundingClientRect().top,
+        height: innerHeight,
+      }));
+      assert.ok(seen.verdict <= seen.height, `${screen}: the verdict ends at ${seen.verdict} in ${seen.height}`);
+      assert.ok(seen.button >= 0, `${screen}: the button at ${seen.button}`);
+      assert.equal(await page.$$eval('#practiceGrid .fault', (cells) => cells.length), 16);
+      assert.deepEqual(problems, []);
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
 test('the work on two links is kept apart: going back to one finds its steps, hints and tries', async () => {
   const browser = await launch(screens.phone);
   try {
