@@ -413,7 +413,10 @@
     return span;
   };
   function headerContent(index, dummy, lined) {
-    const parts = [String(index)];
+    const number = document.createElement('span');
+    number.className = 'label-number';
+    number.textContent = String(index);
+    const parts = [number];
     if (dummy) {
       const small = document.createElement('small');
       small.textContent = say('dummy');
@@ -472,9 +475,10 @@
           td.append(content);
         } else {
           const span = document.createElement('span');
+          span.className = 'value';
           span.textContent = shownNumber(value);
           if (boxedSet.has(`${r},${c}`)) {
-            span.className = 'boxed';
+            span.classList.add('boxed');
             span.append(hidden(` (${say('boxedMark')})`));
           }
           td.append(span);
@@ -1114,7 +1118,17 @@
       const dt = document.createElement('dt');
       dt.textContent = term;
       const dd = document.createElement('dd');
-      dd.textContent = value;
+      if (term === say('assignmentLabel') && state.feasible) {
+        // A pair such as 5-1 never breaks at its hyphen.
+        value.split(/\s+/).forEach((pair, index) => {
+          const span = document.createElement('span');
+          span.className = 'pair';
+          span.textContent = pair;
+          dd.append(...(index ? [' ', span] : [span]));
+        });
+      } else {
+        dd.textContent = value;
+      }
       return [dt, dd];
     }));
     byId('practiceCopyStatus').textContent = '';

@@ -138,6 +138,15 @@ for (const [screen, device] of Object.entries(screens)) {
           assert.notEqual(cell[1], '');
         }
         assert.deepEqual(await layoutFaults(page), [], `${screen}, step ${index + 1} (${step.kind})`);
+        if (step.kind === 'theta') {
+          // Under the lines every value stands on a patch that hides them,
+          // so that no 0 is struck through.
+          const bare = await page.$$eval('#practiceGrid td.line-row > span.value, #practiceGrid td.line-column > span.value',
+            (spans) => [spans.length, spans.filter((s) => getComputedStyle(s).backgroundColor === 'rgba(0, 0, 0, 0)')
+              .map((s) => `${s.parentElement.dataset.r},${s.parentElement.dataset.c}`)]);
+          assert.ok(bare[0] > 0, 'the θ step has lined cells');
+          assert.deepEqual(bare[1], [], 'lined values without a patch');
+        }
         if (!seen.has(step.kind)) {
           seen.add(step.kind);
           assert.deepEqual(await axeViolations(page), [], `${screen}, at the step ${step.kind}`);
@@ -165,6 +174,9 @@ for (const [screen, device] of Object.entries(screens)) {
           { id: next ? 'practiceStepHeading' : 'practiceSummaryHeading', inView: true }, `${screen}, after step ${index + 1}`);
       }
       assert.deepEqual(await layoutFaults(page), [], `${screen}, the summary`);
+      // The assignment's pairs never break at their hyphens.
+      const pairs = await page.$$eval('#practiceSummaryList .pair', (spans) => spans.map((s) => [s.textContent, s.getClientRects().length]));
+      assert.ok(pairs.length > 0 && pairs.every(([text, boxes]) => /^\d+-\d+$/.test(text) && boxes === 1), JSON.stringify(pairs));
       assert.deepEqual(await axeViolations(page), [], `${screen}, the summary`);
       if (shots) await page.screenshot({ path: path.join(shots, `${screen}-summary.png`), fullPage: true });
       assert.deepEqual(problems, []);
