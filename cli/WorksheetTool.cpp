@@ -243,6 +243,7 @@ ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_vie
     }
     TextbookRun run = SolveTextbook(*reading.problem);
     run.thousandsLike = reading.thousandsLike;
+    run.separation = reading.separation;
     out << RenderSheet(TextbookSheetOf(run, command.output.language), command.output.format);
     // A problem no assignment can solve is said on the sheet; the status says
     // it to scripts.

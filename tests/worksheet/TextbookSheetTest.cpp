@@ -550,3 +550,61 @@ TEST(TextbookSheet, SaysHowAValueLikeAThousandWasRead)
     run.thousandsLike = ReadProblem("1;2\n3;4,000\n").thousandsLike;
     EXPECT_NE(TextbookJson(run).find(R"({"row": 2, "column": 2, "text": "4,000"})"), std::string::npos) << TextbookJson(run);
 }
+
+// Rows read by blanks or by a comma and a blank are said to be read so, with
+// what a comma between digits then meant; ";" and tabs say nothing of it.
+TEST(TextbookSheet, SaysHowTheRowsWereSeparated)
+{
+    const std::string blanks[] = {"The values of a row were read as separated by blanks.",
+                                  "Bir satırdaki değerler boşluklarla ayrılmış olarak okundu."};
+    const std::string commaBlank[] = {"The values of a row were read as separated by a comma and a blank.",
+                                      "Bir satırdaki değerler virgül ve boşlukla ayrılmış olarak okundu."};
+    const std::string decimal[] = {"A comma between two digits was read as a decimal comma.",
+                                   "İki rakam arasındaki virgül ondalık virgül olarak okundu."};
+    struct Case {
+        std::string text;
+        bool blanks;
+        bool commaBlank;
+        bool decimal;
+    };
+    const Case cases[] = {
+        {"8 7,5 6 M\n1 2 3 4\n", true, false, true},
+        {"8 7.5 6 M\n1 2 3 4\n", true, false, false},
+        {"8, 7.5, 6, M\n1, 2, 3, 4\n", false, true, false},
+        {"8, 7,5, 6\n1, 2, 3\n4, 5, 6\n", false, true, true},
+        {"1 2\n3, 4\n", true, true, false},
+        {"8;7,5;6;M\n1;2;3;4\n", false, false, false},
+        {"8\t7,5\t6\n1\t2\t3\n", false, false, false},
+        {"1.200;2\n3;4\n", false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const SheetLanguage language : {SheetLanguage::English, SheetLanguage::Turkish}) {
+            SCOPED_TRACE(c.text);
+            const std::size_t l = language == SheetLanguage::English ? 0 : 1;
+            const ProblemReading reading = ReadProblem(c.text);
+            ASSERT_TRUE(reading.problem);
+            TextbookRun run = SolveTextbook(*reading.problem);
+            run.thousandsLike = reading.thousandsLike;
+            run.separation = reading.separation;
+            const SheetDocument sheet = TextbookSheetOf(run, language);
+            const std::string words = Words(sheet);
+            EXPECT_EQ(words.find(blanks[l]) != std::string::npos, c.blanks) << words;
+            EXPECT_EQ(words.find(commaBlank[l]) != std::string::npos, c.commaBlank) << words;
+            EXPECT_EQ(words.find(decimal[l]) != std::string::npos, c.decimal) << words;
+            // The note stands with the problem, before the pairing convention.
+            const std::size_t convention = words.find(language == SheetLanguage::English ? "Assignments are written" : "Atamalar iş-makina");
+            for (const std::string* said : {&blanks[l], &commaBlank[l], &decimal[l]}) {
+                const std::size_t at = words.find(*said);
+                if (at != std::string::npos) {
+                    EXPECT_LT(at, convention);
+                }
+            }
+            // Without a loose row the sheet is the one of a run that came from no text.
+            if (!c.blanks && !c.commaBlank) {
+                TextbookRun plain = SolveTextbook(*reading.problem);
+                plain.thousandsLike = reading.thousandsLike;
+                EXPECT_EQ(words, Words(TextbookSheetOf(plain, language)));
+            }
+        }
+    }
+}
