@@ -142,7 +142,8 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
     auto names = ClassNames(command, standardInput, language);
     if (ToolResult* refusal = std::get_if<ToolResult>(&names)) return std::move(*refusal);
     const std::vector<std::string>& students = std::get<std::vector<std::string>>(names);
-    const ClassExercises exercises = SearchClassExercises(kind, command.count, students, command.seed);
+    ClassExercises exercises = SearchClassExercises(kind, command.count, students, command.seed);
+    exercises.anonymous = !command.studentsFile;
     if (exercises.versions.empty()) return TooFewExercises(exercises.found, command.count * students.size(), language);
     const SheetLanguage sheetLanguage = command.output.language;
     if (command.moodle) {
