@@ -257,6 +257,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
          {"Lower bound: Σu + Σv = 1 + 4 + 8 + 1 = 14; no assignment costs less.",
           "Lower bound: Σu + Σv = 14 + (0 + 4 + 3 + 0) = 21.",
           "Why is this optimal?",
+          "\nThe last matrix below has the price u of each row and the price v of each column in its margins. ",
           "its cost, 1 + 8 + 8 + 4 = 21, is exactly Σu + Σv = (1 + 4 + 8 + 1) + (0 + 4 + 3 + 0) = 21.",
           "The last matrix has k = 4 independent zeros, so its zeros need n = 4 lines.\n"}},
         {"max3x4", SheetLanguage::English,
@@ -267,16 +268,26 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
           "everything here is on the converted values (largest − value, dummy cells 0)",
           "its cost, 7 + 2 + 0 + 0 = 9, is exactly Σu + Σv = (7 + 5 + 2 + 0) + (0 + 0 + (-2) + (-3)) = 9.",
           "so the largest total is (real pairs) · (largest value) − (Σu + Σv) = 3 · 9 − 9 = 18.",
-          "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros"}},
+          "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros, "
+          "so no full assignment could be made on zeros."}},
+        {"max3x4", SheetLanguage::Turkish,
+         {"Problem en büyük toplamı istediği için buradaki her şey dönüştürülmüş değerlerle yapılır (en büyük değer − "
+          "değer, kukla hücreler 0): dönüştürülmüş değerlerde toplamı en küçük olan atama, problemin asıl değerlerinde "
+          "toplamı en büyük olan atamadır.",
+          "bu yüzden en büyük toplam (gerçek eşleşme sayısı) · (en büyük değer) − (Σu + Σv) = 3 · 9 − 9 = 18 olur."}},
         {"wide5x3", SheetLanguage::Turkish,
          {"Alt sınır: Σu + Σv = 0 + (1 + 2,25 + 1,5 + 0 + 0) = 4,75.",
           "Alt sınır θ · (n − çizgi sayısı) = 0,5 · (5 − 4) = 0,5 artar: Σu + Σv = 4,75 + 0,5 = 5,25.",
           "Neden optimal?",
-          "maliyeti, 0 + 3 + 1 + 0 + 1,5 = 5,5, tam olarak Σu + Σv = (0,75 + 0,75 + 0 + 0,75 + 0,25) + "
-          "(1 + 2,25 + 1,25 + (-0,75) + (-0,75)) = 5,5 olur.",
-          "2. turda bütün sıfırları 4 çizgi örttü, n = 5 sayısından az"}},
+          "\nAşağıdaki son matrisin kenarlarında her satırın u fiyatı ile her sütunun v fiyatı yazılıdır. ",
+          "maliyeti (0 + 3 + 1 + 0 + 1,5 = 5,5) tam olarak Σu + Σv = (0,75 + 0,75 + 0 + 0,75 + 0,25) + "
+          "(1 + 2,25 + 1,25 + (-0,75) + (-0,75)) = 5,5 değerine eşittir. Hiçbir atama bundan az tutmadığı için bu "
+          "atama optimaldir.",
+          "2. turda bütün sıfırlar 4 çizgiyle örtüldü; bu sayı n = 5 değerinden azdır. Demek ki o matriste yalnızca 4 "
+          "bağımsız sıfır vardı"}},
         // Beyond six rows the sums stay short enough for a line.
         {"side12", SheetLanguage::English, {"so its cost there is exactly Σu + Σv = "}},
+        {"side12", SheetLanguage::Turkish, {"olduğundan buradaki maliyeti tam olarak Σu + Σv = "}},
     };
     const auto problems = TextbookProblems();
     for (const SheetFacts& c : cases) {
@@ -287,7 +298,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
         for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
         // A minimum says nothing of a conversion.
         const bool maximum = found->problem.mode == ObjectiveMode::Maximum;
-        EXPECT_EQ(words.find("real pairs") != std::string::npos, maximum);
+        EXPECT_EQ(words.find("real pairs") != std::string::npos || words.find("gerçek eşleşme") != std::string::npos, maximum);
     }
     // Nothing to prove where there is no assignment.
     const auto infeasible = std::find_if(problems.begin(), problems.end(), [](const NamedProblem& p) { return p.name == "infeasible"; });
