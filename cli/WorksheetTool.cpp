@@ -142,7 +142,8 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
     auto names = ClassNames(command, standardInput, language);
     if (ToolResult* refusal = std::get_if<ToolResult>(&names)) return std::move(*refusal);
     const std::vector<std::string>& students = std::get<std::vector<std::string>>(names);
-    const ClassExercises exercises = SearchClassExercises(kind, command.count, students, command.seed);
+    ClassExercises exercises = SearchClassExercises(kind, command.count, students, command.seed);
+    exercises.anonymous = !command.studentsFile;
     if (exercises.versions.empty()) return TooFewExercises(exercises.found, command.count * students.size(), language);
     const SheetLanguage sheetLanguage = command.output.language;
     if (command.moodle) {
@@ -243,6 +244,7 @@ ToolResult RunTextbookWorksheet(const WorksheetCommand& command, std::string_vie
     }
     TextbookRun run = SolveTextbook(*reading.problem);
     run.thousandsLike = reading.thousandsLike;
+    run.separation = reading.separation;
     out << RenderSheet(TextbookSheetOf(run, command.output.language), command.output.format);
     // A problem no assignment can solve is said on the sheet; the status says
     // it to scripts.

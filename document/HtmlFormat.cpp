@@ -253,6 +253,17 @@ struct HtmlWriter {
     }
 };
 
+// The link whose QR code goes beside the problem's matrix (block), when the
+// matrix is narrow enough to leave the room.
+const LinkBlock* LinkBeside(const SheetBlock& block, const SheetBlock* next)
+{
+    constexpr std::size_t widestMatrix = 6; // columns
+    const auto* matrix = std::get_if<MatrixBlock>(&block);
+    if (matrix == nullptr || matrix->ruled || matrix->Columns() > widestMatrix || next == nullptr) return nullptr;
+    const auto* link = std::get_if<LinkBlock>(next);
+    return link != nullptr && link->qr.size > 0 ? link : nullptr;
+}
+
 // The style with every rule confined to the element of the given class, for
 // a document shown inside another page: the page's own rules (@page, print)
 // stay the page's, and the body's rule applies to the element itself.
@@ -320,6 +331,21 @@ void WriteBlocks(std::string& out, const SheetDocument& document)
                    PageHead(*head) + "</td></tr></thead>\n<tbody><tr><td>\n";
             inSheet = true;
             newPage = false;
+            continue;
+        }
+        // A problem's matrix and the QR code of its link side by side, as on
+        // a LaTeX sheet: below it, they push an exercise off the page it
+        // begins on. Styled here, so that no other sheet's style changes.
+        if (const auto* link = LinkBeside(block, i + 1 < document.blocks.size() ? &document.blocks[i + 1] : nullptr)) {
+            out += "<div class=\"beside\" style=\"display: grid; grid-template-columns: auto minmax(0, 1fr); align-items: center; gap: 0 2.5em\">\n";
+            std::visit(HtmlWriter{out, inPage, inSection}, block);
+            // The label beside the code, the link under both.
+            out += "<div class=\"link\" style=\"margin: 0; display: grid; grid-template-columns: auto minmax(0, 1fr); "
+                   "align-items: center; gap: 0 1em\">\n" + QrSvg(link->qr) + "<p>" + HtmlEscape(link->label) + "</p>\n";
+            out += "<p style=\"grid-column: 1 / -1; margin-top: 0\"><a href=\"" + HtmlEscape(link->url) + "\">" +
+                   HtmlEscape(link->url) + "</a></p>\n</div>\n";
+            out += "</div>\n";
+            ++i;
             continue;
         }
         if (grid(i) && (i == 0 || !grid(i - 1))) out += "<div class=\"grids\">\n";

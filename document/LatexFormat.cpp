@@ -593,6 +593,39 @@ struct LatexWriter {
     }
 };
 
+// A problem's matrix and the QR code of its link, side by side where the
+// matrix leaves room: below it they would take the height of a page's grids
+// and push an exercise off the page it begins on. The link goes under the
+// code in small type, broken where it must be.
+constexpr std::size_t MatrixColumnsBesideLink = 6;
+
+const LinkBlock* LinkBeside(const SheetBlock& block, const SheetBlock* next)
+{
+    const auto* matrix = std::get_if<MatrixBlock>(&block);
+    if (matrix == nullptr || matrix->ruled || matrix->Columns() > MatrixColumnsBesideLink || next == nullptr) return nullptr;
+    const auto* link = std::get_if<LinkBlock>(next);
+    return link != nullptr && link->qr.size > 0 ? link : nullptr;
+}
+
+void MatrixBesideLink(std::string& out, const MatrixBlock& matrix, const LinkBlock& link)
+{
+    out += "\\par\\medskip\\noindent\\begin{minipage}[c]{\\dimexpr\\linewidth-9.4cm\\relax}\\noindent\n";
+    Matrix(out, matrix);
+    out += "\\end{minipage}\\hfill\\begin{minipage}[c]{9cm}\\noindent\\raisebox{-.5\\height}{" + QrPicture(link.qr) + "}\\hfill";
+    out += "\\begin{minipage}[c]{6.2cm}\\raggedright\\small " + Escape(link.label) + "\\end{minipage}\\par\\smallskip\n";
+    // The column is narrower than the runs Escape leaves unbroken: the link
+    // may break after each "/" and "," as well.
+    std::string url;
+    std::size_t from = 0;
+    while (from < link.url.size()) {
+        const std::size_t end = std::min(link.url.find_first_of("/,", from), link.url.size() - 1) + 1;
+        if (from > 0) url += "\\allowbreak{}";
+        url += Escape(std::string_view(link.url).substr(from, end - from), true);
+        from = end;
+    }
+    out += "\\noindent\\raggedright{\\scriptsize\\ttfamily " + url + "}\\par\n\\end{minipage}\\par\\medskip\n";
+}
+
 bool IsGrid(const SheetBlock& block)
 {
     const auto* matrix = std::get_if<MatrixBlock>(&block);
@@ -658,6 +691,11 @@ std::string RenderLatex(const SheetDocument& document)
         // line, that may break between the rows.
         const bool grid = IsGrid(block);
         if (grid && (i == 0 || !IsGrid(document.blocks[i - 1]))) out += "\\par\\begingroup\\raggedright\\gridrows\\noindent\n";
+        if (const LinkBlock* link = LinkBeside(block, i + 1 < document.blocks.size() ? &document.blocks[i + 1] : nullptr)) {
+            MatrixBesideLink(out, std::get<MatrixBlock>(block), *link);
+            ++i;
+            continue;
+        }
         std::visit(LatexWriter{out}, block);
         if (grid) {
             const bool last = i + 1 == document.blocks.size() || !IsGrid(document.blocks[i + 1]);

@@ -233,7 +233,9 @@ SheetDocument ClassExerciseSheets(const ClassExercises& exercises, const Textboo
             if (auto* head = std::get_if<PageHeadBlock>(&sheet.blocks[block])) head->text = Fill(texts.keyStudent, {version.name, version.code});
             const bool title = std::holds_alternative<HeadingBlock>(sheet.blocks[block]) && std::get<HeadingBlock>(sheet.blocks[block]).level == 1;
             document.blocks.push_back(std::move(sheet.blocks[block]));
-            if (title) document.Add(ParagraphBlock{Fill(texts.studentLine, {version.name, version.code})});
+            if (title) {
+                document.Add(ParagraphBlock{Fill(exercises.anonymous ? texts.versionLine : texts.studentLine, {version.name, version.code})});
+            }
         }
     }
     return document;

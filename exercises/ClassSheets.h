@@ -73,6 +73,9 @@ struct ClassVersion {
 struct ClassExercises {
     std::vector<ClassVersion> versions; // every name, in the list's order; empty when too few were found
     std::size_t found = 0;              // problems found, of perStudent × names
+    // The names are VersionNames: no student's, so a sheet names its version
+    // without calling it the student.
+    bool anonymous = false;
 };
 
 // perStudent problems of the kind for every name. No two problems of the

@@ -9,6 +9,7 @@ struct ClassTexts {
     SheetText languageCode;
     SheetText versionName;     // {1} the version's number
     SheetText studentLine;     // {1} the name, {2} the version code
+    SheetText versionLine;     // {1} an anonymous version's name, {2} its code
     SheetText classSettings;   // {1} students, {2} problems each
     SheetText keyStudent;      // {1} the name, {2} the version code
     SheetText keyClassIntro;

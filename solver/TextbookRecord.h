@@ -206,6 +206,9 @@ struct TextbookRun {
     // (ReadProblem), for the sheets to say how they were read; none for a
     // problem that came from no text.
     std::vector<ThousandsLikeValue> thousandsLike;
+    // How the rows of that text were told apart, for the sheets to say when it
+    // was not by ";" or tabs; all false for a problem that came from no text.
+    ValueSeparation separation;
 
     std::size_t AdjustmentRounds() const { return rounds.empty() ? 0 : rounds.size() - 1; }
 };

@@ -107,6 +107,22 @@ void MarkZeros(MatrixBlock& block, const TextbookMatrix& matrix, const std::vect
     }
 }
 
+// Blanks and commas may have been meant otherwise than they were read, so the
+// sheet says which reading it took; ";" and tabs leave no doubt to speak of.
+std::string SeparationNote(const ValueSeparation& separation, const TextbookTexts& texts)
+{
+    std::string note;
+    const auto add = [&](bool when, SheetText text) {
+        if (!when) return;
+        if (!note.empty()) note += ' ';
+        note += text;
+    };
+    add(separation.blanks, texts.separationBlanks);
+    add(separation.commaBlank, texts.separationCommaBlank);
+    add(separation.decimalComma, texts.separationDecimalComma);
+    return note;
+}
+
 void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
 {
     const TextbookTexts& texts = names.Texts();
@@ -122,6 +138,7 @@ void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& na
     const bool anyBlocked = std::any_of(problem.cells.begin(), problem.cells.end(), [](const ProblemCell& cell) { return !cell; });
     if (anyBlocked) document.Add(ParagraphBlock{std::string(texts.blockedNote)});
     if (!run.thousandsLike.empty()) document.Add(ParagraphBlock{ThousandsLikeNote(run, texts)});
+    if (run.separation.Loose()) document.Add(ParagraphBlock{SeparationNote(run.separation, texts)});
     document.Add(ParagraphBlock{std::string(texts.pairConvention)});
 
     const BalancingStep& balancing = run.balancing;

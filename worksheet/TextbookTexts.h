@@ -34,6 +34,10 @@ struct TextbookTexts {
     SheetText blockedNote;
     SheetText thousandsNote; // {1} a value as typed, {2} its cell, {3} how it was read, {4} it without its separator
     SheetText thousandsMore; // {1} the other such values, each with its cell
+    // How the problem's rows were read, when not by ";" or tabs.
+    SheetText separationBlanks;
+    SheetText separationCommaBlank;
+    SheetText separationDecimalComma;
     SheetText pairConvention;
 
     SheetText balancingHeading;

@@ -334,6 +334,9 @@ TEST(ConsoleTool, WorksAProblemOfAnyShapeByTheTextbookMethod)
         // which is what a worked solution takes without --method.
         {{"--worksheet", "--method=program"}, fiveByThree, ExitStatus::Refused, ""},
         {{"--worksheet"}, fiveByThree, ExitStatus::Success, "Kukla iş 4"},
+        // A worked solution says how it read rows split by blanks.
+        {{"--worksheet", "--lang=en"}, "8 7,5 6 M\n1 2 3 4\n", ExitStatus::Success,
+         "were read as separated by blanks."},
         {{"--check=1-5 2-4 3-2 = 3"}, fiveByThree, ExitStatus::Success, "Sonuç: doğru."},
     };
     for (const Case& c : cases) {

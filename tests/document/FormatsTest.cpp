@@ -1,10 +1,12 @@
 #include "Formats.h"
 #include "MatrixLayout.h"
+#include "QrCode.h"
 #include "Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -376,3 +378,58 @@ TEST(Utf8Text, MalformedBytesCountAsOneCharacterEach)
 }
 
 } // namespace
+
+// A problem's matrix with a link's QR code right after it: the code goes
+// beside the matrix in the printed formats, the link under the code, where
+// the matrix is narrow enough; a wide matrix, a grid to write in, a link
+// without a code or a link not right after the matrix keep their own lines.
+TEST(PrintedFormats, SetAQrCodeBesideANarrowMatrix)
+{
+    const std::string url = "https://okul.example/atama/#coz?amac=min&p=1,2,3/4,5,6/7,8,9";
+    const std::optional<QrCode> code = EncodeQr(url);
+    ASSERT_TRUE(code);
+    const auto matrix = [](std::size_t columns, bool ruled) {
+        MatrixBlock block(2, columns);
+        for (std::size_t c = 0; c < columns; ++c) block.columnLabels[c] = "İş " + std::to_string(c + 1);
+        block.rowLabels = {"Makina 1", "Makina 2"};
+        for (auto& row : block.cells) {
+            for (SheetCell& cell : row) cell.text = "7";
+        }
+        block.ruled = ruled;
+        return block;
+    };
+    struct Case {
+        std::string name;
+        std::vector<SheetBlock> blocks;
+        bool beside;
+    };
+    const LinkBlock link{"Bu problemi sayfada açın:", url, *code};
+    const Case cases[] = {
+        {"narrow", {matrix(4, false), link}, true},
+        {"six columns", {matrix(6, false), link}, true},
+        {"seven columns", {matrix(7, false), link}, false},
+        {"grid", {matrix(4, true), link}, false},
+        {"no code", {matrix(4, false), LinkBlock{"Açın:", url, QrCode{}}}, false},
+        {"not next", {matrix(4, false), ParagraphBlock{"Ara."}, link}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetDocument document = Document(HeadingBlock{2, "Alıştırma 1", true});
+        for (const SheetBlock& block : c.blocks) document.blocks.push_back(block);
+        const std::string latex = RenderLatex(document);
+        const std::string html = RenderHtml(document);
+        EXPECT_EQ(latex.find("\\end{minipage}\\hfill\\begin{minipage}[c]{9cm}") != std::string::npos, c.beside) << latex;
+        EXPECT_EQ(html.find("<div class=\"beside\"") != std::string::npos, c.beside) << html;
+        // The label, the code and the link are there either way, once.
+        for (const std::string& format : {latex, html}) {
+            const std::string label = std::get<LinkBlock>(c.blocks.back()).label;
+            EXPECT_NE(format.find(label), std::string::npos);
+            EXPECT_EQ(format.find(label), format.rfind(label));
+        }
+        const bool drawn = std::get<LinkBlock>(c.blocks.back()).qr.size > 0;
+        EXPECT_EQ(html.find("<svg") != std::string::npos, drawn);
+        EXPECT_EQ(latex.find("\\begin{picture}") != std::string::npos, drawn);
+        // Its link's characters unbroken in HTML; in LaTeX only breaks are added.
+        EXPECT_NE(html.find(">https://okul.example/atama/#coz?amac=min&amp;p=1,2,3/4,5,6/7,8,9</a>"), std::string::npos);
+    }
+}

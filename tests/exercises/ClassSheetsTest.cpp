@@ -278,4 +278,45 @@ TEST(ClassExercises, EveryStudentsSheetAndTheKeyAgreeOnEachOptimum)
     }
 }
 
+// The line under each sheet's title says whose sheet it is: a student's
+// name, or for an anonymous version only the version, since no student is
+// named there (the student writes on the sheet's name line).
+TEST(ClassExercises, TheLineUnderTheTitleNamesTheStudentOrOnlyTheVersion)
+{
+    const TextbookExerciseKind kind = Kind(3, 3, 1);
+    struct Case {
+        SheetLanguage language;
+        bool anonymous;
+        std::vector<std::string> names;
+        std::string before; // the line, before the version code
+    };
+    const Case cases[] = {
+        {SheetLanguage::Turkish, false, {"Ayşe", "Burak"}, "Öğrenci: {name} · sürüm kodu "},
+        {SheetLanguage::English, false, {"Ayşe", "Burak"}, "Student: {name} · version code "},
+        {SheetLanguage::Turkish, true, VersionNames(2, SheetLanguage::Turkish), "{name} · sürüm kodu "},
+        {SheetLanguage::English, true, VersionNames(2, SheetLanguage::English), "{name} · version code "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        ClassExercises found = SearchClassExercises(kind, 1, c.names, 5);
+        ASSERT_EQ(found.versions.size(), 2u);
+        found.anonymous = c.anonymous;
+        const SheetDocument sheets = ClassExerciseSheets(found, kind, 5, c.language);
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i + 1 < sheets.blocks.size(); ++i) {
+            const auto* title = std::get_if<HeadingBlock>(&sheets.blocks[i]);
+            if (title == nullptr || title->level != 1) continue;
+            const auto* line = std::get_if<ParagraphBlock>(&sheets.blocks[i + 1]);
+            ASSERT_NE(line, nullptr);
+            lines.push_back(line->text);
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        for (std::size_t v = 0; v < 2; ++v) {
+            std::string expected = c.before;
+            expected.replace(expected.find("{name}"), 6, found.versions[v].name);
+            EXPECT_EQ(lines[v], expected + found.versions[v].code);
+        }
+    }
+}
+
 } // namespace

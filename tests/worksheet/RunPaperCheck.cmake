@@ -12,6 +12,7 @@
 #   -DCLI=path -DLIST=file -DFORMAT=latex|html -DOUTPUT=folder -DSEED=n
 #   -DEXERCISES=n (each student's) -DARGS="--rounds=2|..." (more options)
 #   -DPDFLATEX=... -DCHROMIUM=... -DPDFTOTEXT=... -DPDFINFO=...
+#   -DFIRST_PAGE_EXERCISE=1: each sheet's first page holds its first exercise
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE "${OUTPUT}")
 file(MAKE_DIRECTORY "${OUTPUT}")
@@ -94,6 +95,9 @@ foreach(page RANGE 1 ${pages})
     fail("page ${page} has ${heading_count} exercises' headings and ${total_count} of their \"Toplam:\" lines: an exercise split across pages\n${text}")
   endif()
   math(EXPR exercises "${exercises} + ${heading_count}")
+  if(FIRST_PAGE_EXERCISE AND text MATCHES "Atama problemi: alıştırmalar" AND NOT text MATCHES "Alıştırma 1")
+    fail("page ${page}, a sheet's first, holds the introduction without the first exercise:\n${text}")
+  endif()
 endforeach()
 
 file(STRINGS "${LIST}" names ENCODING UTF-8)
@@ -114,6 +118,8 @@ endif()
 
 # The key has the seed, and one round count for the whole class.
 if(FORMAT STREQUAL "latex")
+  # The key has no practice links.
+  list(FILTER common EXCLUDE REGEX "^--practice-url=")
   run_cli("${OUTPUT}/key.md" --key --format=markdown)
   file(READ "${OUTPUT}/key.md" key)
   if(NOT key MATCHES "tohum ${SEED}\\.")

@@ -257,6 +257,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
          {"Lower bound: Σu + Σv = 1 + 4 + 8 + 1 = 14; no assignment costs less.",
           "Lower bound: Σu + Σv = 14 + (0 + 4 + 3 + 0) = 21.",
           "Why is this optimal?",
+          "\nThe last matrix below has the price u of each row and the price v of each column in its margins. ",
           "its cost, 1 + 8 + 8 + 4 = 21, is exactly Σu + Σv = (1 + 4 + 8 + 1) + (0 + 4 + 3 + 0) = 21.",
           "The last matrix has k = 4 independent zeros, so its zeros need n = 4 lines.\n"}},
         {"max3x4", SheetLanguage::English,
@@ -267,16 +268,26 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
           "everything here is on the converted values (largest − value, dummy cells 0)",
           "its cost, 7 + 2 + 0 + 0 = 9, is exactly Σu + Σv = (7 + 5 + 2 + 0) + (0 + 0 + (-2) + (-3)) = 9.",
           "so the largest total is (real pairs) · (largest value) − (Σu + Σv) = 3 · 9 − 9 = 18.",
-          "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros"}},
+          "In round 2, 3 lines covered every zero, fewer than n = 4: there were only 3 independent zeros, "
+          "so no full assignment could be made on zeros."}},
+        {"max3x4", SheetLanguage::Turkish,
+         {"Problem en büyük toplamı istediği için buradaki her şey dönüştürülmüş değerlerle yapılır (en büyük değer − "
+          "değer, kukla hücreler 0): dönüştürülmüş değerlerde toplamı en küçük olan atama, problemin asıl değerlerinde "
+          "toplamı en büyük olan atamadır.",
+          "bu yüzden en büyük toplam (gerçek eşleşme sayısı) · (en büyük değer) − (Σu + Σv) = 3 · 9 − 9 = 18 olur."}},
         {"wide5x3", SheetLanguage::Turkish,
          {"Alt sınır: Σu + Σv = 0 + (1 + 2,25 + 1,5 + 0 + 0) = 4,75.",
           "Alt sınır θ · (n − çizgi sayısı) = 0,5 · (5 − 4) = 0,5 artar: Σu + Σv = 4,75 + 0,5 = 5,25.",
           "Neden optimal?",
-          "maliyeti, 0 + 3 + 1 + 0 + 1,5 = 5,5, tam olarak Σu + Σv = (0,75 + 0,75 + 0 + 0,75 + 0,25) + "
-          "(1 + 2,25 + 1,25 + (-0,75) + (-0,75)) = 5,5 olur.",
-          "2. turda bütün sıfırları 4 çizgi örttü, n = 5 sayısından az"}},
+          "\nAşağıdaki son matrisin kenarlarında her satırın u fiyatı ile her sütunun v fiyatı yazılıdır. ",
+          "maliyeti (0 + 3 + 1 + 0 + 1,5 = 5,5) tam olarak Σu + Σv = (0,75 + 0,75 + 0 + 0,75 + 0,25) + "
+          "(1 + 2,25 + 1,25 + (-0,75) + (-0,75)) = 5,5 değerine eşittir. Hiçbir atama bundan az tutmadığı için bu "
+          "atama optimaldir.",
+          "2. turda bütün sıfırlar 4 çizgiyle örtüldü; bu sayı n = 5 değerinden azdır. Demek ki o matriste yalnızca 4 "
+          "bağımsız sıfır vardı"}},
         // Beyond six rows the sums stay short enough for a line.
         {"side12", SheetLanguage::English, {"so its cost there is exactly Σu + Σv = "}},
+        {"side12", SheetLanguage::Turkish, {"olduğundan buradaki maliyeti tam olarak Σu + Σv = "}},
     };
     const auto problems = TextbookProblems();
     for (const SheetFacts& c : cases) {
@@ -287,7 +298,7 @@ TEST(TextbookSheet, SaysWhyTheAnswerIsOptimal)
         for (const std::string& part : c.says) EXPECT_NE(words.find(part), std::string::npos) << "missing: " << part << "\n" << words;
         // A minimum says nothing of a conversion.
         const bool maximum = found->problem.mode == ObjectiveMode::Maximum;
-        EXPECT_EQ(words.find("real pairs") != std::string::npos, maximum);
+        EXPECT_EQ(words.find("real pairs") != std::string::npos || words.find("gerçek eşleşme") != std::string::npos, maximum);
     }
     // Nothing to prove where there is no assignment.
     const auto infeasible = std::find_if(problems.begin(), problems.end(), [](const NamedProblem& p) { return p.name == "infeasible"; });
@@ -549,4 +560,62 @@ TEST(TextbookSheet, SaysHowAValueLikeAThousandWasRead)
     TextbookRun run = SolveTextbook(*ReadProblem("1;2\n3;4,000\n").problem);
     run.thousandsLike = ReadProblem("1;2\n3;4,000\n").thousandsLike;
     EXPECT_NE(TextbookJson(run).find(R"({"row": 2, "column": 2, "text": "4,000"})"), std::string::npos) << TextbookJson(run);
+}
+
+// Rows read by blanks or by a comma and a blank are said to be read so, with
+// what a comma between digits then meant; ";" and tabs say nothing of it.
+TEST(TextbookSheet, SaysHowTheRowsWereSeparated)
+{
+    const std::string blanks[] = {"The values of a row were read as separated by blanks.",
+                                  "Bir satırdaki değerler boşluklarla ayrılmış olarak okundu."};
+    const std::string commaBlank[] = {"The values of a row were read as separated by a comma and a blank.",
+                                      "Bir satırdaki değerler virgül ve boşlukla ayrılmış olarak okundu."};
+    const std::string decimal[] = {"A comma between two digits was read as a decimal comma.",
+                                   "İki rakam arasındaki virgül ondalık virgül olarak okundu."};
+    struct Case {
+        std::string text;
+        bool blanks;
+        bool commaBlank;
+        bool decimal;
+    };
+    const Case cases[] = {
+        {"8 7,5 6 M\n1 2 3 4\n", true, false, true},
+        {"8 7.5 6 M\n1 2 3 4\n", true, false, false},
+        {"8, 7.5, 6, M\n1, 2, 3, 4\n", false, true, false},
+        {"8, 7,5, 6\n1, 2, 3\n4, 5, 6\n", false, true, true},
+        {"1 2\n3, 4\n", true, true, false},
+        {"8;7,5;6;M\n1;2;3;4\n", false, false, false},
+        {"8\t7,5\t6\n1\t2\t3\n", false, false, false},
+        {"1.200;2\n3;4\n", false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const SheetLanguage language : {SheetLanguage::English, SheetLanguage::Turkish}) {
+            SCOPED_TRACE(c.text);
+            const std::size_t l = language == SheetLanguage::English ? 0 : 1;
+            const ProblemReading reading = ReadProblem(c.text);
+            ASSERT_TRUE(reading.problem);
+            TextbookRun run = SolveTextbook(*reading.problem);
+            run.thousandsLike = reading.thousandsLike;
+            run.separation = reading.separation;
+            const SheetDocument sheet = TextbookSheetOf(run, language);
+            const std::string words = Words(sheet);
+            EXPECT_EQ(words.find(blanks[l]) != std::string::npos, c.blanks) << words;
+            EXPECT_EQ(words.find(commaBlank[l]) != std::string::npos, c.commaBlank) << words;
+            EXPECT_EQ(words.find(decimal[l]) != std::string::npos, c.decimal) << words;
+            // The note stands with the problem, before the pairing convention.
+            const std::size_t convention = words.find(language == SheetLanguage::English ? "Assignments are written" : "Atamalar iş-makina");
+            for (const std::string* said : {&blanks[l], &commaBlank[l], &decimal[l]}) {
+                const std::size_t at = words.find(*said);
+                if (at != std::string::npos) {
+                    EXPECT_LT(at, convention);
+                }
+            }
+            // Without a loose row the sheet is the one of a run that came from no text.
+            if (!c.blanks && !c.commaBlank) {
+                TextbookRun plain = SolveTextbook(*reading.problem);
+                plain.thousandsLike = reading.thousandsLike;
+                EXPECT_EQ(words, Words(TextbookSheetOf(plain, language)));
+            }
+        }
+    }
 }
