@@ -1,4 +1,5 @@
 #include "AssignmentOracle.h"
+#include "RightStep.h"
 #include "StepCheck.h"
 #include "StepJson.h"
 #include "StepTexts.h"
@@ -28,23 +29,6 @@ TextbookMatrix Square(const std::string& text)
 {
     const Problem problem = ProblemFromText(ObjectiveMode::Minimum, text);
     return TextbookMatrix{problem.rows, problem.cells};
-}
-
-// The right step for the state, from the answer its hint gives.
-StudentStep RightStep(const PracticeState& state)
-{
-    const StepHint hint = HintFor(state, 3);
-    StudentStep step;
-    step.kind = state.next;
-    if (hint.matrix) step.matrix = *hint.matrix;
-    step.boxed = hint.cells;
-    step.optimal = hint.optimal;
-    step.count = hint.count;
-    step.rowLines = hint.rows;
-    step.columnLines = hint.columns;
-    if (hint.value) step.value = *hint.value;
-    step.answer = hint.answer;
-    return step;
 }
 
 PracticeState Advance(const PracticeState& state, const StudentStep& step)

@@ -1,4 +1,5 @@
 #include "AssignmentOracle.h"
+#include "RightStep.h"
 #include "StepCheck.h"
 #include "StepJson.h"
 #include "TextbookText.h"
@@ -10,23 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The right step for the state, from the answer its hint gives.
-StudentStep RightStep(const PracticeState& state)
-{
-    const StepHint hint = HintFor(state, 3);
-    StudentStep step;
-    step.kind = state.next;
-    if (hint.matrix) step.matrix = *hint.matrix;
-    step.boxed = hint.cells;
-    step.optimal = hint.optimal;
-    step.count = hint.count;
-    step.rowLines = hint.rows;
-    step.columnLines = hint.columns;
-    if (hint.value) step.value = *hint.value;
-    step.answer = hint.answer;
-    return step;
-}
 
 // The last cover the check accepts, which the ticking seldom draws: the
 // prices must follow the student's own lines.

@@ -6,11 +6,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const { launch, openPage, pageUrl } = require('./support');
-
-const axeSource = fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8');
+const { launch, openPage, pageUrl, askPractice, axeViolations } = require('./support');
 
 // Needs one round of cover and θ (a line through row 2 and one through
 // column 3); nothing in it is symmetric, so that a row taken for a column
@@ -21,27 +17,7 @@ let browser;
 test.before(async () => { browser = await launch(); });
 test.after(async () => { await browser?.close(); });
 
-// A request straight to the page's module, as the page makes them.
-function ask(page, request) {
-  return page.evaluate(async (body) => {
-    const module = await window.atamaPage.sheetsModule();
-    const bytes = new TextEncoder().encode(JSON.stringify(body));
-    const at = module._malloc(Math.max(bytes.length, 1));
-    module.HEAPU8.set(bytes, at);
-    module._AtamaPractice(at, bytes.length);
-    module._free(at);
-    const output = module._AtamaOutput();
-    return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize())));
-  }, { language: 'tr', ...request });
-}
-
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const found = await window.axe.run(document, { resultTypes: ['violations'] });
-    return found.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-  });
-}
+const ask = askPractice;
 
 async function startTyped(page, text, mode = 'min') {
   await page.click('#tabPractice');

@@ -7,11 +7,9 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
-const { launch, openPage, pageUrl } = require('./support');
+const { launch, openPage, pageUrl, askPractice, axeViolations } = require('./support');
 
-const axeSource = fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8');
 const shots = process.env.ATAMA_PHONE_SHOTS; // a folder for screenshots, when set
 
 // Five machines, five jobs, one round of lines and θ.
@@ -23,26 +21,8 @@ const screens = {
   desktop: { viewport: { width: 1280, height: 800 } },
 };
 
-function ask(page, request) {
-  return page.evaluate(async (body) => {
-    const module = await window.atamaPage.sheetsModule();
-    const bytes = new TextEncoder().encode(JSON.stringify(body));
-    const at = module._malloc(Math.max(bytes.length, 1));
-    module.HEAPU8.set(bytes, at);
-    module._AtamaPractice(at, bytes.length);
-    module._free(at);
-    const output = module._AtamaOutput();
-    return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize())));
-  }, { language: 'tr', ...request });
-}
+const ask = askPractice;
 
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const found = await window.axe.run(document, { resultTypes: ['violations'] });
-    return found.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-  });
-}
 
 // What scrolls sideways (the page, the step's grid) and every visible target
 // smaller than 44 × 44 CSS pixels: buttons, fields, tabs, summaries, and for

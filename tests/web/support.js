@@ -189,5 +189,28 @@ async function runThroughDialogs(page, expected) {
   await page.waitForFunction(() => !document.getElementById('messageDialog').open);
 }
 
+// A request straight to the page's practice module, as the page makes them.
+function askPractice(page, request) {
+  return page.evaluate(async (body) => {
+    const module = await window.atamaPage.sheetsModule();
+    const bytes = new TextEncoder().encode(JSON.stringify(body));
+    const at = module._malloc(Math.max(bytes.length, 1));
+    module.HEAPU8.set(bytes, at);
+    module._AtamaPractice(at, bytes.length);
+    module._free(at);
+    const output = module._AtamaOutput();
+    return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize())));
+  }, { language: 'tr', ...request });
+}
+
+// What axe-core finds wrong on the page as it stands, one line a rule.
+async function axeViolations(page) {
+  await page.evaluate(fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8'));
+  return page.evaluate(async () => {
+    const found = await window.axe.run(document, { resultTypes: ['violations'] });
+    return found.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+  });
+}
+
 module.exports = { launch, openPage, serveSite, runCli, expectedSteps, expectedRun, readPanes, runThroughDialogs, paneIds,
-  pageUrl, site };
+  pageUrl, site, askPractice, axeViolations };
