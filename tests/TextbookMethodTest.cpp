@@ -1,4 +1,5 @@
 #include "AssignmentOracle.h"
+#include "RandomDraw.h"
 #include "TextbookChecks.h"
 #include "TextbookMethod.h"
 #include "TextbookText.h"
@@ -355,17 +356,6 @@ TEST(TextbookMethod, ProblemsOutsideTheLimitsAreRefused)
         EXPECT_EQ(TextbookRunFault(run), "");
         EXPECT_EQ(run.total, *BestTotalBySubsets(extremes));
     }
-}
-
-// A draw from low to high inclusive, the same on every standard library:
-// std::mt19937_64 is fixed by the standard, the distributions are not.
-std::int64_t Draw(std::mt19937_64& engine, std::int64_t low, std::int64_t high)
-{
-    const std::uint64_t count = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % count;
-    std::uint64_t draw = engine();
-    while (draw >= limit) draw = engine();
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + draw % count);
 }
 
 // Kinds of random problems: the range of the values in units, whether they

@@ -1,4 +1,5 @@
 #include "AssignmentOracle.h"
+#include "RandomDraw.h"
 #include "TextbookMethod.h"
 #include "TextbookPrices.h"
 #include "TextbookText.h"
@@ -18,16 +19,6 @@ std::string Texts(const std::vector<Decimal>& values)
     std::string text;
     for (const Decimal value : values) text += (text.empty() ? "" : " ") + value.ToText();
     return text;
-}
-
-// A draw from low to high inclusive, the same on every standard library.
-std::int64_t Draw(std::mt19937_64& engine, std::int64_t low, std::int64_t high)
-{
-    const std::uint64_t count = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % count;
-    std::uint64_t draw = engine();
-    while (draw >= limit) draw = engine();
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(low) + draw % count);
 }
 
 struct Kind {
