@@ -76,6 +76,17 @@ for (const c of linkCases) {
   test(`practice links ${c.name}: the tool's sheet, and every QR code reads as its printed link`, async () => {
     const address = c.address(server);
     const { page, problems } = await openPage(browser.context, `${server.base}/index.html`);
+    // The runs go to the tool's worker, which makes the codes with its own
+    // copy of the encoder: a worker that failed would be ended, and its runs
+    // made in the page instead.
+    await page.evaluate(() => {
+      window.workersEnded = 0;
+      const terminate = Worker.prototype.terminate;
+      Worker.prototype.terminate = function counted() {
+        window.workersEnded += 1;
+        return terminate.call(this);
+      };
+    });
     await makeSheet(page, { practice: c.practice, url: c.practice === 'url' ? `  ${address} ` : undefined,
       classChoice: c.classChoice, language: c.language });
     await page.waitForSelector('#exerciseOutput:not([hidden])');
@@ -100,6 +111,7 @@ for (const c of linkCases) {
     const bank = await downloadOf(page, '#exerciseMoodleDownload');
     assert.equal(bank, expected([...base, ...c.args], 'moodle'), 'question bank');
 
+    assert.equal(await page.evaluate(() => window.workersEnded), 0, 'the worker made the sheet');
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-links-'));
     try {
       // The preview as printed.
