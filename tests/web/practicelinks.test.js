@@ -200,3 +200,28 @@ test('practice links to the page itself, opened from the disk: refused at the ch
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// The encoder is one of the files the service worker keeps: a served page
+// opened once makes the sheet's codes without network too.
+test('practice links offline: the kept page makes the sheet with its codes', async () => {
+  const own = await serveSite();
+  const { page, problems } = await openPage(browser.context, `${own.base}/index.html`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  try {
+    own.closeAllConnections();
+    await new Promise((resolve) => own.close(resolve));
+    await browser.context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('html[data-state="ready"]');
+    await makeSheet(page, { practice: 'page', classChoice: '' });
+    await page.waitForSelector('#exerciseOutput:not([hidden])');
+    const html = await srcdoc(page, 'exerciseSheetPreview');
+    const native = runCli([...base, '--practice-url', `${own.base}/index.html`, '--format', 'html', '--lang', 'tr'], '');
+    assert.deepEqual(htmlLinks(html), htmlLinks(native.out));
+    assert.equal(html.split('aria-label="QR"').length, 3);
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.context.setOffline(false);
+    await page.close();
+  }
+});
