@@ -51,8 +51,9 @@ inline std::size_t QrModuleMicrometres(const QrCode& code)
 // A length in micrometres as millimetres, for a drawing: "0.625mm".
 std::string MillimetresText(std::size_t micrometres);
 
-// Whether this build can make QR codes: the WebAssembly page's is built
-// without the library that makes them (ATAMA_NO_QR).
+// Whether this build can make QR codes: the WebAssembly build asks the page
+// for them (ATAMA_QR_FROM_PAGE), and a module made without the page's
+// encoder has none; a build without the library (ATAMA_NO_QR) has none.
 bool QrCodesAvailable();
 
 // The code of the text; nothing when it is too long for any version, or

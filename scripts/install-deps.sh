@@ -28,10 +28,11 @@ declare -A packages=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   # A look at the window's accessibility tree as a screen reader gets it.
   [accessibility]="at-spi2-core python3-pyatspi dbus xvfb xauth"
-  # The page (em++; rsvg-convert draws its PNG icons) and its tests in a
-  # browser (Chromium; Node, npm and the npm packages of tests/web come with
-  # webtest, see below).
-  [web]="emscripten librsvg2-bin"
+  # The page (em++; rsvg-convert draws its PNG icons; the page's QR codes
+  # come from node-qrcode-generator's encoder) and its tests in a browser
+  # (Chromium; Node, npm and the npm packages of tests/web come with webtest,
+  # see below).
+  [web]="emscripten librsvg2-bin node-qrcode-generator"
   [webtest]="chromium"
 )
 

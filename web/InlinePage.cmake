@@ -7,7 +7,8 @@
 # by its hash, the style of the tool's HTML documents included (the preview
 # frames show them under the page's policy); SHEET_TOOL, the console tool
 # built for Node, gives that style.
-#   cmake -DSOURCE=web -DICON=icon.svg -DSHEET_TOOL=atama-cli-node -DOUTPUT=site/index.html -P InlinePage.cmake
+#   cmake -DSOURCE=web -DICON=icon.svg -DSHEET_TOOL=atama-cli-node -DLINK_TOOL=atama-cli -DOUTPUT=site/index.html
+#     -P InlinePage.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${SOURCE}/index.html html)
 file(READ ${SOURCE}/atama.css css)
@@ -110,6 +111,42 @@ if(NOT status EQUAL 0 OR NOT sheet MATCHES "<style>")
   message(FATAL_ERROR "${SHEET_TOOL} gave no HTML document with its style (${status})")
 endif()
 inline_hashes("${sheet}" style styles)
+# A sheet's practice links are laid out by style attributes, which the policy
+# allows by hash: those of a sheet that LINK_TOOL (the native console tool,
+# which makes QR codes) writes, and the QR code's side on paper, one for each
+# version's, worked out as QrModuleMicrometres and MillimetresText do
+# (document/QrCode.h).
+list(APPEND styles "'unsafe-hashes'")
+execute_process(COMMAND ${LINK_TOOL} --exercises 1 --method textbook --practice-url https://okul.example/ --format html
+  OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+# A CMake list splits at ";", which a style holds: "@SEMICOLON@" stands in.
+string(REPLACE ";" "@SEMICOLON@" linked "${linked}")
+string(REGEX MATCHALL "style=\"[^\"]*\"" attributes "${linked}")
+if(NOT status EQUAL 0 OR NOT attributes)
+  message(FATAL_ERROR "${LINK_TOOL} gave no HTML sheet with practice links (${status})")
+endif()
+list(REMOVE_DUPLICATES attributes)
+foreach(attribute IN LISTS attributes)
+  string(REGEX REPLACE "^style=\"(.*)\"$" "\\1" attribute "${attribute}")
+  string(REPLACE "@SEMICOLON@" ";" attribute "${attribute}")
+  string(SHA256 hash "${attribute}")
+  hex_to_base64(${hash} hash)
+  list(APPEND styles "'sha256-${hash}'")
+endforeach()
+foreach(version RANGE 1 40)
+  math(EXPR across "17 + 4 * ${version} + 8")
+  math(EXPR module "(25000 + ${across} - 1) / ${across}")
+  if(across GREATER_EQUAL 50)
+    set(module 500)
+  endif()
+  math(EXPR side "${module} * ${across}")
+  math(EXPR whole "${side} / 1000")
+  math(EXPR fraction "${side} % 1000 + 1000")
+  string(SUBSTRING "${fraction}" 1 3 fraction)
+  string(SHA256 hash "width: ${whole}.${fraction}mm; height: ${whole}.${fraction}mm")
+  hex_to_base64(${hash} hash)
+  list(APPEND styles "'sha256-${hash}'")
+endforeach()
 list(REMOVE_DUPLICATES styles)
 list(JOIN scripts " " scripts)
 list(JOIN styles " " styles)

@@ -29,14 +29,42 @@
   let sheetsModulePromise = null;
   function sheetsScript() {
     if (!sheetsScriptPromise) {
-      sheetsScriptPromise = window.atamaLoad(window.atamaModuleFile('atama-sheets'));
+      sheetsScriptPromise = Promise.all([window.atamaLoad(window.atamaModuleFile('atama-sheets')),
+        window.atamaLoad('qrcode.js')]);
       sheetsScriptPromise.catch(() => { sheetsScriptPromise = null; });
     }
     return sheetsScriptPromise;
   }
+  // The QR codes of the sheets' practice links: the module asks for a
+  // code's matrix (document/QrCode.cpp), given the link's bytes, and this
+  // gives it from the encoder of qrcode.js (atamaQrEncoder), at level M as
+  // the console tool makes them, the smallest version that holds the link:
+  // { size, modules } (a byte a module, row by row, 1 dark) or null when
+  // the link is too long for any. Each byte goes as a character of its own,
+  // which the encoder's byte mode writes as it is. Called in the tool's
+  // worker too, where it is made from its source: it uses nothing but its
+  // argument.
+  function qrMatrix(encoder, bytes) {
+    const code = encoder(0, 'M');
+    let text = '';
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    try {
+      code.addData(text, 'Byte');
+      code.make();
+    } catch {
+      return null;
+    }
+    const size = code.getModuleCount();
+    const modules = new Uint8Array(size * size);
+    for (let row = 0; row < size; row += 1) {
+      for (let column = 0; column < size; column += 1) modules[row * size + column] = code.isDark(row, column) ? 1 : 0;
+    }
+    return { size, modules };
+  }
+  const qrOptions = (encoder) => ({ atamaQrModules: (bytes) => qrMatrix(encoder, bytes) });
   function sheetsModule() {
     if (!sheetsModulePromise) {
-      sheetsModulePromise = sheetsScript().then(() => createAtamaSheetsModule());
+      sheetsModulePromise = sheetsScript().then(() => createAtamaSheetsModule(qrOptions(atamaQrEncoder())));
       sheetsModulePromise.catch(() => { sheetsModulePromise = null; });
     }
     return sheetsModulePromise;
@@ -448,7 +476,7 @@
   }
   // What the views' scripts take from here: the sheets module, the tool's
   // call, the storage, the tabs and the message box.
-  window.atamaPage = { sheetsScript, sheetsModule, runTool, painted, kept, selectTab, showMessage };
+  window.atamaPage = { sheetsScript, sheetsModule, runTool, qrMatrix, painted, kept, selectTab, showMessage };
 
   // A view's script, loaded when the view is first opened (or something
   // asks for it), with the sheets module that it works with. Until both are
@@ -527,8 +555,8 @@
   async function loadFailure(what, error, wasm) {
     if (typeof WebAssembly !== 'object') return `Bu tarayıcı WebAssembly çalıştıramıyor; ${what} açılamadı.`;
     const fromDisk = location.protocol === 'file:';
-    const files = fromDisk ? 'index.html, sheets.js, practice.js, atama-wasm.js, atama-sheets-wasm.js'
-      : 'index.html, sheets.js, practice.js, atama.js, atama.wasm, atama-sheets.js, atama-sheets.wasm';
+    const files = fromDisk ? 'index.html, sheets.js, practice.js, qrcode.js, atama-wasm.js, atama-sheets-wasm.js'
+      : 'index.html, sheets.js, practice.js, qrcode.js, atama.js, atama.wasm, atama-sheets.js, atama-sheets.wasm';
     const missing = (file, detail = '') => `${what} açılamadı: ${file} dosyası yüklenemedi${detail}. `
       + `Sayfanın dosyaları (${files}) aynı klasörde olmalı.`;
     if (error && error.missingFile) return missing(error.missingFile);

@@ -7,7 +7,7 @@
 'use strict';
 
 (() => {
-  const { runTool, sheetsScript, sheetsModule, painted } = window.atamaPage;
+  const { runTool, qrMatrix, sheetsScript, sheetsModule, painted } = window.atamaPage;
   const byId = (id) => document.getElementById(id);
   const memo1 = byId('Memo1');
   const maximum = byId('RadioButton1');
@@ -28,7 +28,9 @@
   // stricter policy, say), the run goes to the page itself, once a frame has
   // shown that it is busy.
   function serveTool(wasmBase) {
-    const module = createAtamaSheetsModule(wasmBase ? { locateFile: (file) => new URL(file, wasmBase).href } : {});
+    const qrEncoder = atamaQrEncoder();
+    const module = createAtamaSheetsModule({ atamaQrModules: (bytes) => qrMatrix(qrEncoder, bytes),
+      ...(wasmBase ? { locateFile: (file) => new URL(file, wasmBase).href } : {}) });
     self.onmessage = async ({ data: { id, args, input, english } }) => {
       try {
         self.postMessage({ id, report: runTool(await module, args, input, english) });
@@ -48,6 +50,7 @@
       const wasmBase = location.protocol === 'file:' ? '' : new URL('.', location.href).href;
       const source = ['"use strict";', 'var _scriptDir;', `var createAtamaSheetsModule = (${createAtamaSheetsModule});`,
         'const encoder = new TextEncoder();', 'const decoder = new TextDecoder();', `${runTool}`,
+        `${atamaQrEncoder}`, `${qrMatrix}`,
         `(${serveTool})(${JSON.stringify(wasmBase)});`].join('\n');
       const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
       this.worker = new Worker(url);
@@ -158,6 +161,8 @@
       classSize: (v) => `Bir sınıfın tümünde en çok ${maxClassProblems} problem olabilir (${classSizeText(v)}).`,
       listRefused: (message) => message.replace(toolListName, 'Öğrenci listesi'),
       madeClass: (count, versions) => `Sınıfın kâğıtları (${versions} × ${count} problem) ve cevap anahtarı hazır.`,
+      practicePage: 'Bu sayfanın adresi bağlantıya konamaz: sayfa bir sunucudan (http ya da https) açılmış olmalı. Başka bir adres seçip yazın.',
+      practiceUrl: () => `Adres http:// ya da https:// ile başlamalı ve bir sunucu adı içermeli; en çok ${maxPracticeUrlBytes} karakter olabilir, boşluk ya da adreste kodlanmadan yazılamayan bir karakter (ş, ğ gibi) olamaz.`,
     },
     en: {
       count: 'The number of problems must be a whole number from 1 to 1000.',
@@ -187,6 +192,8 @@
       classSize: (v) => `A class may have at most ${maxClassProblems} problems in all (${classSizeText(v)}).`,
       listRefused: (message) => message.replace(toolListName, 'The list of students'),
       madeClass: (count, versions) => `The class's sheets (${versions} × ${count} problems) and their answer key are ready.`,
+      practicePage: 'This page\'s address cannot go into a link: the page must be opened from a server (http or https). Choose another address and type it.',
+      practiceUrl: () => `The address must begin with http:// or https:// and name a host; it may have at most ${maxPracticeUrlBytes} characters, and no space or other character that an address cannot hold unescaped (such as ş or ğ).`,
     },
   };
   const say = (word, ...values) => {
@@ -328,6 +335,7 @@
     count: byId('exerciseCount'), seed: byId('exerciseSeed'), rows: byId('exerciseRows'),
     columns: byId('exerciseColumns'), blocked: byId('exerciseBlocked'), low: byId('exerciseLow'),
     high: byId('exerciseHigh'), students: byId('exerciseStudents'), versions: byId('exerciseVersions'),
+    practice: byId('exercisePractice'), practiceUrl: byId('exercisePracticeUrl'),
   };
   // A sign only where a value may be below 0, as the tool reads them.
   const wholeNumber = (text, low, high) => (low < 0n ? /^-?[0-9]+$/ : /^[0-9]+$/).test(text)
@@ -371,6 +379,35 @@
   }
   classSelect.addEventListener('change', showClass);
 
+  // Practice links: under each problem of the sheet, a link (and its QR
+  // code) that opens it in the practice view of this page, or of the page
+  // at an address typed; by the textbook method only, on the sheet only
+  // (not its key or question bank), as the tool makes them. The address is
+  // checked here as the tool checks --practice-url (cli/ConsoleCommand.cpp):
+  // http or https, a host, at most 300 bytes, and only the characters an
+  // address may hold unescaped (all ASCII, so bytes are characters).
+  const maxPracticeUrlBytes = 300;
+  const practiceSelect = byId('exercisePractice');
+  const practiceChoice = () => (textbook() ? practiceSelect.value : '');
+  const ownAddress = () => location.origin + location.pathname;
+  const typedAddress = (v) => v.practiceUrl.trim();
+  const practiceAddress = (v) => (practiceChoice() === 'page' ? ownAddress() : typedAddress(v));
+  function practiceUrlValid(text) {
+    const scheme = /^https?:\/\//.exec(text);
+    if (!scheme || text.length <= scheme[0].length || text.length > maxPracticeUrlBytes
+      || !/^[A-Za-z0-9\-._~:/?#[\]@!$&'()*+,;=%]*$/.test(text)) return false;
+    // A host between the user ("user@") and the port (":80").
+    let authority = text.slice(scheme[0].length).split(/[/?#]/)[0];
+    authority = authority.slice(authority.lastIndexOf('@') + 1);
+    if (authority.startsWith('[')) return authority.length > 2 && authority.indexOf(']') > 1;
+    return authority !== '' && !authority.startsWith(':');
+  }
+  function showPractice() {
+    document.querySelectorAll('.practice-url').forEach((element) => { element.hidden = practiceChoice() !== 'url'; });
+    showFieldErrors(fieldErrors(), ['practice', 'practiceUrl']);
+  }
+  practiceSelect.addEventListener('change', showPractice);
+
   // What each field must hold, given the values of all: the field, the rule
   // and the word said at it when the rule fails. A field's first failing
   // rule is the one said; a field added to the form takes a row here (and
@@ -393,6 +430,8 @@
     ['versions', (v) => classChoice() !== 'versions' || wholeNumber(v.versions, 1n, BigInt(maxStudents)), 'versions'],
     [classField, (v) => classChoice() === '' || !problemCount(v.count) || classSize(v) * Number(v.count) <= maxClassProblems,
       'classSize'],
+    ['practice', () => practiceChoice() !== 'page' || practiceUrlValid(ownAddress()), 'practicePage'],
+    ['practiceUrl', (v) => practiceChoice() !== 'url' || practiceUrlValid(typedAddress(v)), 'practiceUrl'],
   ];
   // The wrong fields, each with what to say at it: the word and the values.
   function fieldErrors() {
@@ -470,10 +509,13 @@
       fields[wrong[0]].focus();
       return;
     }
+    const values = { practiceUrl: fields.practiceUrl.value };
     const choice = { sheet: exerciseArgs(), input: classChoice() === 'students' ? fields.students.value : '',
       versions: classChoice() === '' ? 0 : classSize({ students: fields.students.value, versions: fields.versions.value }),
       textbook: textbook() };
     choice.key = keyArgs(choice.sheet);
+    // The sheet as printed: with its practice links, if any.
+    choice.printed = choice.sheet.concat(practiceChoice() === '' ? [] : ['--practice-url', practiceAddress(values)]);
     exerciseStatus.className = 'status';
     // The tool tells nothing while it works: the progress is its two runs,
     // the sheet's and the key's.
@@ -486,7 +528,7 @@
     exerciseStop.hidden = !toolWorker.stoppable();
     try {
       step(0, 'makingSheet');
-      const sheet = await exercises(choice, choice.sheet, 'html');
+      const sheet = await exercises(choice, choice.printed, 'html');
       if (sheet.ending === 'failed' && choice.input !== '' && toolListName.test(sheet.message)) {
         // A list the page let through (a control character in a name, say):
         // the tool's reason, with its line, at the list.
@@ -529,7 +571,7 @@
     }
   });
   exerciseStop.addEventListener('click', () => toolWorker.stop());
-  [['exerciseSheetDownload', 'sheet', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
+  [['exerciseSheetDownload', 'printed', 'atama-alistirmalar'], ['exerciseKeyDownload', 'key', 'atama-cevap-anahtari']]
     .forEach(([id, part, name]) => {
       byId(id).addEventListener('click', async () => {
         if (!exerciseChoice) return;
@@ -592,7 +634,9 @@
     byId('exerciseExhaustive').disabled = textbook();
     byId('exerciseSameRounds').disabled = !textbook();
     classSelect.disabled = !textbook();
+    practiceSelect.disabled = !textbook();
     showClass();
+    showPractice();
     showFieldErrors(fieldErrors(), markedFields());
   }
   method.addEventListener('change', () => {

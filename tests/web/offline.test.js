@@ -158,7 +158,7 @@ test('a build that changes any kept file gets a new cache version, one that chan
   const files = keptFilesOf(builtWorker());
   assert.deepEqual([...files].sort(),
     ['atama-sheets.js', 'atama-sheets.wasm', 'atama.js', 'atama.wasm', 'icon-192.png', 'icon-512.png', 'icon.svg',
-      'index.html', 'manifest.webmanifest', 'practice.js', 'sheets.js']);
+      'index.html', 'manifest.webmanifest', 'practice.js', 'qrcode.js', 'sheets.js']);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-sw-'));
   try {
     for (const file of files) fs.writeFileSync(path.join(folder, file), file);
