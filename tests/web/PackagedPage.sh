@@ -1,29 +1,28 @@
 #!/bin/sh
 # Builds the Debian package of a configured and built tree and checks that it
 # carries the page where its menu entry and atama-cli --help say it is: every
-# file of the built page under the page's folder (dpkg -c) and nothing else
-# there, the menu entry that opens the page's index.html with xdg-open, and
-# the help naming that same file, the metainfo launching the entry. Unpacks the package into WORK_DIR/root,
-# where the page's test in a browser opens it from the disk.
-#   PackagedPage.sh BUILD_DIR WORK_DIR PAGE_DIR FILE...
+# file that the build put into SITE_DIR, and nothing else, in the page's
+# folder (dpkg -c); the menu entry that opens the page's index.html with
+# xdg-open; the metainfo launching that entry; the help naming that same
+# file. Unpacks the package into WORK_DIR/root, where the page's test in a
+# browser opens it from the disk.
+#   PackagedPage.sh BUILD_DIR WORK_DIR SITE_DIR PAGE_DIR
 set -eu
-build=$1 work=$2 page_dir=$3
-shift 3
+build=$1 work=$2 site=$3 page_dir=$4
 
 rm -rf "$work"
 mkdir -p "$work"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-set -- "$@" END
 deb=$(ls "$work"/atama_*.deb)
 echo "package: $deb"
 dpkg -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/contents"
 status=0
 
 # The built page's files, each listed, and only those.
-while [ "$1" != END ]; do
-  grep -qx "$page_dir/$1" "$work/contents" || { echo "not in the package: $page_dir/$1" >&2; status=1; }
-  echo "$page_dir/$1" >>"$work/expected"
-  shift
+for file in "$site"/*; do
+  name=${file##*/}
+  grep -qx "$page_dir/$name" "$work/contents" || { echo "not in the package: $page_dir/$name" >&2; status=1; }
+  echo "$page_dir/$name" >>"$work/expected"
 done
 extra=$(grep "^$page_dir/." "$work/contents" | grep -vxFf "$work/expected" || true)
 [ -z "$extra" ] || { printf 'in the page'"'"'s folder, not of the page: %s\n' $extra >&2; status=1; }
