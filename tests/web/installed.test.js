@@ -21,6 +21,10 @@ test('the installed page works from the disk: window, worksheet and practice vie
   await page.fill('#Memo1', sample);
   const expected = expectedRun(runCli(['--min', '--trace'], sample));
   await runThroughDialogs(page, expected);
+  // The panes are written once the last message is dismissed.
+  await page.waitForFunction(
+    (want) => Object.entries(want).every(([id, text]) => document.getElementById(id).value === text),
+    expected.panes, { timeout: 5000 }).catch(() => {});
   assert.deepEqual(await readPanes(page), expected.panes);
 
   await page.click('#tabWorksheet');
