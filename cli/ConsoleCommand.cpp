@@ -571,6 +571,8 @@ std::string HelpText(Language language)
     text += texts.helpDetails;
     text += '\n';
     text += texts.worksheetHelpDetails;
+    text += '\n';
+    text += Fill(texts.pageHelpDetails, {ATAMA_WEB_DIR "/index.html"});
     return text;
 }
 

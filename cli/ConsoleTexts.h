@@ -104,6 +104,7 @@ struct ConsoleTexts {
     SheetText versionOption;
     SheetText helpDetails;
     SheetText worksheetHelpDetails;
+    SheetText pageHelpDetails;  // {1} the page's index.html, where the package installs it
 
     // Usage errors: an argument that cannot be read.
     SheetText unknownOption;  // {1} the argument

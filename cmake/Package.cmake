@@ -1,5 +1,5 @@
-# cpack -G DEB: a package of both programs, their manual pages and the
-# desktop files.
+# cpack -G DEB: a package of both programs, their manual pages, the page for
+# the browser and the desktop files.
 set(ATAMA_PACKAGE_MAINTAINER "atama developers <atama@users.noreply.github.com>"
   CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_NAME atama)
@@ -15,15 +15,20 @@ are Turkish; its worked solutions and sheets also English.
 The package holds the window (atama), which works the four-by-four case,
 and the console tool atama-cli, which works any problem up to 12 by 12
 (rectangular, forbidden cells, decimals) and writes worked solutions,
-exercise sheets with their keys, class sheets and a question bank.]=])
+exercise sheets with their keys, class sheets and a question bank. Its
+page for the web browser, opened from the desktop's menu, holds the
+worksheets, the exercises and the step-by-step practice.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/atama/atama)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package installs where the programs were configured to find their
+# files (the page's folder, named in atama-cli --help): /usr unless told.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (the panes' context menu, the error box's button) in the
 # user's language, and the font the window is laid out for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
+# xdg-open opens the page's menu entry in the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 

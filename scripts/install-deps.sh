@@ -19,9 +19,10 @@ declare -A packages=(
   # from SVG by rsvg-convert); gettext's msgfmt, which checks the texts'
   # catalogues (po/) as translators' tools read them. The LaTeX sheets are
   # set in Latin Modern (lmodern), whose T1 fonts have the Turkish letters.
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european lmodern poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext"
-  # The check of the installed desktop entry and AppStream metainfo.
-  [desktop]="appstream"
+  # The checkers of the menu entries and the AppStream metainfo.
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european lmodern poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext desktop-file-utils appstream"
+  # The check of the installed desktop entries and AppStream metainfo.
+  [desktop]="appstream desktop-file-utils"
   # The check of the Debian package: cpack's dependency scan and lintian.
   [package]="dpkg-dev lintian"
   [bench]="libbenchmark-dev hyperfine time xvfb xauth qt6-base-dev jq"
