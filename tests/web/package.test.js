@@ -1,0 +1,221 @@
+// The practice set's package on a learning platform, played in Chromium: the
+// platform's side is a real SCORM 1.2 run-time (the npm package scorm-again's
+// Scorm12API as window.API) on a wrapper page that opens the package's page
+// in a frame, as a platform does. Its data survive a reload the way a
+// platform keeps them: the wrapper saves the run-time's data at each commit
+// and makes the run-time again from them.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { launch, site } = require('./support');
+
+const cli = process.env.ATAMA_CLI;
+const runtime = fs.readFileSync(path.join(__dirname, 'node_modules', 'scorm-again', 'dist', 'scorm12.js'), 'utf8');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'atama-package-'));
+const sco = path.join(work, 'sco');
+// Two 3 × 3 problems, each worked in a few steps.
+execFileSync(cli, ['--exercises=2', '--size=3x3', '--seed=5', '--format=scorm', `--output=${work}/set.zip`,
+  `--web-dir=${site}`]);
+execFileSync('unzip', ['-q', `${work}/set.zip`, '-d', sco]);
+
+// The platform's wrapper: the run-time, made again from the data saved in
+// the wrapper's storage, and the package's page in a frame. ?none: no run-time.
+const wrapper = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>platform</title>
+<script src="/runtime.js"></script>
+<script>
+  if (!location.search.includes('none')) {
+    window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
+    const saved = localStorage.getItem('platform.cmi');
+    if (saved) window.API.loadFromJSON(JSON.parse(saved).cmi, '');
+    const keep = () => localStorage.setItem('platform.cmi', JSON.stringify({ cmi: window.API.cmi }));
+    window.API.on('LMSCommit', keep);
+    window.API.on('LMSFinish', keep);
+    window.platformCalls = [];
+    for (const name of ['LMSInitialize', 'LMSCommit', 'LMSFinish']) window.API.on(name, () => window.platformCalls.push(name));
+  }
+</script></head>
+<body><iframe id="sco" src="/sco/index.html" style="width:1000px;height:700px"></iframe></body></html>`;
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+let server;
+let base;
+let browser;
+test.before(async () => {
+  server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    if (name === '/platform.html') {
+      response.writeHead(200, { 'content-type': types['.html'] });
+      response.end(wrapper);
+      return;
+    }
+    if (name === '/runtime.js') {
+      response.writeHead(200, { 'content-type': types['.js'] });
+      response.end(runtime);
+      return;
+    }
+    const file = path.join(sco, path.normalize(name.replace(/^\/sco\//, '/')));
+    if (name.startsWith('/sco/') && file.startsWith(sco) && fs.existsSync(file) && fs.statSync(file).isFile()) {
+      response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(fs.readFileSync(file));
+      return;
+    }
+    response.writeHead(404);
+    response.end();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base = `http://127.0.0.1:${server.address().port}`;
+  browser = await launch();
+});
+test.after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+// The platform's page on a device that has kept nothing, the platform
+// holding `suspend` from an earlier attempt when given.
+async function openPlatform(query = '', suspend = null) {
+  const page = await browser.context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.goto(`${base}/runtime.js`);
+  await page.evaluate((data) => {
+    localStorage.clear();
+    if (data !== null) {
+      localStorage.setItem('platform.cmi', JSON.stringify({ cmi: { suspend_data: data, core: { lesson_status: 'incomplete' } } }));
+    }
+  }, suspend);
+  await page.goto(`${base}/platform.html${query}`);
+  const frame = await scoFrame(page);
+  return { page, frame, problems };
+}
+async function scoFrame(page) {
+  const handle = await page.waitForSelector('#sco');
+  const frame = await handle.contentFrame();
+  await frame.waitForSelector('#practiceSession:not([hidden]) #practiceStepHeading');
+  return frame;
+}
+const platformData = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('platform.cmi') ?? 'null')?.cmi ?? null);
+
+// The module's right steps for the problem on show.
+function worked(frame) {
+  return frame.evaluate(async () => {
+    const module = await window.atamaPage.sheetsModule();
+    const link = location.hash;
+    const bytes = new TextEncoder().encode(JSON.stringify({ language: 'tr', link, steps: [] }));
+    const at = module._malloc(bytes.length);
+    module.HEAPU8.set(bytes, at);
+    module._AtamaPractice(at, bytes.length);
+    module._free(at);
+    const output = module._AtamaOutput();
+    return JSON.parse(new TextDecoder().decode(module.HEAPU8.subarray(output, output + module._AtamaOutputSize()))).worked;
+  });
+}
+// A step entered as the module writes it, and checked.
+async function play(frame, step) {
+  const grid = '#practiceGrid';
+  if (step.matrix) {
+    for (const [r, row] of step.matrix.entries()) {
+      for (const [c, value] of row.entries()) {
+        if (value !== null) await frame.fill(`${grid} input[data-r="${r + 1}"][data-c="${c + 1}"]`, String(value));
+      }
+    }
+  } else if (step.kind === 'boxing' || step.kind === 'cover') {
+    const wanted = new Set(step.kind === 'boxing' ? step.cells.map(([r, c]) => `${r},${c}`)
+      : [...step.rows.map((r) => `${r},0`), ...step.columns.map((c) => `0,${c}`)]);
+    for (const button of await frame.$$(`${grid} button.toggle`)) {
+      const place = await button.evaluate((b) => `${b.dataset.r},${b.dataset.c}`);
+      const on = (await button.getAttribute('aria-pressed')) === 'true';
+      if (on !== wanted.has(place)) await button.click();
+    }
+  } else if (step.kind === 'decision') {
+    await frame.check(`input[name="practiceOptimal"][value="${step.optimal}"]`);
+    await frame.fill('#practiceCount', String(step.count));
+  } else {
+    await frame.fill('#practiceValue', String(step.kind === 'assignment' ? step.answer : step.value));
+  }
+  await frame.evaluate(() => document.getElementById('practiceFeedback').replaceChildren());
+  await frame.click('#practiceCheck');
+  await frame.waitForSelector('#practiceFeedback .verdict');
+}
+const listed = (frame) => frame.$$eval('#packageProblems li button', (buttons) => buttons.map((b) => b.textContent));
+
+test('a student works both problems with a reload between; the platform holds completion, score and progress', async () => {
+  const { page, frame: first, problems } = await openPlatform();
+  assert.deepEqual(await listed(first), ['1. problem: başlanmadı', '2. problem: başlanmadı']);
+  // Only the practice view: no tabs, no form for another problem.
+  assert.equal(await first.isVisible('#tabWindow'), false);
+  assert.equal(await first.isVisible('#practiceSetup'), false);
+  assert.equal(await page.evaluate(() => window.API.LMSGetValue('cmi.core.lesson_status')), 'incomplete');
+
+  const steps = await worked(first);
+  // The first step wrong once, then right; the rest right at the first try.
+  await first.fill('#practiceGrid input[data-r="1"][data-c="1"]', '999');
+  await first.click('#practiceCheck');
+  await first.waitForSelector('#practiceFeedback .verdict.wrong');
+  await first.fill('#practiceGrid input[data-r="1"][data-c="1"]', '');
+  const half = Math.ceil(steps.length / 2);
+  for (const step of steps.slice(0, half)) await play(first, step);
+  let data = await platformData(page);
+  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${half}\\.${half - 1}\\.0;0\\.0\\.0$`));
+  assert.equal(data.core.lesson_status, 'incomplete');
+
+  // A reload in the middle: the run-time made again from the platform's data.
+  await page.reload();
+  const frame = await scoFrame(page);
+  assert.equal(await frame.textContent('#practiceStepHeading').then((t) => t.startsWith(`${half + 1}.`)), true);
+  assert.deepEqual(await listed(frame), [`1. problem: ${half} adım yapıldı`, '2. problem: başlanmadı']);
+  for (const step of steps.slice(half)) await play(frame, step);
+  data = await platformData(page);
+  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${steps.length}\\.${steps.length - 1}\\.1;0\\.0\\.0$`));
+  assert.equal(data.core.lesson_status, 'incomplete');
+
+  // The second problem, from the list, every step right.
+  await frame.click('#packageProblems li:nth-child(2) button');
+  await frame.waitForFunction(() => document.querySelector('#practiceStepHeading')?.textContent.startsWith('1.'));
+  await frame.waitForFunction(() => location.hash === window.atamaPracticeSet.links[1]);
+  const second = await worked(frame);
+  for (const step of second) await play(frame, step);
+  data = await platformData(page);
+  const all = steps.length + second.length;
+  assert.equal(data.suspend_data, `1|1|${steps.length}.${steps.length - 1}.1;${second.length}.${second.length}.1`);
+  assert.equal(data.core.lesson_status, 'completed');
+  assert.equal(Number(data.core.score.raw), Math.round((100 * (all - 1)) / all));
+  assert.equal(data.core.score.min, '0');
+  assert.equal(data.core.score.max, '100');
+  // Leaving the page ends the attempt.
+  await page.goto('about:blank');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('with no platform the package works as the page does, its progress kept on the device', async () => {
+  const { page, frame, problems } = await openPlatform('?none');
+  assert.deepEqual(await listed(frame), ['1. problem: başlanmadı', '2. problem: başlanmadı']);
+  const steps = await worked(frame);
+  await play(frame, steps[0]);
+  await page.reload();
+  const again = await scoFrame(page);
+  assert.deepEqual(await listed(again), ['1. problem: 1 adım yapıldı', '2. problem: başlanmadı']);
+  assert.match(await again.textContent('#practiceStepHeading'), /^2\./);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a suspend data that cannot be read starts the set over with a message', async () => {
+  for (const bad of ['garbage', '1|5|0.0.0;0.0.0', '1|0|3.4.0;0.0.0', '1|0|0.0.0']) {
+    const { page, frame, problems } = await openPlatform('', bad);
+    assert.deepEqual(await listed(frame), ['1. problem: başlanmadı', '2. problem: başlanmadı'], bad);
+    assert.match(await frame.textContent('#packageProblems .package-note'), /okunamadı; alıştırma baştan başlıyor/);
+    assert.equal(await frame.isVisible('#practiceStepHeading'), true);
+    assert.equal((await platformData(page)).suspend_data, '1|0|0.0.0;0.0.0', bad);
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+});
