@@ -23,6 +23,10 @@ const sco = path.join(work, 'sco');
 execFileSync(cli, ['--exercises=2', '--size=3x3', '--seed=5', '--format=scorm', `--output=${work}/set.zip`,
   `--web-dir=${site}`]);
 execFileSync('unzip', ['-q', `${work}/set.zip`, '-d', sco]);
+// Twelve problems, the most a platform's suspend data must hold.
+const twelve = path.join(work, 'twelve');
+execFileSync(cli, ['--exercises=12', '--seed=9', '--format=scorm', `--output=${work}/twelve.zip`, `--web-dir=${site}`]);
+execFileSync('unzip', ['-q', `${work}/twelve.zip`, '-d', twelve]);
 
 // The platform's wrapper: the run-time, made again from the data saved in
 // the wrapper's storage, and the package's page in a frame. ?none: no run-time.
@@ -40,7 +44,9 @@ const wrapper = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>platfor
     for (const name of ['LMSInitialize', 'LMSCommit', 'LMSFinish']) window.API.on(name, () => window.platformCalls.push(name));
   }
 </script></head>
-<body><iframe id="sco" src="/sco/index.html" style="width:1000px;height:700px"></iframe></body></html>`;
+<body><iframe id="sco" style="width:1000px;height:700px"></iframe>
+<script>document.getElementById('sco').src = location.search.includes('twelve') ? '/twelve/index.html' : '/sco/index.html';</script>
+</body></html>`;
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 let server;
@@ -59,8 +65,9 @@ test.before(async () => {
       response.end(runtime);
       return;
     }
-    const file = path.join(sco, path.normalize(name.replace(/^\/sco\//, '/')));
-    if (name.startsWith('/sco/') && file.startsWith(sco) && fs.existsSync(file) && fs.statSync(file).isFile()) {
+    const folder = name.startsWith('/twelve/') ? twelve : sco;
+    const file = path.join(folder, path.normalize(name.replace(/^\/(sco|twelve)\//, '/')));
+    if (/^\/(sco|twelve)\//.test(name) && file.startsWith(folder) && fs.existsSync(file) && fs.statSync(file).isFile()) {
       response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
       response.end(fs.readFileSync(file));
       return;
@@ -169,6 +176,8 @@ test('a student works both problems with a reload between; the platform holds co
   // A reload in the middle: the run-time made again from the platform's data.
   await page.reload();
   const frame = await scoFrame(page);
+  // The attempt was left unfinished, to be resumed.
+  assert.equal((await platformData(page)).core.exit, 'suspend');
   assert.equal(await frame.textContent('#practiceStepHeading').then((t) => t.startsWith(`${half + 1}.`)), true);
   assert.deepEqual(await listed(frame), [`1. problem: ${half} adım yapıldı`, '2. problem: başlanmadı']);
   for (const step of steps.slice(half)) await play(frame, step);
@@ -181,16 +190,29 @@ test('a student works both problems with a reload between; the platform holds co
   await frame.waitForFunction(() => document.querySelector('#practiceStepHeading')?.textContent.startsWith('1.'));
   await frame.waitForFunction(() => location.hash === window.atamaPracticeSet.links[1]);
   const second = await worked(frame);
-  for (const step of second) await play(frame, step);
+  // Its first step after a hint, which a first try no longer counts.
+  await frame.click('#practiceHint');
+  await frame.waitForFunction(() => document.getElementById('practiceHintText').textContent !== '');
+  await play(frame, second[0]);
+  // Another reload: the page opens on the problem the student was on.
+  await page.reload();
+  const last = await scoFrame(page);
+  assert.equal(await last.evaluate(() => location.hash === window.atamaPracticeSet.links[1]), true);
+  assert.match(await last.textContent('#practiceStepHeading'), /^2\./);
+  for (const step of second.slice(1)) await play(last, step);
   data = await platformData(page);
   const all = steps.length + second.length;
-  assert.equal(data.suspend_data, `1|1|${steps.length}.${steps.length - 1}.1;${second.length}.${second.length}.1`);
+  assert.equal(data.suspend_data, `1|1|${steps.length}.${steps.length - 1}.1;${second.length}.${second.length - 1}.1`);
   assert.equal(data.core.lesson_status, 'completed');
-  assert.equal(Number(data.core.score.raw), Math.round((100 * (all - 1)) / all));
+  assert.equal(Number(data.core.score.raw), Math.round((100 * (all - 2)) / all));
   assert.equal(data.core.score.min, '0');
   assert.equal(data.core.score.max, '100');
-  // Leaving the page ends the attempt.
-  await page.goto('about:blank');
+  assert.equal(await last.isVisible('#packageProblems .package-note'), false);
+  // Leaving the page ends the attempt: finished, so not suspended.
+  await page.goto(`${base}/runtime.js`);
+  data = await platformData(page);
+  assert.equal(data.core.exit, '');
+  assert.equal(data.core.lesson_status, 'completed');
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -218,4 +240,16 @@ test('a suspend data that cannot be read starts the set over with a message', as
     assert.deepEqual(problems, []);
     await page.close();
   }
+});
+
+test('the progress of twelve long problems fits the 4096 characters of a platform\'s suspend data', async () => {
+  // More steps than a 12 × 12 problem's worked solution has.
+  const most = `1|11|${Array(12).fill('999.999.1').join(';')}`;
+  assert.ok(most.length <= 4096, `${most.length}`);
+  const { page, frame, problems } = await openPlatform('?twelve', most);
+  assert.deepEqual(await listed(frame), Array.from({ length: 12 }, (_, i) => `${i + 1}. problem: bitti`));
+  assert.equal(await frame.isVisible('#packageProblems .package-note'), false);
+  assert.equal(await frame.evaluate(() => location.hash === window.atamaPracticeSet.links[11]), true);
+  assert.deepEqual(problems, []);
+  await page.close();
 });
