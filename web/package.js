@@ -5,8 +5,10 @@
 // problem; what it draws waits for the page.
 //
 // The platform keeps "suspend data": "1|current|steps.right.done;..." per
-// problem, at most 4096 characters (a 12-problem set takes about 120). The
-// steps themselves stay in the practice view's storage on the device. The
+// problem, at most 4096 characters (a 12-problem set takes about 120), and,
+// when it fits in what is left, "|" and the practice view's session of the
+// problem on show, so that a student on another device goes on at the step
+// where they were; the sessions of the other problems stay on the device. The
 // score is the steps right at the first try without a hint over all steps
 // worked, 0 to 100; the set is completed when every problem is finished.
 'use strict';
@@ -54,10 +56,17 @@
   let progress = fresh();
   let current = 0;
   let note = '';
+  let shown = null; // the session of the problem on show, as the view keeps it
+  const limit = 4096;
   const storeName = `atama.package.${set.identifier}`;
-  const encode = () => `1|${current}|${progress.map((p) => `${p.steps}.${p.right}.${p.done ? 1 : 0}`).join(';')}`;
+  function encode() {
+    const data = `1|${current}|${progress.map((p) => `${p.steps}.${p.right}.${p.done ? 1 : 0}`).join(';')}`;
+    const fits = shown !== null && shown.link === set.links[current] && data.length + 1 + shown.text.length <= limit;
+    return fits ? `${data}|${shown.text}` : data;
+  }
   function decode(text) {
     const parts = text.split('|');
+    const rest = parts.splice(3).join('|');
     if (parts.length !== 3 || parts[0] !== '1' || !/^[0-9]+$/.test(parts[1])) return null;
     const items = parts[2].split(';');
     if (items.length !== set.links.length || Number(parts[1]) >= items.length) return null;
@@ -66,7 +75,34 @@
       return m && Number(m[2]) <= Number(m[1]) ? { steps: Number(m[1]), right: Number(m[2]), done: m[3] === '1' } : null;
     });
     if (read.includes(null)) return null;
-    return { current: Number(parts[1]), progress: read };
+    let session = null;
+    if (rest !== '') {
+      try {
+        session = JSON.parse(rest);
+      } catch {
+        return null;
+      }
+      if (session?.link !== set.links[Number(parts[1])] || !Array.isArray(session.steps)) return null;
+    }
+    return { current: Number(parts[1]), progress: read, session: session === null ? null : { link: session.link, text: rest } };
+  }
+  // The practice view's name for a problem's session (practice.js).
+  const sessionName = (key) => {
+    let hash = 0x811c9dc5;
+    for (const char of key) hash = Math.imul(hash ^ char.codePointAt(0), 0x01000193) >>> 0;
+    return `atama.practice.${hash.toString(16).padStart(8, '0')}`;
+  };
+  // The platform's session of the problem on show, where the device has
+  // none or has less of it.
+  function adopt(text) {
+    const session = JSON.parse(text);
+    const name = sessionName(session.link);
+    try {
+      const local = JSON.parse(localStorage.getItem(name) ?? 'null');
+      if (!Array.isArray(local?.steps) || local.steps.length < session.steps.length) localStorage.setItem(name, text);
+    } catch {
+      // Storage off, or a session the view will set aside itself.
+    }
   }
   let kept = null;
   try {
@@ -76,8 +112,12 @@
   }
   if (kept !== '') {
     const read = decode(kept);
-    if (read) ({ current, progress } = read);
-    else note = 'corrupt';
+    if (read) {
+      ({ current, progress, session: shown } = read);
+      if (shown !== null) adopt(shown.text);
+    } else {
+      note = 'corrupt';
+    }
   }
 
   const finished = () => progress.every((p) => p.done);
@@ -138,7 +178,9 @@
     const before = progress[index];
     current = index;
     progress[index] = next;
-    if (before.steps !== next.steps || before.right !== next.right || before.done !== next.done) report();
+    const changed = before.steps !== next.steps || before.right !== next.right || before.done !== next.done;
+    shown = { link: session.link, text: JSON.stringify(session) };
+    if (changed) report();
     draw();
   }
 

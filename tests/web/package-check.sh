@@ -46,6 +46,14 @@ check_package "$work/twelve.zip" twelve
 [[ $(unzip -p "$work/twelve.zip" practice-set.js | grep -c '"#coz?') == 12 ]] || fail "twelve: not twelve links"
 unzip -p "$work/twelve.zip" index.html | grep -q '<script src="package.js"></script>' || fail "twelve: index.html loads no package.js"
 
+# The same set is the same package, byte for byte (a platform sees no new
+# version of an activity that did not change), also over an older file.
+sleep 1
+"$cli" --exercises=12 --seed=7 --format=scorm --output="$work/again.zip" --web-dir="$site" || fail "again: exit $?"
+cmp -s "$work/twelve.zip" "$work/again.zip" || fail "the same set made another package"
+"$cli" --exercises=3 --seed=7 --format=scorm --output="$work/again.zip" --web-dir="$site" || fail "over: exit $?"
+check_package "$work/again.zip" over
+
 # The environment names the page's folder when no option does; English texts.
 ATAMA_WEB_DIR="$site" "$cli" --exercises=2 --size=3x5 --lang=en --format=scorm --output="$work/english.zip" \
   || fail "english: exit $?"

@@ -170,7 +170,8 @@ test('a student works both problems with a reload between; the platform holds co
   const half = Math.ceil(steps.length / 2);
   for (const step of steps.slice(0, half)) await play(first, step);
   let data = await platformData(page);
-  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${half}\\.${half - 1}\\.0;0\\.0\\.0$`));
+  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${half}\\.${half - 1}\\.0;0\\.0\\.0\\|\\{`));
+  assert.ok(data.suspend_data.length <= 4096, `${data.suspend_data.length}`);
   assert.equal(data.core.lesson_status, 'incomplete');
 
   // A reload in the middle: the run-time made again from the platform's data.
@@ -180,9 +181,23 @@ test('a student works both problems with a reload between; the platform holds co
   assert.equal((await platformData(page)).core.exit, 'suspend');
   assert.equal(await frame.textContent('#practiceStepHeading').then((t) => t.startsWith(`${half + 1}.`)), true);
   assert.deepEqual(await listed(frame), [`1. problem: ${half} adım yapıldı`, '2. problem: başlanmadı']);
+  // On another device (a browser that has kept nothing) the platform's data
+  // bring the student back to the same step.
+  const other = await launch();
+  try {
+    const there = await other.context.newPage();
+    await there.goto(`${base}/runtime.js`);
+    await there.evaluate((cmi) => localStorage.setItem('platform.cmi', JSON.stringify({ cmi })), await platformData(page));
+    await there.goto(`${base}/platform.html`);
+    const away = await scoFrame(there);
+    assert.match(await away.textContent('#practiceStepHeading'), new RegExp(`^${half + 1}\\.`));
+    assert.deepEqual(await listed(away), [`1. problem: ${half} adım yapıldı`, '2. problem: başlanmadı']);
+  } finally {
+    await other.close();
+  }
   for (const step of steps.slice(half)) await play(frame, step);
   data = await platformData(page);
-  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${steps.length}\\.${steps.length - 1}\\.1;0\\.0\\.0$`));
+  assert.match(data.suspend_data, new RegExp(`^1\\|0\\|${steps.length}\\.${steps.length - 1}\\.1;0\\.0\\.0(\\||$)`));
   assert.equal(data.core.lesson_status, 'incomplete');
 
   // The second problem, from the list, every step right.
@@ -202,7 +217,8 @@ test('a student works both problems with a reload between; the platform holds co
   for (const step of second.slice(1)) await play(last, step);
   data = await platformData(page);
   const all = steps.length + second.length;
-  assert.equal(data.suspend_data, `1|1|${steps.length}.${steps.length - 1}.1;${second.length}.${second.length - 1}.1`);
+  assert.equal(data.suspend_data.split('|').slice(0, 3).join('|'),
+    `1|1|${steps.length}.${steps.length - 1}.1;${second.length}.${second.length - 1}.1`);
   assert.equal(data.core.lesson_status, 'completed');
   assert.equal(Number(data.core.score.raw), Math.round((100 * (all - 2)) / all));
   assert.equal(data.core.score.min, '0');
@@ -231,7 +247,8 @@ test('with no platform the package works as the page does, its progress kept on 
 });
 
 test('a suspend data that cannot be read starts the set over with a message', async () => {
-  for (const bad of ['garbage', '1|5|0.0.0;0.0.0', '1|0|3.4.0;0.0.0', '1|0|0.0.0']) {
+  for (const bad of ['garbage', '1|5|0.0.0;0.0.0', '1|0|3.4.0;0.0.0', '1|0|0.0.0', '1|0|1.1.0;0.0.0|{"link"',
+    '1|1|1.1.0;0.0.0|{"link":"#coz?elsewhere","steps":[]}']) {
     const { page, frame, problems } = await openPlatform('', bad);
     assert.deepEqual(await listed(frame), ['1. problem: başlanmadı', '2. problem: başlanmadı'], bad);
     assert.match(await frame.textContent('#packageProblems .package-note'), /okunamadı; alıştırma baştan başlıyor/);
