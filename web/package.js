@@ -160,8 +160,14 @@
   window.addEventListener('pagehide', end);
   window.addEventListener('beforeunload', end);
 
-  // The page opens on the problem the student was on.
+  // The page opens on the problem the student was on, in the set's
+  // language until the student chooses another.
   history.replaceState(null, '', set.links[current]);
+  try {
+    if (localStorage.getItem('atama.practiceLanguage') === null) localStorage.setItem('atama.practiceLanguage', set.language);
+  } catch {
+    // Storage off: the view speaks the page's language.
+  }
 
   // The practice view keeps each problem's session in the page's storage
   // ("practice.<hash>", see practice.js); each save of one of the set's
@@ -252,13 +258,6 @@
     if (view) view.prepend(list);
     else document.body.prepend(list);
     document.getElementById('practiceLanguage')?.addEventListener('change', draw);
-    if (set.language === 'en' && !localStorage.getItem?.('atama.practiceLanguage')) {
-      try {
-        localStorage.setItem('atama.practiceLanguage', 'en');
-      } catch {
-        // The view's language stays the page's.
-      }
-    }
     draw();
   });
 })();

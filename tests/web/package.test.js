@@ -27,6 +27,9 @@ execFileSync('unzip', ['-q', `${work}/set.zip`, '-d', sco]);
 const twelve = path.join(work, 'twelve');
 execFileSync(cli, ['--exercises=12', '--seed=9', '--format=scorm', `--output=${work}/twelve.zip`, `--web-dir=${site}`]);
 execFileSync('unzip', ['-q', `${work}/twelve.zip`, '-d', twelve]);
+const english = path.join(work, 'english');
+execFileSync(cli, ['--exercises=2', '--lang=en', '--format=scorm', `--output=${work}/english.zip`, `--web-dir=${site}`]);
+execFileSync('unzip', ['-q', `${work}/english.zip`, '-d', english]);
 
 // The platform's wrapper: the run-time, made again from the data saved in
 // the wrapper's storage, and the package's page in a frame. ?none: no run-time.
@@ -45,7 +48,7 @@ const wrapper = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>platfor
   }
 </script></head>
 <body><iframe id="sco" style="width:1000px;height:700px"></iframe>
-<script>document.getElementById('sco').src = location.search.includes('twelve') ? '/twelve/index.html' : '/sco/index.html';</script>
+<script>document.getElementById('sco').src = \`/\${/twelve|english/.exec(location.search)?.[0] ?? 'sco'}/index.html\`;</script>
 </body></html>`;
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
@@ -65,9 +68,9 @@ test.before(async () => {
       response.end(runtime);
       return;
     }
-    const folder = name.startsWith('/twelve/') ? twelve : sco;
-    const file = path.join(folder, path.normalize(name.replace(/^\/(sco|twelve)\//, '/')));
-    if (/^\/(sco|twelve)\//.test(name) && file.startsWith(folder) && fs.existsSync(file) && fs.statSync(file).isFile()) {
+    const folder = { twelve, english }[name.split('/')[1]] ?? sco;
+    const file = path.join(folder, path.normalize(name.replace(/^\/(sco|twelve|english)\//, '/')));
+    if (/^\/(sco|twelve|english)\//.test(name) && file.startsWith(folder) && fs.existsSync(file) && fs.statSync(file).isFile()) {
       response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
       response.end(fs.readFileSync(file));
       return;
@@ -267,6 +270,15 @@ test('the progress of twelve long problems fits the 4096 characters of a platfor
   assert.deepEqual(await listed(frame), Array.from({ length: 12 }, (_, i) => `${i + 1}. problem: bitti`));
   assert.equal(await frame.isVisible('#packageProblems .package-note'), false);
   assert.equal(await frame.evaluate(() => location.hash === window.atamaPracticeSet.links[11]), true);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a package made in English speaks English, in its list and in the practice view', async () => {
+  const { page, frame, problems } = await openPlatform('?english&none');
+  assert.deepEqual(await listed(frame), ['Problem 1: not started', 'Problem 2: not started']);
+  assert.equal(await frame.inputValue('#practiceLanguage'), 'en');
+  assert.match(await frame.textContent('#practiceStepHeading'), /^Step 1/);
   assert.deepEqual(problems, []);
   await page.close();
 });
