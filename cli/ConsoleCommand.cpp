@@ -1,8 +1,8 @@
 #include "ConsoleCommand.h"
 
 #include "ClassSheets.h"
-#include "PracticePackage.h"
 #include "DisplayText.h"
+#include "PracticePackage.h"
 #include "Problem.h"
 #include "QrCode.h"
 #include "TextbookExercises.h"
@@ -99,8 +99,8 @@ std::string ValueError(SheetText ConsoleTexts::*text, std::string_view value, La
 std::string ReadFormat(GivenOptions& given, std::string_view value, Language language)
 {
     // The question bank is no document: it is written from the exercises
-    // themselves, not from a sheet.
-    // Nor is the package for a learning platform, a zip of the page.
+    // themselves, not from a sheet; nor is the package for a learning
+    // platform, a zip of the page with the exercises' practice links.
     given.moodle = value == "moodle";
     given.scorm = value == "scorm";
     given.format = given.moodle || given.scorm ? SheetFormat::Html : SheetFormatFromName(value);

@@ -1,12 +1,11 @@
 #include "WorksheetTool.h"
 
-#include "PracticeLink.h"
-#include "PracticePackage.h"
-
 #include "AnswerCheck.h"
 #include "ClassSheets.h"
 #include "DisplayText.h"
 #include "IntegerText.h"
+#include "PracticeLink.h"
+#include "PracticePackage.h"
 #include "QuestionBank.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
