@@ -2,6 +2,7 @@
 
 #include "ClassSheets.h"
 #include "DisplayText.h"
+#include "PracticePackage.h"
 #include "Problem.h"
 #include "QrCode.h"
 #include "TextbookExercises.h"
@@ -19,7 +20,7 @@ namespace {
 // refused, so that no option silently undoes another (--min and --max,
 // --unique and --multiple, or --seed given twice).
 enum class Setting { Mode, Trace, Json, Worksheet, Method, Format, Language, Exercises, Seed, Range, Rounds, Optima, Exhaustive,
-                     SameRounds, Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Help, Version, Count };
+                     SameRounds, Size, Blocked, Key, Check, Class, MoodleStep, PracticeUrl, Output, WebDir, Help, Version, Count };
 
 // The options as they were given, each value read, none yet weighed against
 // the others.
@@ -47,6 +48,9 @@ struct GivenOptions {
     bool moodle = false; // --format=moodle
     std::optional<MoodleAsk> moodleAsk;
     std::optional<std::string> practiceUrl;
+    bool scorm = false; // --format=scorm
+    std::optional<std::string> output;
+    std::optional<std::string> webDir;
     bool help = false;
     bool version = false;
     std::optional<std::string> file;
@@ -95,9 +99,11 @@ std::string ValueError(SheetText ConsoleTexts::*text, std::string_view value, La
 std::string ReadFormat(GivenOptions& given, std::string_view value, Language language)
 {
     // The question bank is no document: it is written from the exercises
-    // themselves, not from a sheet.
+    // themselves, not from a sheet; nor is the package for a learning
+    // platform, a zip of the page with the exercises' practice links.
     given.moodle = value == "moodle";
-    given.format = given.moodle ? SheetFormat::Html : SheetFormatFromName(value);
+    given.scorm = value == "scorm";
+    given.format = given.moodle || given.scorm ? SheetFormat::Html : SheetFormatFromName(value);
     if (given.format) return {};
     return ValueError(&ConsoleTexts::formatUnknown, value, language);
 }
@@ -299,6 +305,16 @@ const OptionSpec Options[] = {
      ReadMoodleStep},
     {"--practice-url", "", Setting::PracticeUrl, &ConsoleTexts::practiceUrlValue, &ConsoleTexts::practiceUrlOption,
      ReadPracticeUrl},
+    {"--output", "", Setting::Output, &ConsoleTexts::outputValue, &ConsoleTexts::outputOption,
+     [](GivenOptions& given, std::string_view value, Language) {
+         given.output = std::string(value);
+         return std::string();
+     }},
+    {"--web-dir", "", Setting::WebDir, &ConsoleTexts::webDirValue, &ConsoleTexts::webDirOption,
+     [](GivenOptions& given, std::string_view value, Language) {
+         given.webDir = std::string(value);
+         return std::string();
+     }},
     {"--key", "", Setting::Key, nullptr, &ConsoleTexts::keyOption,
      [](GivenOptions& given, std::string_view, Language) {
          given.key = true;
@@ -418,6 +434,15 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
         return std::string(texts.practiceUrlNeedsSheet);
     }
     if (given.moodleAsk && !given.moodle) return std::string(texts.moodleStepNeedsMoodle);
+    if ((given.scorm && !given.exercises) || ((given.output || given.webDir) && !given.scorm)) {
+        return std::string(texts.outputNeedsPackage);
+    }
+    if (given.scorm && !PracticePackagesAvailable()) return std::string(texts.packageUnavailable);
+    if (given.scorm && (given.key || given.students || given.versions || given.practiceUrl ||
+                        MethodOf(given) == SheetMethod::Program)) {
+        return std::string(texts.packageIsOneSet);
+    }
+    if (given.scorm && !given.output) return std::string(texts.packageNeedsOutput);
     if (!given.exercises && (given.size || given.blocked)) return std::string(texts.sizeNeedsExercises);
     if (given.check && given.worksheet) return std::string(texts.checkWithWorksheet);
     if (given.worksheet && given.exercises && !given.key) return std::string(texts.worksheetNeedsKey);
@@ -483,6 +508,9 @@ ConsoleCommand CommandOf(const GivenOptions& given, Language language)
         command.moodle = given.moodle;
         command.moodleAsk = given.moodleAsk.value_or(MoodleAsk::Assignment);
         command.practicePage = given.practiceUrl.value_or(std::string());
+        command.scorm = given.scorm;
+        command.packageFile = given.output.value_or(std::string());
+        command.webDir = given.webDir;
         return command;
     }
     const SheetMethod method = MethodOf(given);

@@ -94,6 +94,12 @@ struct ExercisesCommand {
     // Where the teacher hosts the page (--practice-url): each problem of the
     // sheet then links to its practice view. Empty: no links.
     std::string practicePage{};
+    // The practice set as a package for a learning platform (--format=scorm),
+    // written to packageFile (--output), with the page's files from webDir
+    // (--web-dir; else the environment's or the installed page's).
+    bool scorm = false;
+    std::string packageFile{};
+    std::optional<std::string> webDir{};
 };
 
 struct HelpCommand {};

@@ -97,6 +97,10 @@ struct ConsoleTexts {
     SheetText moodleStepOption;
     SheetText practiceUrlValue;
     SheetText practiceUrlOption;
+    SheetText outputValue;
+    SheetText outputOption;
+    SheetText webDirValue;
+    SheetText webDirOption;
     SheetText keyOption;
     SheetText checkValue;
     SheetText checkOption;
@@ -137,6 +141,10 @@ struct ConsoleTexts {
     SheetText classNeedsExercises;
     SheetText practiceUrlUnavailable;
     SheetText practiceUrlNeedsSheet;
+    SheetText packageNeedsOutput;
+    SheetText outputNeedsPackage;
+    SheetText packageIsOneSet;
+    SheetText packageUnavailable;
     SheetText moodleStepNeedsMoodle;
     SheetText sizeNeedsExercises;
     SheetText checkWithWorksheet;
@@ -164,6 +172,11 @@ struct ConsoleTexts {
     SheetText studentNameNotText; // {1} the list's name, {2} the line
     SheetText studentNameInvisible; // {1} the list's name, {2} the line, {3} the character, as U+ and its number
     SheetText studentNameNotInLatex; // {1} the list's name, {2} the line, {3} the character and its code
+
+    // The practice set's package for a learning platform (--format=scorm).
+    SheetText webDirMissing;      // {1} the folder, quoted
+    SheetText packageWriteError;  // {1} the package's file, quoted, {2} the reason
+    SheetText packageTitle;       // {1} how many problems
 };
 
 const ConsoleTexts& ConsoleTextsFor(Language language);

@@ -4,6 +4,8 @@
 #include "ClassSheets.h"
 #include "DisplayText.h"
 #include "IntegerText.h"
+#include "PracticeLink.h"
+#include "PracticePackage.h"
 #include "QuestionBank.h"
 #include "ProblemText.h"
 #include "RunRecord.h"
@@ -17,6 +19,7 @@
 #include "ProgramSheet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -159,6 +162,30 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
     return {};
 }
 
+// The set as a package for a learning platform, written to its file.
+ToolResult WritePackage(const ExercisesCommand& command, const std::vector<TextbookExercise>& exercises,
+                        Language language)
+{
+    PracticeSet set;
+    set.language = command.output.language;
+    const Language setLanguage = set.language == SheetLanguage::English ? Language::English : Language::Turkish;
+    set.title = Fill(ConsoleTextsFor(setLanguage).packageTitle, {std::to_string(exercises.size())});
+    // FNV-1a of the links: the same set is the same package, another set
+    // another activity on the platform.
+    std::uint32_t hash = 0x811c9dc5;
+    for (const TextbookExercise& exercise : exercises) {
+        set.links.push_back(PracticeLink("", exercise.problem));
+        for (const char c : set.links.back()) hash = (hash ^ static_cast<unsigned char>(c)) * 0x01000193;
+    }
+    set.identifier = "atama-practice-";
+    for (int shift = 28; shift >= 0; shift -= 4) set.identifier += "0123456789abcdef"[(hash >> shift) & 0xf];
+    if (std::optional<std::string> refusal =
+            WritePracticePackage(set, command.packageFile, PackageWebDir(command.webDir), language)) {
+        return ToolResult{ToolEnding::Failed, std::move(*refusal), true};
+    }
+    return {};
+}
+
 ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& standardInput, TextOutput& out,
                                 Language language)
 {
@@ -181,6 +208,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& st
         out << MoodleQuiz(search.exercises, kind, command.seed, sheetLanguage, command.moodleAsk);
         return {};
     }
+    if (command.scorm) return WritePackage(command, search.exercises, language);
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet
             ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage, command.practicePage)

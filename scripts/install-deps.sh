@@ -7,8 +7,9 @@ set -euo pipefail
 # Each purpose lists every package that its use needs, even where another
 # purpose lists it too.
 declare -A packages=(
-  # Compiling the programs (the manual pages are made with awk and gzip).
-  [build]="cmake ninja-build g++ pkg-config libqrencode-dev"
+  # Compiling the programs (the manual pages are made with awk and gzip;
+  # libzip writes the practice set's package).
+  [build]="cmake ninja-build g++ pkg-config libqrencode-dev libzip-dev"
   # The window and its tests.
   [window]="qt6-base-dev"
   # The tests: GoogleTest; the font the window tests measure captions with;
@@ -17,10 +18,11 @@ declare -A packages=(
   # checkers of the worksheet's formats (Markdown, LaTeX to PDF to PNG, HTML,
   # the question bank's XML) and the reader of the sheets' QR codes (drawn
   # from SVG by rsvg-convert); gettext's msgfmt, which checks the texts'
-  # catalogues (po/) as translators' tools read them. The LaTeX sheets are
+  # catalogues (po/) as translators' tools read them; unzip, which tests the
+  # practice set's package. The LaTeX sheets are
   # set in Latin Modern (lmodern), whose T1 fonts have the Turkish letters.
   # The checkers of the menu entries and the AppStream metainfo.
-  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european lmodern poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext desktop-file-utils appstream"
+  [test]="libgtest-dev fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool cmark-gfm texlive-latex-base texlive-latex-recommended texlive-lang-european lmodern poppler-utils tidy zbar-tools libxml2-utils librsvg2-bin gettext desktop-file-utils appstream unzip"
   # The check of the installed desktop entries and AppStream metainfo.
   [desktop]="appstream desktop-file-utils"
   # The check of the Debian package: cpack's dependency scan and lintian.

@@ -25,8 +25,8 @@ expect() {
 }
 
 expect "" "--m" "--max --method= --min --moodle-step= --multiple"
-expect "" "--" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --practice-url= --range= --rounds= --same-rounds --seed= --size= --students= --trace --unique --version --versions= --worksheet"
-expect "" "-" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --practice-url= --range= --rounds= --same-rounds --seed= --size= --students= --trace --unique --version --versions= --worksheet -h"
+expect "" "--" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --output= --practice-url= --range= --rounds= --same-rounds --seed= --size= --students= --trace --unique --version --versions= --web-dir= --worksheet"
+expect "" "-" "--blocked= --check= --exercises= --exhaustive --format= --help --json --key --lang= --max --method= --min --moodle-step= --multiple --output= --practice-url= --range= --rounds= --same-rounds --seed= --size= --students= --trace --unique --version --versions= --web-dir= --worksheet -h"
 expect "--max" "--t" "--trace"
 expect "" "--v" "--version --versions="
 expect "--max" "--j" "--json"
