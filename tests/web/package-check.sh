@@ -44,7 +44,9 @@ check_package() {
 "$cli" --exercises=12 --seed=7 --format=scorm --output="$work/twelve.zip" --web-dir="$site" || fail "twelve: exit $?"
 check_package "$work/twelve.zip" twelve
 [[ $(unzip -p "$work/twelve.zip" practice-set.js | grep -c '"#coz?') == 12 ]] || fail "twelve: not twelve links"
-unzip -p "$work/twelve.zip" index.html | grep -q '<script src="package.js"></script>' || fail "twelve: index.html loads no package.js"
+# grep reads the whole text: with -q it would stop at the first match, and
+# unzip, cut off, would fail the pipeline.
+unzip -p "$work/twelve.zip" index.html | grep -c '<script src="package.js"></script>' >/dev/null || fail "twelve: index.html loads no package.js"
 
 # The same set is the same package, byte for byte (a platform sees no new
 # version of an activity that did not change), also over an older file.
@@ -58,7 +60,7 @@ check_package "$work/again.zip" over
 ATAMA_WEB_DIR="$site" "$cli" --exercises=2 --size=3x5 --lang=en --format=scorm --output="$work/english.zip" \
   || fail "english: exit $?"
 check_package "$work/english.zip" english
-unzip -p "$work/english.zip" imsmanifest.xml | grep -q '<title>atama practice: 2 problems' || fail "english: title"
+unzip -p "$work/english.zip" imsmanifest.xml | grep -c '<title>atama practice: 2 problems' >/dev/null || fail "english: title"
 
 # Refusals: (arguments | environment's folder | exit | standard error).
 while IFS='|' read -r args env status pattern; do
