@@ -162,7 +162,7 @@
       listRefused: (message) => message.replace(toolListName, 'Öğrenci listesi'),
       madeClass: (count, versions) => `Sınıfın kâğıtları (${versions} × ${count} problem) ve cevap anahtarı hazır.`,
       practicePage: 'Bu sayfanın adresi bağlantıya konamaz: sayfa bir sunucudan (http ya da https) açılmış olmalı. Başka bir adres seçip yazın.',
-      packageFiles: 'Paket oluşturulamadı: sayfanın dosyaları okunamadı. Sayfa bir sunucudan (http ya da https) açılmış olmalı.',
+      packageFiles: 'Paket oluşturulamadı: sayfanın dosyaları okunamadı. Sayfa bir sunucudan (http ya da https) açılmış ve sunucuya ulaşılabiliyor olmalı.',
       practiceUrl: () => `Adres http:// ya da https:// ile başlamalı ve bir sunucu adı içermeli; en çok ${maxPracticeUrlBytes} karakter olabilir, boşluk ya da adreste kodlanmadan yazılamayan bir karakter (ş, ğ gibi) olamaz.`,
     },
     en: {
@@ -194,7 +194,7 @@
       listRefused: (message) => message.replace(toolListName, 'The list of students'),
       madeClass: (count, versions) => `The class's sheets (${versions} × ${count} problems) and their answer key are ready.`,
       practicePage: 'This page\'s address cannot go into a link: the page must be opened from a server (http or https). Choose another address and type it.',
-      packageFiles: 'The package cannot be made: the page\'s files cannot be read. The page must be opened from a server (http or https).',
+      packageFiles: 'The package cannot be made: the page\'s files cannot be read. The page must be opened from a server (http or https) that can be reached.',
       practiceUrl: () => `The address must begin with http:// or https:// and name a host; it may have at most ${maxPracticeUrlBytes} characters, and no space or other character that an address cannot hold unescaped (such as ş or ğ).`,
     },
   };

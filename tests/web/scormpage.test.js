@@ -1,9 +1,8 @@
 // The generator's package for a learning platform, made in the browser: the
 // served page's zip must pass `unzip -t` and hold the same files, with the
 // same bytes and times, as the console tool's zip (native atama-cli with
-// the built page) of the same set; the page opened from the disk cannot
-// read its own files and says so; a class or the program's method gets no
-// package.
+// the built page) of the same set; a page that cannot read its own files
+// says so; a class or the program's method gets no package.
 'use strict';
 
 const test = require('node:test');
@@ -84,13 +83,33 @@ for (const c of cases) {
   });
 }
 
-test('scorm page: no package from the disk, for a class or by the program\'s method', async () => {
+// From the disk the page cannot read its own files; a page file the server
+// has lost is no package either, not a zip with an error page inside.
+const refusals = [
+  { name: 'from the disk', missing: null },
+  { name: 'when the server has lost package.js', missing: ['/package.js'] },
+];
+for (const r of refusals) {
+  test(`scorm page: no package ${r.name}`, async () => {
+    const served = r.missing ? await serveSite({}, r.missing) : null;
+    const { page } = await openPage(browser.context, served ? `${served.base}/index.html` : undefined);
+    let downloads = 0;
+    page.on('download', () => { downloads += 1; });
+    await generate(page, cases[0]);
+    await page.click('#exerciseScormDownload');
+    await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent
+      .startsWith('Paket oluşturulamadı: sayfanın dosyaları okunamadı.'));
+    assert.equal(await page.getAttribute('#exerciseStatus', 'class'), 'status failed');
+    assert.equal(downloads, 0);
+    await page.close();
+    served?.close();
+  });
+}
+
+test('scorm page: no package for a class or by the program\'s method', async () => {
   const { page } = await openPage(browser.context);
   await generate(page, cases[0]);
-  await page.click('#exerciseScormDownload');
-  await page.waitForFunction(() => document.getElementById('exerciseStatus').textContent.startsWith('Paket oluşturulamadı'));
-  assert.equal(await page.getAttribute('#exerciseStatus', 'class'), 'status failed');
-
+  assert.equal(await page.isVisible('#exerciseScormDownload'), true, 'one set by the textbook method');
   await page.selectOption('#exerciseClass', 'versions');
   await page.fill('#exerciseVersions', '2');
   await page.click('#exerciseMake');
