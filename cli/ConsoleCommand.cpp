@@ -437,7 +437,6 @@ std::optional<std::string> CheckCombination(const GivenOptions& given, Language 
     if ((given.scorm && !given.exercises) || ((given.output || given.webDir) && !given.scorm)) {
         return std::string(texts.outputNeedsPackage);
     }
-    if (given.scorm && !PracticePackagesAvailable()) return std::string(texts.packageUnavailable);
     if (given.scorm && (given.key || given.students || given.versions || given.practiceUrl ||
                         MethodOf(given) == SheetMethod::Program)) {
         return std::string(texts.packageIsOneSet);

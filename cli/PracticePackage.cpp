@@ -40,11 +40,17 @@ const std::vector<std::string_view> PackagePageFiles = {
     "atama-sheets.js", "qrcode.js",       "atama-sheets.wasm", "atama-sheets-wasm.js", "package.js",
 };
 
-#ifndef ATAMA_NO_ZIP
 namespace {
 
 constexpr std::string_view SetFile = "practice-set.js";
 constexpr std::string_view ManifestFile = "imsmanifest.xml";
+constexpr std::string_view PackageScripts =
+    "<script src=\"practice-set.js\"></script>\n<script src=\"package.js\"></script>\n";
+
+} // namespace
+
+#ifndef ATAMA_NO_ZIP
+namespace {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -117,11 +123,36 @@ std::string PackageIndex(std::string_view index)
 {
     // Before the page's first script, so that the page opens on the set's
     // problem and its storage already goes to the platform.
-    const std::string tags = "<script src=\"practice-set.js\"></script>\n<script src=\"package.js\"></script>\n";
     std::string page(index);
     const std::size_t at = page.find("<script");
-    page.insert(at == std::string::npos ? page.size() : at, tags);
+    page.insert(at == std::string::npos ? page.size() : at, PackageScripts);
     return page;
+}
+
+std::vector<PackageEntry> PackageEntries(const PracticeSet& set)
+{
+    std::vector<PackageEntry> entries;
+    entries.push_back({std::string(ManifestFile), {}, false});
+    for (const std::string_view name : PackagePageFiles) entries.push_back({std::string(name), {}, true});
+    entries.push_back({std::string(SetFile), PracticeSetScript(set), false});
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < entries.size(); ++i) names.push_back(entries[i].name);
+    entries.front().bytes = PackageManifest(set, names);
+    return entries;
+}
+
+std::string PackageEntriesJson(const PracticeSet& set)
+{
+    std::string json = "{\"scripts\": " + JsonString(PackageScripts) + ", \"entries\": [";
+    bool first = true;
+    for (const PackageEntry& entry : PackageEntries(set)) {
+        json += first ? "\n  " : ",\n  ";
+        first = false;
+        json += "{\"name\": " + JsonString(entry.name);
+        json += entry.fromPage ? std::string(", \"page\": true}") : ", \"text\": " + JsonString(entry.bytes) + "}";
+    }
+    json += "]}\n";
+    return json;
 }
 
 std::optional<std::string> WritePracticePackage(const PracticeSet& set, const std::string& file,
@@ -134,18 +165,14 @@ std::optional<std::string> WritePracticePackage(const PracticeSet& set, const st
     (void)webDir;
     return std::string(texts.packageUnavailable);
 #else
-    // The files in the order the manifest lists them; each one's bytes.
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const std::string_view name : PackagePageFiles) {
-        std::optional<std::string> bytes = ReadWhole(webDir + "/" + std::string(name));
+    // The page's files read in; each entry's bytes.
+    std::vector<PackageEntry> entries = PackageEntries(set);
+    for (PackageEntry& entry : entries) {
+        if (!entry.fromPage) continue;
+        std::optional<std::string> bytes = ReadWhole(webDir + "/" + entry.name);
         if (!bytes) return Fill(texts.webDirMissing, {Quoted(webDir)});
-        if (name == "index.html") bytes = PackageIndex(*bytes);
-        entries.emplace_back(std::string(name), std::move(*bytes));
+        entry.bytes = entry.name == "index.html" ? PackageIndex(*bytes) : std::move(*bytes);
     }
-    entries.emplace_back(std::string(SetFile), PracticeSetScript(set));
-    std::vector<std::string> names;
-    for (const auto& entry : entries) names.push_back(entry.first);
-    entries.emplace(entries.begin(), std::string(ManifestFile), PackageManifest(set, names));
 
     const auto refusal = [&](const std::string& reason) {
         return Fill(texts.packageWriteError, {Quoted(file), reason});
@@ -162,10 +189,11 @@ std::optional<std::string> WritePracticePackage(const PracticeSet& set, const st
     }
     // A fixed time, so that the same set makes the same package.
     constexpr time_t PackageTime = 1704067200; // 2024-01-01
-    for (const auto& [name, bytes] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        const zip_int64_t index =
-            source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    for (const PackageEntry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = source == nullptr ? -1
+                                                    : zip_file_add(archive, entry.name.c_str(), source,
+                                                                   ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             if (source != nullptr) zip_source_free(source);
             std::string reason = zip_strerror(archive);

@@ -49,6 +49,26 @@ std::string PracticeSetScript(const PracticeSet& set);
 // the page's own.
 std::string PackageIndex(std::string_view index);
 
+// One file of the package, in the zip's order: its bytes, or (fromPage) the
+// page's file of that name, which the writer copies (index.html with the
+// package's scripts put in, PackageIndex).
+struct PackageEntry {
+    std::string name;
+    std::string bytes;
+    bool fromPage = false;
+};
+
+// The package's files, the manifest first; the page's are named only, so
+// that a build without the page's folder at hand (the page itself) can make
+// the same package from the files it is served.
+std::vector<PackageEntry> PackageEntries(const PracticeSet& set);
+
+// The entries as the page takes them, the scripts that index.html gets
+// before its first:
+//   {"scripts": "...", "entries": [{"name": "imsmanifest.xml", "text": "..."},
+//                                  {"name": "index.html", "page": true}, ...]}
+std::string PackageEntriesJson(const PracticeSet& set);
+
 // Writes the package to `file`; gives the refusal, in the language, or nothing.
 std::optional<std::string> WritePracticePackage(const PracticeSet& set, const std::string& file,
                                                 const std::string& webDir, Language language);

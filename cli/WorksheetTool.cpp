@@ -164,7 +164,7 @@ ToolResult RunClassExercises(const ExercisesCommand& command, const TextbookExer
 
 // The set as a package for a learning platform, written to its file.
 ToolResult WritePackage(const ExercisesCommand& command, const std::vector<TextbookExercise>& exercises,
-                        Language language)
+                        TextOutput& out, Language language)
 {
     PracticeSet set;
     set.language = command.output.language;
@@ -179,6 +179,12 @@ ToolResult WritePackage(const ExercisesCommand& command, const std::vector<Textb
     }
     set.identifier = "atama-practice-";
     for (int shift = 28; shift >= 0; shift -= 4) set.identifier += "0123456789abcdef"[(hash >> shift) & 0xf];
+    // A build without zips (the page's) gives the package's files, which the
+    // page zips with its own.
+    if (!PracticePackagesAvailable()) {
+        out << PackageEntriesJson(set);
+        return {};
+    }
     if (std::optional<std::string> refusal =
             WritePracticePackage(set, command.packageFile, PackageWebDir(command.webDir), language)) {
         return ToolResult{ToolEnding::Failed, std::move(*refusal), true};
@@ -208,7 +214,7 @@ ToolResult RunTextbookExercises(const ExercisesCommand& command, InputSource& st
         out << MoodleQuiz(search.exercises, kind, command.seed, sheetLanguage, command.moodleAsk);
         return {};
     }
-    if (command.scorm) return WritePackage(command, search.exercises, language);
+    if (command.scorm) return WritePackage(command, search.exercises, out, language);
     const SheetDocument document =
         command.document == ExerciseDocument::Sheet
             ? TextbookExerciseSheet(search.exercises, kind, command.seed, sheetLanguage, command.practicePage)

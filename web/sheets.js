@@ -162,6 +162,7 @@
       listRefused: (message) => message.replace(toolListName, 'Öğrenci listesi'),
       madeClass: (count, versions) => `Sınıfın kâğıtları (${versions} × ${count} problem) ve cevap anahtarı hazır.`,
       practicePage: 'Bu sayfanın adresi bağlantıya konamaz: sayfa bir sunucudan (http ya da https) açılmış olmalı. Başka bir adres seçip yazın.',
+      packageFiles: 'Paket oluşturulamadı: sayfanın dosyaları okunamadı. Sayfa bir sunucudan (http ya da https) açılmış ve sunucuya ulaşılabiliyor olmalı.',
       practiceUrl: () => `Adres http:// ya da https:// ile başlamalı ve bir sunucu adı içermeli; en çok ${maxPracticeUrlBytes} karakter olabilir, boşluk ya da adreste kodlanmadan yazılamayan bir karakter (ş, ğ gibi) olamaz.`,
     },
     en: {
@@ -193,6 +194,7 @@
       listRefused: (message) => message.replace(toolListName, 'The list of students'),
       madeClass: (count, versions) => `The class's sheets (${versions} × ${count} problems) and their answer key are ready.`,
       practicePage: 'This page\'s address cannot go into a link: the page must be opened from a server (http or https). Choose another address and type it.',
+      packageFiles: 'The package cannot be made: the page\'s files cannot be read. The page must be opened from a server (http or https) that can be reached.',
       practiceUrl: () => `The address must begin with http:// or https:// and name a host; it may have at most ${maxPracticeUrlBytes} characters, and no space or other character that an address cannot hold unescaped (such as ş or ğ).`,
     },
   };
@@ -230,6 +232,90 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // A zip of the given files ({name, bytes}), stored as they are: the page
+  // has no compressor of its own, and a platform takes either. Every file
+  // has the console tool's fixed time (2024-01-01 00:00), so that the same
+  // set makes the same package.
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  function crc32(bytes) {
+    let crc = 0xffffffff;
+    for (const byte of bytes) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+    return (crc ^ 0xffffffff) >>> 0;
+  }
+  function storedZip(files) {
+    const dosTime = 0;
+    const dosDate = ((2024 - 1980) << 9) | (1 << 5) | 1;
+    const encoder = new TextEncoder();
+    const parts = [];
+    const central = [];
+    let offset = 0;
+    const header = (size) => {
+      const bytes = new Uint8Array(size);
+      return { bytes, view: new DataView(bytes.buffer) };
+    };
+    for (const file of files) {
+      const name = encoder.encode(file.name);
+      const crc = crc32(file.bytes);
+      const local = header(30);
+      // Signature, version needed, flags, method (stored), time, date, CRC,
+      // sizes, name's length, extra's length.
+      [[0, 0x04034b50, 4], [4, 10, 2], [6, 0, 2], [8, 0, 2], [10, dosTime, 2], [12, dosDate, 2], [14, crc, 4],
+        [18, file.bytes.length, 4], [22, file.bytes.length, 4], [26, name.length, 2], [28, 0, 2]]
+        .forEach(([at, value, size]) => (size === 4 ? local.view.setUint32(at, value, true)
+          : local.view.setUint16(at, value, true)));
+      // Made by a Unix tool, each file -rw-rw-rw-: as the console tool's zips.
+      const entry = header(46);
+      [[0, 0x02014b50, 4], [4, 0x033f, 2], [6, 10, 2], [8, 0, 2], [10, 0, 2], [12, dosTime, 2], [14, dosDate, 2],
+        [16, crc, 4], [20, file.bytes.length, 4], [24, file.bytes.length, 4], [28, name.length, 2], [30, 0, 2],
+        [32, 0, 2], [34, 0, 2], [36, 0, 2], [38, 0x81b60000, 4], [42, offset, 4]]
+        .forEach(([at, value, size]) => (size === 4 ? entry.view.setUint32(at, value, true)
+          : entry.view.setUint16(at, value, true)));
+      parts.push(local.bytes, name, file.bytes);
+      central.push(entry.bytes, name);
+      offset += 30 + name.length + file.bytes.length;
+    }
+    const centralSize = central.reduce((sum, part) => sum + part.length, 0);
+    const end = header(22);
+    [[0, 0x06054b50, 4], [4, 0, 2], [6, 0, 2], [8, files.length, 2], [10, files.length, 2], [12, centralSize, 4],
+      [16, offset, 4], [20, 0, 2]]
+      .forEach(([at, value, size]) => (size === 4 ? end.view.setUint32(at, value, true)
+        : end.view.setUint16(at, value, true)));
+    return new Blob([...parts, ...central, end.bytes], { type: 'application/zip' });
+  }
+  function downloadBlob(blob, fileName) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = fileName;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+  // The page's index.html with the package's scripts before its first one,
+  // as the console tool puts them; the page's bytes otherwise as served.
+  function withScripts(page, scripts) {
+    const tag = new TextEncoder().encode('<script');
+    let at = page.length;
+    for (let i = 0; i + tag.length <= page.length; i += 1) {
+      if (tag.every((byte, k) => page[i + k] === byte)) {
+        at = i;
+        break;
+      }
+    }
+    const added = new TextEncoder().encode(scripts);
+    const out = new Uint8Array(page.length + added.length);
+    out.set(page.subarray(0, at));
+    out.set(added, at);
+    out.set(page.subarray(at), at + added.length);
+    return out;
   }
 
   // Shows an HTML document in a preview frame; resolves once it is shown.
@@ -553,6 +639,8 @@
       exerciseChoice = choice;
       // A question bank is made by the textbook method only.
       byId('exerciseMoodle').hidden = !choice.textbook;
+      // So is a package, of one set.
+      byId('exerciseScorm').hidden = !choice.textbook || choice.versions > 0;
       byId('exerciseOutput').hidden = false;
       await Promise.all([showDocument(byId('exerciseSheetPreview'), sheet.output),
         showDocument(byId('exerciseKeyPreview'), key.output)]);
@@ -603,6 +691,40 @@
       return;
     }
     download(report.output, 'atama-soru-bankasi', 'moodle');
+  });
+  // The same exercises as a package for a learning platform: the tool gives
+  // the package's own files and names the page's, which come from where the
+  // page itself came from (or the service worker's cache).
+  byId('exerciseScormDownload').addEventListener('click', async () => {
+    if (!exerciseChoice) return;
+    const name = 'atama-alistirma-paketi';
+    let report;
+    try {
+      report = await exercises(exerciseChoice, exerciseChoice.sheet.concat(`--output=${name}.zip`), 'scorm');
+    } catch (error) {
+      if (error === stoppedRun) return;
+      throw error;
+    }
+    if (report.ending !== 'done') {
+      exerciseFailed(toolMessage(report, 'refused'));
+      return;
+    }
+    const { scripts, entries } = JSON.parse(report.output);
+    let files;
+    try {
+      files = await Promise.all(entries.map(async (entry) => {
+        if (!entry.page) return { name: entry.name, bytes: new TextEncoder().encode(entry.text) };
+        const response = await fetch(new URL(entry.name, location.href));
+        if (!response.ok) throw new Error(`${entry.name}: ${response.status}`);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        return { name: entry.name, bytes: entry.name === 'index.html' ? withScripts(bytes, scripts) : bytes };
+      }));
+    } catch {
+      exerciseStatus.className = 'status failed';
+      sayIn(exerciseStatus, say('packageFiles'));
+      return;
+    }
+    downloadBlob(storedZip(files), `${name}.zip`);
   });
   byId('exerciseSheetPrint').addEventListener('click', () => printFrame(byId('exerciseSheetPreview')));
   byId('exerciseKeyPrint').addEventListener('click', () => printFrame(byId('exerciseKeyPreview')));
