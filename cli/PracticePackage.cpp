@@ -1,5 +1,6 @@
 #include "PracticePackage.h"
 
+#include "Formats.h"
 #include "JsonWriter.h"
 
 #include <cerrno>
@@ -15,25 +16,6 @@
 #ifndef ATAMA_WEB_DIR
 #define ATAMA_WEB_DIR "/usr/share/atama/web"
 #endif
-
-namespace {
-
-std::string XmlText(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 const std::vector<std::string_view> PackagePageFiles = {
     "index.html",      "practice.js",     "sheets.js",         "atama.js",             "atama.wasm",  "atama-wasm.js",
@@ -87,9 +69,9 @@ std::string PackageWebDir(const std::optional<std::string>& option)
 
 std::string PackageManifest(const PracticeSet& set, const std::vector<std::string>& files)
 {
-    const std::string title = XmlText(set.title);
+    const std::string title = HtmlEscape(set.title);
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml += "<manifest identifier=\"" + XmlText(set.identifier) + "\" version=\"1.0\"\n"
+    xml += "<manifest identifier=\"" + HtmlEscape(set.identifier) + "\" version=\"1.0\"\n"
            "          xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
            "          xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\"\n"
            "          xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
@@ -103,7 +85,7 @@ std::string PackageManifest(const PracticeSet& set, const std::vector<std::strin
     xml += "        <title>" + title + "</title>\n      </item>\n    </organization>\n  </organizations>\n";
     xml += "  <resources>\n    <resource identifier=\"atama_page\" type=\"webcontent\" adlcp:scormtype=\"sco\" "
            "href=\"index.html\">\n";
-    for (const std::string& file : files) xml += "      <file href=\"" + XmlText(file) + "\"/>\n";
+    for (const std::string& file : files) xml += "      <file href=\"" + HtmlEscape(file) + "\"/>\n";
     xml += "    </resource>\n  </resources>\n</manifest>\n";
     return xml;
 }

@@ -473,7 +473,7 @@ Source ProblemFromText(Fields& fields, const JsonValue& request, const JsonValue
             run.thousandsLike = std::move(reading.thousandsLike);
             source.notice = ThousandsLikeNote(run, TextbookTextsFor(language));
         }
-        if (const std::string note = ValueSeparationNote(reading.separation, language); !note.empty()) {
+        if (const std::string note = SeparationNote(reading.separation, TextbookTextsFor(language)); !note.empty()) {
             source.notice = source.notice.empty() ? note : note + " " + source.notice;
         }
         source.problem = std::move(reading.problem);

@@ -136,21 +136,6 @@ std::string StepFaultText(const StepFault& fault, const PracticeState& state, Sh
     return {};
 }
 
-std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language)
-{
-    const StepTexts& texts = StepTextsFor(language);
-    std::string note;
-    const auto add = [&](bool when, SheetText text) {
-        if (!when) return;
-        if (!note.empty()) note += ' ';
-        note += text;
-    };
-    add(separation.blanks, texts.readingBlanks);
-    add(separation.commaBlank, texts.readingCommaBlank);
-    add(separation.Loose() && separation.decimalComma, texts.readingDecimalComma);
-    return note;
-}
-
 std::string StepFieldName(PracticeStepKind step, std::string_view field, std::optional<std::size_t> first,
                           std::optional<std::size_t> second, SheetLanguage language)
 {

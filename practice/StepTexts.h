@@ -100,11 +100,6 @@ struct StepTexts {
     SheetText totalRule;            // {1} given, {2} the assigned cells
     SheetText totalOfConverted;     // {1} given, {2} the assigned cells
 
-    // How a typed problem's rows were read, when not by ";" or tabs.
-    SheetText readingBlanks;
-    SheetText readingCommaBlank;
-    SheetText readingDecimalComma;
-
     // What a student fills in, named as the view names it when it cannot be read.
     SheetText fieldCount;
     SheetText fieldOptimal;
@@ -128,10 +123,6 @@ const StepTexts& StepTextsFor(SheetLanguage language);
 
 // A fault in the student's terms.
 std::string StepFaultText(const StepFault& fault, const PracticeState& state, SheetLanguage language);
-
-// How the rows of a typed problem were told apart, in the student's terms,
-// when some row was read by blanks or by commas; empty otherwise.
-std::string ValueSeparationNote(const ValueSeparation& separation, SheetLanguage language);
 
 // A field of a student's step as the view names it: `field` the request's
 // name ("count", "cells", ...), with up to two indices from 0 after it (as

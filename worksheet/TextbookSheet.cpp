@@ -107,22 +107,6 @@ void MarkZeros(MatrixBlock& block, const TextbookMatrix& matrix, const std::vect
     }
 }
 
-// Blanks and commas may have been meant otherwise than they were read, so the
-// sheet says which reading it took; ";" and tabs leave no doubt to speak of.
-std::string SeparationNote(const ValueSeparation& separation, const TextbookTexts& texts)
-{
-    std::string note;
-    const auto add = [&](bool when, SheetText text) {
-        if (!when) return;
-        if (!note.empty()) note += ' ';
-        note += text;
-    };
-    add(separation.blanks, texts.separationBlanks);
-    add(separation.commaBlank, texts.separationCommaBlank);
-    add(separation.decimalComma, texts.separationDecimalComma);
-    return note;
-}
-
 void AddProblem(SheetDocument& document, const TextbookRun& run, const Names& names, int level)
 {
     const TextbookTexts& texts = names.Texts();
@@ -513,6 +497,21 @@ void AddLegend(SheetDocument& document, const TextbookTexts& texts, int level)
 }
 
 } // namespace
+
+std::string SeparationNote(const ValueSeparation& separation, const TextbookTexts& texts)
+{
+    std::string note;
+    if (!separation.Loose()) return note;
+    const auto add = [&](bool when, SheetText text) {
+        if (!when) return;
+        if (!note.empty()) note += ' ';
+        note += text;
+    };
+    add(separation.blanks, texts.separationBlanks);
+    add(separation.commaBlank, texts.separationCommaBlank);
+    add(separation.decimalComma, texts.separationDecimalComma);
+    return note;
+}
 
 std::string ThousandsLikeNote(const TextbookRun& run, const TextbookTexts& texts)
 {

@@ -19,6 +19,12 @@ SheetDocument TextbookSheetOf(const TextbookRun& run, SheetLanguage language);
 // The same blocks appended to a document, sections at the given heading level.
 // What the sheet says, after the problem, of the values of its text that
 // look like thousands (TextbookRun::thousandsLike); empty when there are none.
+// How the rows of a typed problem were told apart, when some row was read by
+// blanks or by a comma and a blank, which may have been meant otherwise; empty
+// when every row was split by ";" or tabs, which leave no doubt to speak of.
+// The sheet and the practice view say it alike.
+std::string SeparationNote(const ValueSeparation& separation, const TextbookTexts& texts);
+
 std::string ThousandsLikeNote(const TextbookRun& run, const TextbookTexts& texts);
 
 void AddTextbookSheet(SheetDocument& document, const TextbookRun& run, const TextbookTexts& texts, int level);
